@@ -1,0 +1,116 @@
+// The play state of the crossword screen and its rules: grid fill, cursor, typing, the check, progression.
+#include "Board.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace krossword {
+
+StageText stageFromLines(const LineBuffer& lines)
+{
+    StageText stage;
+    for (std::size_t r = 0; r < RowCount; ++r) {
+        stage.answerRows[r] = lines.line(r);
+        stage.maskRows[r] = lines.line(RowCount + r);
+    }
+    for (std::size_t i = 0; i < ClueCount; ++i)
+        stage.clues[i] = lines.line(2 * RowCount + i);
+    return stage;
+}
+
+SayingText sayingFromLines(const LineBuffer& lines)
+{
+    SayingText saying;
+    for (std::size_t i = 0; i < SayingLineCount; ++i)
+        saying[i] = lines.line(i);
+    return saying;
+}
+
+std::string stageFileName(int stage)
+{
+    return "krs" + std::to_string(stage) + ".txt";
+}
+
+LoadedStage loadStage(const std::string& setFolder, int stage)
+{
+    LoadedStage loaded;
+    loaded.stage = stageFromLines(loadLines(setFilePath(setFolder, stageFileName(stage)), StageLineCount));
+    if (stage == 1)
+        loaded.saying = sayingFromLines(loadLines(setFilePath(setFolder, SayingFileName), SayingLineCount));
+    return loaded;
+}
+
+std::optional<char> rowChar(const std::string& row, int col)
+{
+    if (col < 0 || static_cast<std::size_t>(col) >= row.size())
+        return std::nullopt;
+    return row[static_cast<std::size_t>(col)];
+}
+
+std::optional<std::string> filledCellText(const RowTexts& answerRows, const RowTexts& maskRows, int col, int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    const std::optional<char> mask = rowChar(maskRows[r], col);
+    if (mask == '1') {
+        const std::optional<char> answer = rowChar(answerRows[r], col);
+        return answer ? std::string(1, *answer) : std::string();
+    }
+    if (mask == '0')
+        return std::string(" ");
+    return std::nullopt;
+}
+
+std::optional<std::string> typedCellText(unsigned char typed)
+{
+    constexpr unsigned char Backspace = 8;
+    constexpr unsigned char Delete = 127;
+    if (typed == Backspace)
+        return std::string(" ");
+    if (typed < 32 || typed == Delete)
+        return std::nullopt;
+    return std::string(1, static_cast<char>(typed));
+}
+
+SuccessStep successStep(int solvedCount)
+{
+    switch (solvedCount) {
+    case 1: return {0, 2, 2};
+    case 2: return {1, 3, 2};
+    case 3: return {2, 0, 3};
+    default: return {-1, 0, 2};
+    }
+}
+
+void Board::moveCursor(int virtualKey)
+{
+    switch (virtualKey) {
+    case VkLeft: --CursorCol; break;
+    case VkUp: --CursorRow; break;
+    case VkRight: ++CursorCol; break;
+    case VkDown: ++CursorRow; break;
+    default: break;
+    }
+    CursorCol = std::clamp(CursorCol, 1, ColCount - 1);
+    CursorRow = std::clamp(CursorRow, 0, RowCount - 1);
+}
+
+bool Board::cursorCellOpen() const
+{
+    return rowChar(MaskRows[static_cast<std::size_t>(CursorRow)], CursorCol) == '0';
+}
+
+void Board::takeStage(const StageText& stage)
+{
+    AnswerRows = stage.answerRows;
+    MaskRows = stage.maskRows;
+}
+
+SuccessStep Board::countSuccess()
+{
+    // Saturate rather than overflow: a pupil pressing Ok forever only ever hears praise.
+    if (SolvedCount < std::numeric_limits<int>::max())
+        ++SolvedCount;
+    return successStep(SolvedCount);
+}
+
+} // namespace krossword

@@ -1,0 +1,121 @@
+// The play state of the crossword screen and its rules: grid fill, cursor, typing, the check, progression.
+#pragma once
+
+#include "SetFiles.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace krossword {
+
+inline constexpr int ColCount = 10;
+inline constexpr int RowCount = 7;
+inline constexpr int ClueCount = 7;
+inline constexpr int SayingLineCount = 3;
+inline constexpr int StageLineCount = 2 * RowCount + ClueCount;
+
+// Virtual key codes the cursor understands; every other key leaves it where it is.
+enum VirtualKey : int { VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40 };
+
+// Entry r (0..6) belongs to grid row r; entry 7 is never written.
+using RowTexts = std::array<std::string, RowCount + 1>;
+
+// One stage file as loading uses it.
+struct StageText {
+    RowTexts answerRows;
+    RowTexts maskRows;
+    std::array<std::string, ClueCount> clues;
+};
+
+using SayingText = std::array<std::string, SayingLineCount>;
+
+StageText stageFromLines(const LineBuffer& lines);
+SayingText sayingFromLines(const LineBuffer& lines);
+
+inline constexpr const char* SayingFileName = "hikmat.txt";
+std::string stageFileName(int stage); // "krs1.txt" .. "krs3.txt"
+
+// Reads what Tanlash needs for one stage: the stage file, and for stage 1 also the saying.
+// Throws FileOpenError before anything is returned, so a failed load changes nothing.
+struct LoadedStage {
+    StageText stage;
+    std::optional<SayingText> saying;
+};
+LoadedStage loadStage(const std::string& setFolder, int stage);
+
+// Character number col + 1 of a row text, if the row is that long.
+std::optional<char> rowChar(const std::string& row, int col);
+
+// What loading leaves in cell (col, row): the answer character for a given cell ("1"), a space for an
+// open cell ("0"), nothing for any other mask character (the cell keeps its text).
+std::optional<std::string> filledCellText(const RowTexts& answerRows, const RowTexts& maskRows, int col, int row);
+
+template <class Cells>
+void fillGrid(const RowTexts& answerRows, const RowTexts& maskRows, Cells& cells)
+{
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col)
+            if (auto text = filledCellText(answerRows, maskRows, col, row))
+                cells.setCell(col, row, std::move(*text));
+}
+
+// True when every one of the 70 cells holds exactly its one answer character.
+template <class Cells>
+bool gridMatches(const RowTexts& answerRows, const Cells& cells)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        const std::string& answers = answerRows[static_cast<std::size_t>(row)];
+        for (int col = 0; col < ColCount; ++col) {
+            const std::string& cell = cells.cell(col, row);
+            if (static_cast<std::size_t>(col) >= answers.size() || cell.size() != 1
+                || cell[0] != answers[static_cast<std::size_t>(col)])
+                return false;
+        }
+    }
+    return true;
+}
+
+// What a typed byte puts into an open cell. Backspace clears the cell to the space loading gives
+// an open cell; no other control character is ever stored, since it looks empty and is never right.
+std::optional<std::string> typedCellText(unsigned char typed);
+
+// What one success does, by the number of successes so far in the set (after counting this one).
+struct SuccessStep {
+    int sayingLine; // 0..2: the saying label to show; -1: none
+    int nextStage;  // 2 or 3: the stage to load; 0: none
+    int message;    // the feedback message
+};
+SuccessStep successStep(int solvedCount);
+
+// The one copy of the play state for the run.
+class Board {
+public:
+    std::string SetFolder;
+    RowTexts AnswerRows;
+    RowTexts MaskRows;
+    int CursorRow = 0;
+    int CursorCol = 0;
+    int SolvedCount = 0;
+
+    // Moves the cursor by one arrow key and keeps it on the playing cells, column 1..9, row 0..6.
+    void moveCursor(int virtualKey);
+    // Only an open cell ("0" in the mask) takes a typed character.
+    bool cursorCellOpen() const;
+    void takeStage(const StageText& stage);
+    // Counts one grid found right and says what follows from it.
+    SuccessStep countSuccess();
+};
+
+// A plain 10 x 7 table of cell texts, addressed column first, for the checker, the fuzzer and tests.
+class GridCells {
+public:
+    const std::string& cell(int col, int row) const { return m_cells[index(col, row)]; }
+    void setCell(int col, int row, std::string text) { m_cells[index(col, row)] = std::move(text); }
+
+private:
+    static std::size_t index(int col, int row) { return static_cast<std::size_t>(row * ColCount + col); }
+    std::array<std::string, ColCount * RowCount> m_cells;
+};
+
+} // namespace krossword

@@ -1,0 +1,46 @@
+// Reading the puzzle set files: set-folder paths, whole files split into lines, the file-open error.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace krossword {
+
+// Raised when a set file cannot be opened; what() is the whole message the pupil sees.
+class FileOpenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The lines of one text file as it was read, bytes unchanged (Windows-1252, one byte a character).
+// Lines end at CR LF, a lone LF or a lone CR; a line the file does not have reads as empty.
+class LineBuffer {
+public:
+    LineBuffer() = default;
+    // Lines after the first maxLines are never looked at, so they are not kept.
+    explicit LineBuffer(std::string_view text, std::size_t maxLines = SIZE_MAX);
+
+    const std::string& line(std::size_t index) const;
+    std::size_t lineCount() const { return m_lines.size(); }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+inline constexpr char PathSeparator = '/';
+inline constexpr const char* DefaultSetFolder = "savollar/1/5";
+
+// "savollar/<subject>/<grade>" for subject 1..3 and grade 5..7.
+std::string setFolderFor(int subject, int grade);
+
+// A set folder joined with a file name such as "krs1.txt".
+std::string setFilePath(const std::string& setFolder, std::string_view fileName);
+
+// Reads a whole file into lines. Anything that is not a readable regular file fails with
+// FileOpenError("Cannot open file \"<full path>\". <system error text>"), without blocking.
+LineBuffer loadLines(const std::string& relativePath, std::size_t maxLines = SIZE_MAX);
+
+} // namespace krossword

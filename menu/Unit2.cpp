@@ -1,0 +1,217 @@
+// TForm2: the menu screen, where the pupil picks a subject and a grade.
+#include "Unit2.h"
+
+#include "crossword/Feedback.h"
+#include "crossword/SetFiles.h"
+#include "crossword/Unit1.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/GlyphButton.h"
+#include "toolkit/Label.h"
+#include "toolkit/Picture.h"
+#include "toolkit/SystemColors.h"
+#include "toolkit/WaveSound.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QTextEdit>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const QString SerifFace = QStringLiteral("Times New Roman");
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+const QColor Lime(0, 255, 0);
+const QColor Purple(128, 0, 128);
+const QColor Teal(0, 128, 128);
+const QColor Maroon(128, 0, 0);
+
+// The client area of the designed 1091 x 565 window, whose frame took 16 x 39 pixels.
+constexpr QSize ClientSize(1075, 526);
+constexpr QPoint DesignedPlace(259, 142);
+
+const QStringList CreditLines{
+    QStringLiteral("Dastur muallifi -"),
+    QStringLiteral("Krossword loyihasi jamoasi"),
+    QStringLiteral("O'zbekiston Respublikasi"),
+    QStringLiteral("Maktablar uchun ochiq dasturlar"),
+    QStringLiteral("Informatika fani o'qituvchilari"),
+    QStringLiteral("Texnik muharrirlar:"),
+    QStringLiteral("loyiha dasturchilari, loyiha rassomlari"),
+    QStringLiteral("Dastur bepul, pulsiz tarqatiladi."),
+    QString(),
+};
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Krossword"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 11));
+
+    // A sizeable frame over a fixed layout: a smaller window scrolls its contents.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_surface = new QWidget;
+    m_surface->setFixedSize(ClientSize);
+    QPalette face = m_surface->palette();
+    face.setColor(QPalette::Window, SystemColors::BtnFace);
+    m_surface->setPalette(face);
+    m_surface->setAutoFillBackground(true);
+    createControls();
+    m_scroll->setWidget(m_surface);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setGeometry(0, 0, ClientSize.width(), ClientSize.height());
+    resize(ClientSize);
+    move(DesignedPlace);
+
+    FormCreate();
+}
+
+void TForm2::createControls()
+{
+    QWidget* s = m_surface;
+    auto picture = [s](const char* name, Picture::Fit fit, const QRect& box) {
+        auto* created = new Picture(QStringLiteral(":/pictures/") + QLatin1String(name), fit, s);
+        created->setGeometry(box);
+        return created;
+    };
+    Image1 = picture("meadow.jpg", Picture::Fit::Stretch, {0, 0, 1073, 524});
+    Image2 = picture("english.jpg", Picture::Fit::Stretch, {452, 24, 80, 80});
+    Image3 = picture("maths.jpg", Picture::Fit::Stretch, {228, 24, 80, 80});
+    Label1 = new Label(QStringLiteral("matematika       ingliz tili      geografiya"),
+                       Fonts::font(SerifFace, 40, true, true), Purple, s);
+    Label1->move(160, 120);
+    Image4 = picture("geography.jpg", Picture::Fit::Natural, {668, 24, 80, 80});
+
+    const QFont gradeFont = Fonts::font(SerifFace, 67, true);
+    struct GradePlace { int x, y; const char* caption; };
+    const std::array<GradePlace, 9> places{{
+        {168, 176, "5-sinf"}, {168, 288, "6-sinf"}, {168, 408, "7-sinf"},
+        {416, 176, "5-sinf"}, {416, 288, "6-sinf"}, {416, 400, "7-sinf"},
+        {656, 184, "5-sinf"}, {656, 288, "6-sinf"}, {656, 392, "7-sinf"},
+    }};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        m_gradeLabels[i] = new Label(QString::fromLatin1(places[i].caption), gradeFont, Navy, s);
+        m_gradeLabels[i]->move(places[i].x, places[i].y);
+        m_gradeLabels[i]->setCursor(Qt::PointingHandCursor);
+    }
+    Label2 = m_gradeLabels[0]; Label3 = m_gradeLabels[1]; Label4 = m_gradeLabels[2];
+    Label5 = m_gradeLabels[3]; Label6 = m_gradeLabels[4]; Label7 = m_gradeLabels[5];
+    Label8 = m_gradeLabels[6]; Label9 = m_gradeLabels[7]; Label10 = m_gradeLabels[8];
+
+    Label11 = new Label(QStringLiteral("Muallif."), Fonts::font(SerifFace, 33, true, true), Lime, s);
+    Label11->move(912, 16);
+
+    BitBtn1 = new GlyphButton(QStringLiteral("Yakunlash"), QStringLiteral(":/pictures/door.bmp"),
+                              Fonts::font(QStringLiteral("MS Sans Serif"), 11, true), SystemColors::WindowText, s);
+    BitBtn1->setGeometry(920, 440, 137, 65);
+
+    GroupBox1 = new QGroupBox(s);
+    GroupBox1->setGeometry(229, 113, 584, 209);
+    Image5 = new Picture(QStringLiteral(":/pictures/portrait.jpg"), Picture::Fit::Proportional, GroupBox1);
+    Image5->setGeometry(422, 1, 158, 213);
+    Memo1 = new QTextEdit(GroupBox1);
+    Memo1->setGeometry(1, 1, 424, 208);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+    Memo1->setAcceptRichText(false);
+    Memo1->setFont(Fonts::font(SerifFace, 21, true, true));
+    QPalette credits = Memo1->palette();
+    credits.setColor(QPalette::Base, Teal);
+    credits.setColor(QPalette::Text, Maroon);
+    Memo1->setPalette(credits);
+    Memo1->setPlainText(CreditLines.join(u'\n'));
+    GroupBox1->hide();
+
+    setTabOrder(BitBtn1, Memo1);
+
+    connect(Image1, &Picture::mouseMoved, this, &TForm2::Image1MouseMove);
+    connect(Label11, &Label::mouseMoved, this, &TForm2::Label11MouseMove);
+    using Handler = void (TForm2::*)();
+    const std::array<Handler, 9> moves{&TForm2::Label2MouseMove, &TForm2::Label3MouseMove, &TForm2::Label4MouseMove,
+                                       &TForm2::Label5MouseMove, &TForm2::Label6MouseMove, &TForm2::Label7MouseMove,
+                                       &TForm2::Label8MouseMove, &TForm2::Label9MouseMove, &TForm2::Label10MouseMove};
+    const std::array<Handler, 9> clicks{&TForm2::Label2Click, &TForm2::Label3Click, &TForm2::Label4Click,
+                                        &TForm2::Label5Click, &TForm2::Label6Click, &TForm2::Label7Click,
+                                        &TForm2::Label8Click, &TForm2::Label9Click, &TForm2::Label10Click};
+    for (std::size_t i = 0; i < m_gradeLabels.size(); ++i) {
+        connect(m_gradeLabels[i], &Label::mouseMoved, this, moves[i]);
+        connect(m_gradeLabels[i], &Label::clicked, this, clicks[i]);
+    }
+    connect(BitBtn1, &GlyphButton::clicked, this, &TForm2::BitBtn1Click);
+    BitBtn1->setFocus();
+}
+
+void TForm2::FormCreate()
+{
+    WaveSound::play(QString::fromLatin1(krossword::CueFiles[0]));
+}
+
+void TForm2::Image1MouseMove()
+{
+    for (Label* grade : m_gradeLabels)
+        grade->setFontColor(Navy);
+    Label11->setFontColor(Lime);
+    GroupBox1->hide();
+}
+
+void TForm2::Label2MouseMove() { Label2->setFontColor(Red); }
+void TForm2::Label3MouseMove() { Label3->setFontColor(Red); }
+void TForm2::Label4MouseMove() { Label4->setFontColor(Red); }
+void TForm2::Label5MouseMove() { Label5->setFontColor(Red); }
+void TForm2::Label6MouseMove() { Label6->setFontColor(Red); }
+void TForm2::Label7MouseMove() { Label7->setFontColor(Red); }
+void TForm2::Label8MouseMove() { Label8->setFontColor(Red); }
+void TForm2::Label9MouseMove() { Label9->setFontColor(Red); }
+void TForm2::Label10MouseMove() { Label10->setFontColor(Red); }
+
+void TForm2::Label11MouseMove()
+{
+    Label11->setFontColor(Red);
+    GroupBox1->show();
+}
+
+void TForm2::Label2Click() { chooseGrade(1, 5); }
+void TForm2::Label3Click() { chooseGrade(1, 6); }
+void TForm2::Label4Click() { chooseGrade(1, 7); }
+void TForm2::Label5Click() { chooseGrade(2, 5); }
+void TForm2::Label6Click() { chooseGrade(2, 6); }
+void TForm2::Label7Click() { chooseGrade(2, 7); }
+void TForm2::Label8Click() { chooseGrade(3, 5); }
+void TForm2::Label9Click() { chooseGrade(3, 6); }
+void TForm2::Label10Click() { chooseGrade(3, 7); }
+
+void TForm2::chooseGrade(int subject, int grade)
+{
+    // The folder is stored first: showing the crossword screen picks the set up from it.
+    SelectedFolder = krossword::setFolderFor(subject, grade);
+    Form1->show();
+    hide();
+    Form1->raise();
+    Form1->activateWindow();
+}
+
+void TForm2::BitBtn1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_scroll->setGeometry(rect());
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    // The menu is the main window: closing it ends the game.
+    event->accept();
+    QCoreApplication::quit();
+}

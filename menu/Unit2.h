@@ -1,0 +1,85 @@
+// TForm2: the menu screen, where the pupil picks a subject and a grade.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class GlyphButton;
+class Label;
+class Picture;
+class QGroupBox;
+class QScrollArea;
+class QTextEdit;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    Picture* Image1;
+    Picture* Image2;
+    Picture* Image3;
+    Label* Label1;
+    Picture* Image4;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    Label* Label7;
+    Label* Label8;
+    Label* Label9;
+    Label* Label10;
+    Label* Label11;
+    GlyphButton* BitBtn1;
+    QGroupBox* GroupBox1;
+    Picture* Image5;
+    QTextEdit* Memo1;
+
+    // The set folder of the grade label clicked last; empty until the first click.
+    std::string SelectedFolder;
+
+    // The grade labels in layout order, Label2 .. Label10.
+    const std::array<Label*, 9>& gradeLabels() const { return m_gradeLabels; }
+    // The client area of the window; the controls stand on it at their layout places.
+    QWidget* surface() const { return m_surface; }
+
+    void FormCreate();
+    void Image1MouseMove();
+    void Label2MouseMove();
+    void Label3MouseMove();
+    void Label4MouseMove();
+    void Label5MouseMove();
+    void Label6MouseMove();
+    void Label7MouseMove();
+    void Label8MouseMove();
+    void Label9MouseMove();
+    void Label10MouseMove();
+    void Label11MouseMove();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
+    void Label7Click();
+    void Label8Click();
+    void Label9Click();
+    void Label10Click();
+    void BitBtn1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void chooseGrade(int subject, int grade);
+
+    QScrollArea* m_scroll;
+    QWidget* m_surface;
+    std::array<Label*, 9> m_gradeLabels{};
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,148 @@
+// Reading set files: line ends, short and long files, and the file-open error for what is not a file.
+#include "crossword/Board.h"
+#include "crossword/SetFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace krossword;
+
+Q_DECLARE_METATYPE(std::string)
+
+class TestSetFiles : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_startDir;
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_startDir); }
+
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << QByteArray("ab\r\ncd\r\n") << QStringList{"ab", "cd", ""};
+        QTest::newRow("LF only") << QByteArray("ab\ncd\n") << QStringList{"ab", "cd", ""};
+        QTest::newRow("CR only") << QByteArray("ab\rcd\r") << QStringList{"ab", "cd", ""};
+        QTest::newRow("LF CR ends two lines") << QByteArray("ab\n\rcd") << QStringList{"ab", "", "cd"};
+        QTest::newRow("no end on the last line") << QByteArray("ab\r\ncd") << QStringList{"ab", "cd", ""};
+        QTest::newRow("empty lines count") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
+        QTest::newRow("spaces and tabs kept") << QByteArray(" a\tb \r\n") << QStringList{" a\tb ", ""};
+        QTest::newRow("byte-order mark is text") << QByteArray("\xEF\xBB\xBF" "ab\r\n")
+                                                 << QStringList{QString::fromLatin1("\xEF\xBB\xBF" "ab"), ""};
+        QTest::newRow("NUL bytes are characters") << QByteArray("a\0b\r\n", 5)
+                                                  << QStringList{QString::fromLatin1("a\0b", 3), ""};
+        QTest::newRow("empty file") << QByteArray() << QStringList{"", ""};
+    }
+    void lines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, lines);
+        writeFile("lines.txt", text);
+        const LineBuffer buffer = loadLines("lines.txt");
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(QString::fromLatin1(buffer.line(static_cast<std::size_t>(i))), lines[i]);
+    }
+
+    void keepsOnlyTheLinesAskedFor()
+    {
+        writeFile("many.txt", QByteArray("a\nb\nc\nd\n"));
+        const LineBuffer buffer = loadLines("many.txt", 2);
+        QCOMPARE(buffer.lineCount(), std::size_t(2));
+        QCOMPARE(buffer.line(1), std::string("b"));
+        QCOMPARE(buffer.line(2), std::string());
+    }
+
+    void stageLines_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<bool>("masksLoaded");
+        QTest::addColumn<bool>("cluesLoaded");
+        QTest::newRow("21 lines") << 21 << true << true;
+        QTest::newRow("14 lines: rows, no clues") << 14 << true << false;
+        QTest::newRow("7 lines: no masks") << 7 << false << false;
+        QTest::newRow("empty") << 0 << false << false;
+    }
+    void stageLines()
+    {
+        QFETCH(int, lineCount);
+        QFETCH(bool, masksLoaded);
+        QFETCH(bool, cluesLoaded);
+        QByteArray text;
+        for (int i = 0; i < lineCount; ++i)
+            text += "line" + QByteArray::number(i) + "\r\n";
+        const StageText stage = stageFromLines(LineBuffer(text.toStdString()));
+        QCOMPARE(stage.answerRows[0].empty(), lineCount == 0);
+        QCOMPARE(stage.maskRows[0] == "line7", masksLoaded);
+        QCOMPARE(stage.maskRows[6] == "line13", masksLoaded);
+        QCOMPARE(stage.clues[0] == "line14", cluesLoaded);
+        QCOMPARE(stage.clues[6] == "line20", cluesLoaded);
+        QVERIFY(stage.answerRows[7].empty() && stage.maskRows[7].empty());
+    }
+
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "nowhere.txt" << "No such file or directory";
+        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << "No such file or directory";
+        QTest::newRow("folder") << "folder" << "Is a directory";
+        QTest::newRow("FIFO") << "fifo" << "Invalid argument";
+        QTest::newRow("device") << "/dev/zero" << "Invalid argument";
+        QTest::newRow("dangling link") << "dangling" << "No such file or directory";
+    }
+    void openErrors()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QDir(m_dir.path()).mkpath("folder");
+        ::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600);
+        QFile::link(m_dir.filePath("gone"), m_dir.filePath("dangling"));
+
+        const QString fullPath = QDir::isAbsolutePath(name) ? name : m_dir.filePath(name);
+        try {
+            loadLines(name.toStdString());
+            QFAIL("no error");
+        } catch (const FileOpenError& error) {
+            QCOMPARE(QString::fromLocal8Bit(error.what()),
+                     QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, reason));
+        }
+    }
+
+    void unreadableFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        writeFile("locked.txt", "x");
+        QFile::setPermissions(m_dir.filePath("locked.txt"), QFileDevice::WriteOwner);
+        QVERIFY_THROWS_EXCEPTION(FileOpenError, loadLines("locked.txt"));
+    }
+
+    void setFolderPaths()
+    {
+        QCOMPARE(setFolderFor(2, 6), std::string("savollar/2/6"));
+        QCOMPARE(setFilePath(setFolderFor(3, 7), stageFileName(2)), std::string("savollar/3/7/krs2.txt"));
+        QCOMPARE(setFilePath(DefaultSetFolder, SayingFileName), std::string("savollar/1/5/hikmat.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetFiles)
+#include "tst_setfiles.moc"
