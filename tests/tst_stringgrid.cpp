@@ -1,0 +1,443 @@
+// The board grid: when it raises its click event, how it moves and selects, and how it paints cells.
+#include "toolkit/StringGrid.h"
+#include "toolkit/SystemColors.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+// The crossword screen's arrangement: the grid and a focus holder in one active window.
+struct Screen {
+    QWidget window;
+    StringGrid* grid = new StringGrid(10, 7, 1, &window);
+    QLineEdit* edit = new QLineEdit(&window);
+
+    Screen()
+    {
+        window.resize(500, 260);
+        grid->setGeometry(0, 8, 313, 225);
+        edit->setGeometry(400, 24, 20, 21);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+    }
+    bool activate()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        edit->setFocus();
+        return edit->hasFocus();
+    }
+    QPoint centre(int col, int row) const { return grid->cellRect(col, row).center(); }
+};
+
+// A press-and-move with the left button held; QTest::mouseMove cannot hold a button.
+void dragTo(StringGrid* grid, QPoint pos)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, grid->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &event);
+}
+
+void hoverTo(StringGrid* grid, QPoint pos)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, grid->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &event);
+}
+
+QRect cells(int col1, int row1, int col2, int row2)
+{
+    return QRect(QPoint(col1, row1), QPoint(col2, row2));
+}
+
+// Runs one action of a script such as "press 3 2" or "key Right"; cells are given as column and row,
+// pixels (suffix Px) in grid coordinates.
+void perform(Screen& screen, const QString& action)
+{
+    const QStringList words = action.split(' ', Qt::SkipEmptyParts);
+    const QString verb = words.value(0);
+    const int a = words.value(1).toInt();
+    const int b = words.value(2).toInt();
+    StringGrid* grid = screen.grid;
+    const QPoint atCell = screen.centre(a, b);
+    const QPoint atPixel(a, b);
+    static const std::map<QString, Qt::Key> keys{{"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
+                                                  {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+                                                  {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
+                                                  {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+                                                  {"Tab", Qt::Key_Tab}};
+    if (verb == "setCol")
+        grid->setCol(a);
+    else if (verb == "setRow")
+        grid->setRow(a);
+    else if (verb == "focusGrid")
+        grid->setFocus();
+    else if (verb == "press")
+        QTest::mousePress(grid, Qt::LeftButton, {}, atCell);
+    else if (verb == "release")
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, atCell);
+    else if (verb == "pressPx")
+        QTest::mousePress(grid, Qt::LeftButton, {}, atPixel);
+    else if (verb == "releasePx")
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, atPixel);
+    else if (verb == "rightClick")
+        QTest::mouseClick(grid, Qt::RightButton, {}, atCell);
+    else if (verb == "drag")
+        dragTo(grid, atCell);
+    else if (verb == "dragPx")
+        dragTo(grid, atPixel);
+    else if (verb == "hover")
+        hoverTo(grid, atCell);
+    else if (verb == "key" && keys.count(words.value(1)))
+        QTest::keyClick(grid, keys.at(words.value(1)));
+    else
+        QFAIL(qPrintable("unknown action " + action));
+}
+
+QColor pixel(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// Whether some pixel of the cell's inside (its outermost ring left out) has the colour.
+bool cellShows(const QImage& image, const QRect& cell, const QColor& colour)
+{
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x < cell.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+bool cellIsPlain(const QImage& image, const QRect& cell, const QColor& colour)
+{
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class TestStringGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmptyOnFirstPlayingCell();
+    void clickEvents_data();
+    void clickEvents();
+    void cellColours_data();
+    void cellColours();
+    void focusRectangleOnCurrentCellWhileGridHasFocus();
+    void linesAndBorder();
+    void textColourClippingAndHighlightText();
+    void hookGetsEachCellOnceWithItsArea();
+};
+
+void TestStringGrid::startsEmptyOnFirstPlayingCell()
+{
+    StringGrid grid(10, 7, 1);
+    QCOMPARE(grid.col(), 1);
+    QCOMPARE(grid.row(), 0);
+    QCOMPARE(grid.selection(), cells(1, 0, 1, 0));
+    QCOMPARE(grid.focusPolicy(), Qt::StrongFocus);
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 10; ++col)
+            QVERIFY(grid.cell(col, row).empty());
+    grid.setCell(9, 6, "\xC9#");
+    QCOMPARE(grid.cell(9, 6), std::string("\xC9#"));
+    QVERIFY(grid.cell(8, 6).empty());
+    QVERIFY(grid.cell(9, 5).empty());
+}
+
+void TestStringGrid::clickEvents_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<bool>("gridFocused");
+
+    const QRect start = cells(1, 0, 1, 0);
+    QTest::newRow("nothing") << "" << 0 << QPoint(1, 0) << start << false;
+    QTest::newRow("setCol to the same column") << "setCol 1" << 0 << QPoint(1, 0) << start << false;
+    QTest::newRow("setCol to another column") << "setCol 4" << 1 << QPoint(4, 0) << cells(4, 0, 4, 0) << false;
+    QTest::newRow("setRow changes, then the same again")
+        << "setRow 3; setRow 3" << 1 << QPoint(1, 3) << cells(1, 3, 1, 3) << false;
+    QTest::newRow("setCol then setRow, each a change")
+        << "setCol 9; setRow 6" << 2 << QPoint(9, 6) << cells(9, 6, 9, 6) << false;
+    QTest::newRow("fixed column and outside values are ignored")
+        << "setCol 3; setCol 0; setCol 10; setCol -1; setRow 7; setRow -1" << 1 << QPoint(3, 0)
+        << cells(3, 0, 3, 0) << false;
+
+    QTest::newRow("press and release on the current cell")
+        << "press 1 0; release 1 0" << 1 << QPoint(1, 0) << start << true;
+    QTest::newRow("press and release on another cell")
+        << "press 5 3; release 5 3" << 2 << QPoint(5, 3) << cells(5, 3, 5, 3) << true;
+    QTest::newRow("press alone on another cell")
+        << "press 5 3" << 1 << QPoint(5, 3) << cells(5, 3, 5, 3) << true;
+    QTest::newRow("press and release in the fixed column")
+        << "press 0 4; release 0 4" << 0 << QPoint(1, 0) << start << true;
+    QTest::newRow("press and release on the border")
+        << "pressPx 1 100; releasePx 1 100" << 0 << QPoint(1, 0) << start << true;
+    QTest::newRow("press and release below the last row")
+        << "pressPx 100 220; releasePx 100 220" << 0 << QPoint(1, 0) << start << true;
+    QTest::newRow("right button click on a cell") << "rightClick 5 3" << 0 << QPoint(1, 0) << start << true;
+
+    QTest::newRow("arrows with the grid focused")
+        << "focusGrid; key Down; key Down; key Right" << 3 << QPoint(2, 2) << cells(2, 2, 2, 2) << true;
+    QTest::newRow("left and up at the first playing cell")
+        << "focusGrid; key Left; key Up" << 0 << QPoint(1, 0) << start << true;
+    QTest::newRow("right and down at the last cell")
+        << "setCol 9; setRow 6; focusGrid; key Right; key Down" << 2 << QPoint(9, 6) << cells(9, 6, 9, 6)
+        << true;
+    QTest::newRow("end, page down, home, page up")
+        << "focusGrid; key End; key PageDown; key Home; key PageUp" << 4 << QPoint(1, 0) << start << true;
+    QTest::newRow("tab leaves the grid") << "focusGrid; key Tab" << 0 << QPoint(1, 0) << start << false;
+
+    QTest::newRow("drag selects the rectangle, anchor stays current")
+        << "press 3 2; drag 4 3; drag 5 4; release 5 4" << 2 << QPoint(3, 2) << cells(3, 2, 5, 4) << true;
+    QTest::newRow("drag up-left stops at the fixed column and the top")
+        << "press 3 2; dragPx 10 1; release 1 0" << 2 << QPoint(3, 2) << cells(1, 0, 3, 2) << true;
+    QTest::newRow("drag beyond the grid stops at the last cell")
+        << "press 3 2; dragPx 400 300; releasePx 400 300" << 2 << QPoint(3, 2) << cells(3, 2, 9, 6) << true;
+    QTest::newRow("drag back onto the anchor shrinks the selection")
+        << "press 3 2; drag 6 5; drag 3 2; release 3 2" << 2 << QPoint(3, 2) << cells(3, 2, 3, 2) << true;
+    QTest::newRow("moving without the button selects nothing")
+        << "press 3 2; release 3 2; hover 6 5" << 2 << QPoint(3, 2) << cells(3, 2, 3, 2) << true;
+    QTest::newRow("a press in the fixed column starts no drag")
+        << "press 0 2; drag 5 4; release 5 4" << 0 << QPoint(1, 0) << start << true;
+    QTest::newRow("setCol collapses a dragged selection")
+        << "press 3 2; drag 5 4; release 5 4; setCol 4" << 3 << QPoint(4, 2) << cells(4, 2, 4, 2) << true;
+    QTest::newRow("an arrow collapses a dragged selection")
+        << "press 3 2; drag 5 4; release 5 4; key Down" << 3 << QPoint(3, 3) << cells(3, 3, 3, 3) << true;
+    QTest::newRow("a new press on the current cell collapses a dragged selection")
+        << "press 3 2; drag 5 4; release 5 4; press 3 2; release 3 2" << 3 << QPoint(3, 2)
+        << cells(3, 2, 3, 2) << true;
+}
+
+void TestStringGrid::clickEvents()
+{
+    QFETCH(QString, script);
+    QFETCH(int, clicks);
+    QFETCH(QPoint, current);
+    QFETCH(QRect, selection);
+    QFETCH(bool, gridFocused);
+
+    Screen screen;
+    QVERIFY(screen.activate());
+    QSignalSpy spy(screen.grid, &StringGrid::clicked);
+    for (const QString& action : script.split(';', Qt::SkipEmptyParts)) {
+        perform(screen, action.trimmed());
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QCOMPARE(spy.count(), clicks);
+    QCOMPARE(QPoint(screen.grid->col(), screen.grid->row()), current);
+    QCOMPARE(screen.grid->selection(), selection);
+    QCOMPARE(screen.grid->hasFocus(), gridFocused);
+}
+
+void TestStringGrid::cellColours_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor highlight = SystemColors::Highlight;
+    const QColor window = SystemColors::Window;
+    const QColor fixed = SystemColors::GradientActiveCaption;
+    QTest::newRow("current cell, focus elsewhere") << "" << QPoint(1, 0) << highlight;
+    QTest::newRow("other cell, focus elsewhere") << "" << QPoint(2, 0) << window;
+    QTest::newRow("fixed cell") << "" << QPoint(0, 0) << fixed;
+    QTest::newRow("fixed cell in the current row") << "setRow 4" << QPoint(0, 4) << fixed;
+    QTest::newRow("current cell, grid focused") << "focusGrid" << QPoint(1, 0) << window;
+    QTest::newRow("moved current cell, focus elsewhere") << "setCol 6; setRow 5" << QPoint(6, 5) << highlight;
+    QTest::newRow("old current cell after a move") << "setCol 6; setRow 5" << QPoint(1, 0) << window;
+    QTest::newRow("dragged-over cell, grid focused")
+        << "press 3 2; drag 5 4; release 5 4" << QPoint(4, 3) << highlight;
+    QTest::newRow("anchor of a drag, grid focused") << "press 3 2; drag 5 4; release 5 4" << QPoint(3, 2) << window;
+    QTest::newRow("anchor of a drag, focus elsewhere")
+        << "press 3 2; drag 5 4; release 5 4; focusEdit" << QPoint(3, 2) << highlight;
+    QTest::newRow("cell outside a drag") << "press 3 2; drag 5 4; release 5 4" << QPoint(6, 4) << window;
+}
+
+void TestStringGrid::cellColours()
+{
+    QFETCH(QString, script);
+    QFETCH(QPoint, cell);
+    QFETCH(QColor, colour);
+
+    Screen screen;
+    QVERIFY(screen.activate());
+    for (const QString& action : script.split(';', Qt::SkipEmptyParts)) {
+        if (action.trimmed() == "focusEdit")
+            screen.edit->setFocus();
+        else
+            perform(screen, action.trimmed());
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QImage image = screen.grid->grab().toImage();
+    const QPoint centre = screen.centre(cell.x(), cell.y());
+    QCOMPARE(pixel(image, centre.x(), centre.y()), colour);
+}
+
+void TestStringGrid::focusRectangleOnCurrentCellWhileGridHasFocus()
+{
+    Screen screen;
+    QVERIFY(screen.activate());
+    screen.grid->setCol(4);
+    const QRect current = screen.grid->cellRect(4, 0);
+
+    screen.grid->setFocus();
+    QImage image = screen.grid->grab().toImage();
+    // The dotted line runs one pixel inside the cell: alternately dark and background.
+    const int y = current.top() + 1;
+    QCOMPARE(pixel(image, current.left() + 1, y), SystemColors::WindowText);
+    QCOMPARE(pixel(image, current.left() + 2, y), SystemColors::Window);
+    QCOMPARE(pixel(image, current.left() + 3, y), SystemColors::WindowText);
+    QCOMPARE(pixel(image, current.left() + 1, current.top() + 3), SystemColors::WindowText);
+    QCOMPARE(pixel(image, current.left(), y), SystemColors::Window);
+    QVERIFY(cellIsPlain(image, screen.grid->cellRect(5, 0), SystemColors::Window));
+
+    screen.edit->setFocus();
+    image = screen.grid->grab().toImage();
+    QVERIFY(cellIsPlain(image, current, SystemColors::Highlight));
+}
+
+void TestStringGrid::linesAndBorder()
+{
+    Screen screen;
+    QVERIFY(screen.activate());
+    StringGrid* grid = screen.grid;
+    const QImage image = grid->grab().toImage();
+    QCOMPARE(image.size(), QSize(313, 225));
+
+    QCOMPARE(grid->cellRect(0, 0), QRect(2, 2, 30, 30));
+    QCOMPARE(grid->cellRect(9, 6), QRect(281, 188, 30, 30));
+
+    // The sunken edge: dark above and left, light below and right.
+    QCOMPARE(pixel(image, 100, 0), SystemColors::BevelShadow);
+    QCOMPARE(pixel(image, 0, 100), SystemColors::BevelShadow);
+    QCOMPARE(pixel(image, 100, 224), SystemColors::BevelLight);
+    QCOMPARE(pixel(image, 312, 100), SystemColors::BevelLight);
+    QVERIFY(pixel(image, 100, 1).lightness() < SystemColors::BevelShadow.lightness());
+
+    // Lines after each cell: black along the fixed column, silver between playing cells.
+    QCOMPARE(pixel(image, 32, 50), QColor(Qt::black));
+    QCOMPARE(pixel(image, 15, 32), QColor(Qt::black));
+    QCOMPARE(pixel(image, 63, 50), SystemColors::Silver);
+    QCOMPARE(pixel(image, 50, 32), SystemColors::Silver);
+    QCOMPARE(pixel(image, 300, 218), SystemColors::Silver);
+    // The last column's line falls under the border; the strip below the last row is background.
+    QCOMPARE(pixel(image, 311, 100), SystemColors::BtnFace);
+    QCOMPARE(pixel(image, 100, 220), SystemColors::Window);
+
+    // The fixed column's raised bevel: light above and left, shadow below and right.
+    const QRect fixed = grid->cellRect(0, 3);
+    QCOMPARE(pixel(image, fixed.left() + 10, fixed.top()), SystemColors::BevelLight);
+    QCOMPARE(pixel(image, fixed.left(), fixed.top() + 10), SystemColors::BevelLight);
+    QCOMPARE(pixel(image, fixed.left() + 10, fixed.bottom()), SystemColors::BevelShadow);
+    QCOMPARE(pixel(image, fixed.right(), fixed.top() + 10), SystemColors::BevelShadow);
+}
+
+void TestStringGrid::textColourClippingAndHighlightText()
+{
+    Screen screen;
+    QVERIFY(screen.activate());
+    StringGrid* grid = screen.grid;
+    QFont font("Liberation Serif");
+    font.setPixelSize(24);
+    font.setBold(true);
+    font.setItalic(true);
+    grid->setFont(font);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Text, Qt::red);
+    grid->setPalette(palette);
+
+    grid->setCell(1, 0, "W");
+    grid->setCell(3, 1, "WWWW");
+    grid->setCell(5, 1, " ");
+    const QImage image = grid->grab().toImage();
+
+    QVERIFY(cellShows(image, grid->cellRect(3, 1), Qt::red));
+    // Too long for its cell: the rest is cut off, not drawn over the next cell or its line.
+    QVERIFY(cellIsPlain(image, grid->cellRect(4, 1), SystemColors::Window));
+    QCOMPARE(pixel(image, grid->cellRect(3, 1).right() + 1, grid->cellRect(3, 1).center().y()),
+             SystemColors::Silver);
+    // The text starts 2 pixels in from the cell's corner.
+    const QRect text = grid->cellRect(3, 1);
+    for (int i = 0; i < 30; ++i) {
+        QCOMPARE(pixel(image, text.left() + i, text.top()), SystemColors::Window);
+        QCOMPARE(pixel(image, text.left() + i, text.top() + 1), SystemColors::Window);
+        QCOMPARE(pixel(image, text.left(), text.top() + i), SystemColors::Window);
+        QCOMPARE(pixel(image, text.left() + 1, text.top() + i), SystemColors::Window);
+    }
+    QVERIFY(cellIsPlain(image, grid->cellRect(5, 1), SystemColors::Window));
+
+    // The highlighted cell's text is in the highlight text colour, not red.
+    QVERIFY(cellShows(image, grid->cellRect(1, 0), SystemColors::HighlightText));
+    QVERIFY(!cellShows(image, grid->cellRect(1, 0), Qt::red));
+}
+
+void TestStringGrid::hookGetsEachCellOnceWithItsArea()
+{
+    Screen screen;
+    QVERIFY(screen.activate());
+    StringGrid* grid = screen.grid;
+    grid->setCell(3, 2, "#");
+    grid->setCell(0, 5, "#");
+    grid->setCell(1, 0, "#");
+
+    std::map<std::pair<int, int>, int> calls;
+    bool rectsMatch = true;
+    grid->setDrawCellHook([&](int col, int row, const QRect& rect, QPainter& canvas) {
+        ++calls[{col, row}];
+        rectsMatch = rectsMatch && rect == grid->cellRect(col, row);
+        if (grid->cell(col, row) == "#") {
+            canvas.setBrush(SystemColors::Gray);
+            canvas.setPen(Qt::black);
+            canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    });
+    const QImage image = grid->grab().toImage();
+
+    QCOMPARE(calls.size(), std::size_t(70));
+    for (const auto& [cell, count] : calls)
+        QCOMPARE(count, 1);
+    QVERIFY(rectsMatch);
+
+    // A blocked playing cell: black outermost pixels, grey inside, the lines around it untouched.
+    const QRect blocked = grid->cellRect(3, 2);
+    QCOMPARE(pixel(image, blocked.left(), blocked.top()), QColor(Qt::black));
+    QCOMPARE(pixel(image, blocked.right(), blocked.bottom()), QColor(Qt::black));
+    QCOMPARE(pixel(image, blocked.left() + 1, blocked.top() + 1), SystemColors::Gray);
+    QCOMPARE(pixel(image, blocked.right() - 1, blocked.bottom() - 1), SystemColors::Gray);
+    QCOMPARE(pixel(image, blocked.right() + 1, blocked.center().y()), SystemColors::Silver);
+    QCOMPARE(pixel(image, blocked.center().x(), blocked.bottom() + 1), SystemColors::Silver);
+    QCOMPARE(pixel(image, blocked.left() - 1, blocked.center().y()), SystemColors::Silver);
+
+    // The highlighted current cell is covered too: no highlight shows on it.
+    QVERIFY(!cellShows(image, grid->cellRect(1, 0), SystemColors::Highlight));
+    QCOMPARE(pixel(image, grid->cellRect(1, 0).center().x(), grid->cellRect(1, 0).center().y()),
+             SystemColors::Gray);
+
+    // In the fixed column the bevel is drawn over the hook's outline.
+    const QRect fixed = grid->cellRect(0, 5);
+    QCOMPARE(pixel(image, fixed.center().x(), fixed.center().y()), SystemColors::Gray);
+    QCOMPARE(pixel(image, fixed.left() + 10, fixed.top()), SystemColors::BevelLight);
+    QCOMPARE(pixel(image, fixed.right(), fixed.top() + 10), SystemColors::BevelShadow);
+}
+
+QTEST_MAIN(TestStringGrid)
+#include "tst_stringgrid.moc"

@@ -1,0 +1,296 @@
+// The board's string grid: cell storage, current cell and selection, mouse and keyboard, painting.
+#include "StringGrid.h"
+
+#include "CodePage.h"
+#include "SystemColors.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int Pitch = StringGrid::CellSize + StringGrid::LineWidth;
+}
+
+StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, QWidget* parent)
+    : QWidget(parent),
+      m_colCount(colCount),
+      m_rowCount(rowCount),
+      m_fixedCols(fixedCols),
+      m_col(fixedCols),
+      m_row(0),
+      m_selection(fixedCols, 0, 1, 1),
+      m_cells(static_cast<std::size_t>(colCount * rowCount))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // Every pixel is painted by paintEvent, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int StringGrid::cellIndex(int col, int row) const
+{
+    if (col < 0 || col >= m_colCount || row < 0 || row >= m_rowCount)
+        return -1;
+    return row * m_colCount + col;
+}
+
+bool StringGrid::isPlayable(int col, int row) const
+{
+    return col >= m_fixedCols && col < m_colCount && row >= 0 && row < m_rowCount;
+}
+
+const std::string& StringGrid::cell(int col, int row) const
+{
+    static const std::string none;
+    const int index = cellIndex(col, row);
+    return index < 0 ? none : m_cells[static_cast<std::size_t>(index)];
+}
+
+void StringGrid::setCell(int col, int row, std::string text)
+{
+    const int index = cellIndex(col, row);
+    if (index < 0)
+        return;
+    m_cells[static_cast<std::size_t>(index)] = std::move(text);
+    update(cellRect(col, row));
+}
+
+void StringGrid::setCol(int col)
+{
+    if (col != m_col && isPlayable(col, m_row))
+        moveCurrent(col, m_row);
+}
+
+void StringGrid::setRow(int row)
+{
+    if (row != m_row && isPlayable(m_col, row))
+        moveCurrent(m_col, row);
+}
+
+void StringGrid::moveCurrent(int col, int row)
+{
+    m_col = col;
+    m_row = row;
+    m_selection = QRect(col, row, 1, 1);
+    update();
+    emit clicked();
+}
+
+QRect StringGrid::cellRect(int col, int row) const
+{
+    return QRect(BorderWidth + col * Pitch, BorderWidth + row * Pitch, CellSize, CellSize);
+}
+
+std::optional<QPoint> StringGrid::cellAt(QPoint pos) const
+{
+    const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    if (!inside.contains(pos))
+        return std::nullopt;
+    const int col = (pos.x() - BorderWidth) / Pitch;
+    const int row = (pos.y() - BorderWidth) / Pitch;
+    if (cellIndex(col, row) < 0)
+        return std::nullopt;
+    return QPoint(col, row);
+}
+
+QPoint StringGrid::clampedCellAt(QPoint pos) const
+{
+    // Floor division, so that a pointer left of or above the cells counts as before the first cell.
+    auto cellOf = [](int coordinate) {
+        const int offset = coordinate - BorderWidth;
+        return offset >= 0 ? offset / Pitch : -1;
+    };
+    return QPoint(std::clamp(cellOf(pos.x()), m_fixedCols, m_colCount - 1),
+                  std::clamp(cellOf(pos.y()), 0, m_rowCount - 1));
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const std::optional<QPoint> pressed = cellAt(event->position().toPoint());
+    if (!pressed || !isPlayable(pressed->x(), pressed->y()))
+        return;
+    m_anchor = *pressed;
+    if (*pressed != QPoint(m_col, m_row)) {
+        moveCurrent(pressed->x(), pressed->y());
+    } else if (m_selection != QRect(m_col, m_row, 1, 1)) {
+        m_selection = QRect(m_col, m_row, 1, 1);
+        update();
+    }
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_anchor || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint over = clampedCellAt(event->position().toPoint());
+    const QRect selection(QPoint(std::min(m_anchor->x(), over.x()), std::min(m_anchor->y(), over.y())),
+                          QPoint(std::max(m_anchor->x(), over.x()), std::max(m_anchor->y(), over.y())));
+    if (selection != m_selection) {
+        m_selection = selection;
+        update();
+    }
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_anchor) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_anchor.reset();
+    emit clicked();
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    int col = m_col;
+    int row = m_row;
+    switch (event->key()) {
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Home: col = m_fixedCols; break;
+    case Qt::Key_End: col = m_colCount - 1; break;
+    case Qt::Key_PageUp: row = 0; break;
+    case Qt::Key_PageDown: row = m_rowCount - 1; break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Against an edge the key is taken and nothing moves: no wrapping to the other side.
+    col = std::clamp(col, m_fixedCols, m_colCount - 1);
+    row = std::clamp(row, 0, m_rowCount - 1);
+    if (col != m_col || row != m_row)
+        moveCurrent(col, row);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    paintFrame(painter);
+    const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    painter.setClipRect(inside);
+    painter.fillRect(inside, SystemColors::Window);
+    paintLines(painter);
+    for (int row = 0; row < m_rowCount; ++row)
+        for (int col = 0; col < m_colCount; ++col)
+            if (event->rect().intersects(cellRect(col, row)))
+                paintCell(painter, col, row);
+}
+
+void StringGrid::paintFrame(QPainter& painter) const
+{
+    // A sunken edge: the outer ring is shadow above and left, light below and right; the inner ring
+    // is darker above and left, button face below and right.
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    auto ring = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    };
+    ring(outer, SystemColors::BevelShadow, SystemColors::BevelLight);
+    ring(inner, SystemColors::Gray, SystemColors::BtnFace);
+}
+
+void StringGrid::paintLines(QPainter& painter) const
+{
+    // Each cell owns the line to its right and the one below it; fixed cells' lines are black.
+    const int bottom = BorderWidth + m_rowCount * Pitch - 1;
+    const int right = BorderWidth + m_colCount * Pitch - 1;
+    const int fixedRight = BorderWidth + m_fixedCols * Pitch - 1;
+    painter.setPen(SystemColors::Silver);
+    for (int col = m_fixedCols; col < m_colCount; ++col) {
+        const int x = BorderWidth + col * Pitch + CellSize;
+        painter.drawLine(x, BorderWidth, x, bottom);
+    }
+    for (int row = 0; row < m_rowCount; ++row) {
+        const int y = BorderWidth + row * Pitch + CellSize;
+        painter.drawLine(fixedRight + 1, y, right, y);
+    }
+    if (m_fixedCols == 0)
+        return;
+    painter.setPen(Qt::black);
+    for (int col = 0; col < m_fixedCols; ++col) {
+        const int x = BorderWidth + col * Pitch + CellSize;
+        painter.drawLine(x, BorderWidth, x, bottom);
+    }
+    for (int row = 0; row < m_rowCount; ++row) {
+        const int y = BorderWidth + row * Pitch + CellSize;
+        painter.drawLine(BorderWidth, y, fixedRight, y);
+    }
+}
+
+void StringGrid::paintCell(QPainter& painter, int col, int row)
+{
+    const QRect area = cellRect(col, row);
+    const bool fixed = col < m_fixedCols;
+    const bool current = col == m_col && row == m_row;
+    // The focus rectangle marks the current cell while the grid has the focus; otherwise the
+    // highlight does, which is what the pupil sees as the cursor while the keys go elsewhere.
+    const bool highlighted = m_selection.contains(col, row) && !(hasFocus() && current);
+    const QColor background = highlighted ? SystemColors::Highlight
+                              : fixed     ? SystemColors::GradientActiveCaption
+                                          : SystemColors::Window;
+    const QColor text = highlighted ? SystemColors::HighlightText : palette().color(QPalette::Active, QPalette::Text);
+
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, background);
+    painter.setFont(font());
+    painter.setPen(text);
+    painter.drawText(area.left() + 2, area.top() + 2 + painter.fontMetrics().ascent(),
+                     CodePage::toUnicode(cell(col, row)));
+    if (m_drawCell) {
+        painter.setPen(QPen(text, 1, Qt::SolidLine));
+        painter.setBrush(background);
+        m_drawCell(col, row, area, painter);
+    }
+    painter.restore();
+
+    if (fixed) {
+        painter.setPen(SystemColors::BevelShadow);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+        painter.setPen(SystemColors::BevelLight);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+    }
+    if (current && hasFocus()) {
+        // Every other pixel, as the desktop draws a focus rectangle.
+        const QRect focus = area.adjusted(1, 1, -1, -1);
+        painter.setPen(SystemColors::WindowText);
+        for (int x = focus.left(); x <= focus.right(); x += 2) {
+            painter.drawPoint(x, focus.top());
+            painter.drawPoint(x, focus.bottom());
+        }
+        for (int y = focus.top(); y <= focus.bottom(); y += 2) {
+            painter.drawPoint(focus.left(), y);
+            painter.drawPoint(focus.right(), y);
+        }
+    }
+}

@@ -1,0 +1,91 @@
+// A grid of text cells with fixed columns on the left, a current cell, range selection by dragging,
+// default cell painting followed by a per-cell drawing hook, and one click event.
+// The cell text colour outside the selection is the palette's QPalette::Text (active group); the font
+// is the widget's font.
+#pragma once
+
+#include <QPainter>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StringGrid : public QWidget {
+    Q_OBJECT
+public:
+    // fixedCols columns on the left are painted as headers and never become current.
+    StringGrid(int colCount, int rowCount, int fixedCols, QWidget* parent = nullptr);
+
+    int colCount() const { return m_colCount; }
+    int rowCount() const { return m_rowCount; }
+
+    // Cell texts are bytes (Windows-1252), drawn through CodePage. A cell outside the grid reads as
+    // empty and ignores writes.
+    const std::string& cell(int col, int row) const;
+    void setCell(int col, int row, std::string text);
+
+    // The current cell. Setting a value different from the present one moves it and emits clicked();
+    // setting the same value does nothing, and so does a fixed column or a value outside the grid.
+    // Moving the current cell collapses the selection onto it.
+    int col() const { return m_col; }
+    int row() const { return m_row; }
+    void setCol(int col);
+    void setRow(int row);
+
+    // The selected rectangle of cells (columns x rows), at least the current cell.
+    QRect selection() const { return m_selection; }
+
+    // Runs after the default painting of each cell, before the fixed column's bevel and the focus
+    // rectangle. rect is the cell's CellSize x CellSize area in widget coordinates, lines excluded:
+    // rect.right() and rect.bottom() are the cell's last pixels, so rect.adjusted(0, 0, -1, -1) is the
+    // rectangle whose one-pixel outline lies on the cell's outermost pixels. The painter is clipped to
+    // the cell, without antialiasing; it comes with a solid one-pixel pen in the text colour and a solid
+    // brush in the background colour, both the hook's to change.
+    using DrawCellHook = std::function<void(int col, int row, const QRect& rect, QPainter& canvas)>;
+    void setDrawCellHook(DrawCellHook hook) { m_drawCell = std::move(hook); }
+
+    // Geometry: cells of cellSize x cellSize with 1-pixel lines, inside a 2-pixel sunken border.
+    static constexpr int CellSize = 30;
+    static constexpr int LineWidth = 1;
+    static constexpr int BorderWidth = 2;
+    QRect cellRect(int col, int row) const;
+
+signals:
+    // On release of a mouse press on a non-fixed cell (also the current one), and on every change of
+    // the current cell, whether by the keyboard while the grid has the focus or by setCol/setRow.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int cellIndex(int col, int row) const;
+    bool isPlayable(int col, int row) const;
+    // The cell whose area, or the line after it, holds pos; nothing on the border or past the last line.
+    std::optional<QPoint> cellAt(QPoint pos) const;
+    // The cell under pos, brought into the non-fixed cells, for dragging beyond them.
+    QPoint clampedCellAt(QPoint pos) const;
+    void moveCurrent(int col, int row);
+    void paintFrame(QPainter& painter) const;
+    void paintLines(QPainter& painter) const;
+    void paintCell(QPainter& painter, int col, int row);
+
+    int m_colCount;
+    int m_rowCount;
+    int m_fixedCols;
+    int m_col;
+    int m_row;
+    QRect m_selection;
+    std::vector<std::string> m_cells;
+    DrawCellHook m_drawCell;
+    // The cell where the left button went down on a non-fixed cell, while that press lasts.
+    std::optional<QPoint> m_anchor;
+};
