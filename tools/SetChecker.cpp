@@ -1,0 +1,390 @@
+// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
+#include "SetChecker.h"
+
+#include "crossword/Board.h"
+#include "toolkit/CodePage.h"
+#include "toolkit/Fonts.h"
+
+#include <QFontMetrics>
+
+#include <array>
+#include <algorithm>
+#include <optional>
+
+namespace krossword {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the crossword screen puts the captions, and where a caption stops being seen whole: the
+// clue labels Label5..Label8 pass under the question-mark picture at x = 920; every other label
+// widens the window once it runs past the client area's right edge.
+constexpr int QuestionPictureLeft = 920;
+constexpr int ClientWidth = 1049;
+constexpr std::array<int, ClueCount> ClueLeft = {328, 320, 320, 320, 320, 320, 320};
+constexpr std::array<int, ClueCount> ClueLimit = {QuestionPictureLeft, QuestionPictureLeft, QuestionPictureLeft,
+                                                  QuestionPictureLeft, ClientWidth, ClientWidth, ClientWidth};
+constexpr std::array<int, SayingLineCount> SayingLeft = {245, 248, 240};
+
+// Editor line numbers of the stage file's parts.
+int answerLine(int row) { return row + 1; }
+int maskLine(int row) { return RowCount + row + 1; }
+int clueLine(int clue) { return 2 * RowCount + clue + 1; }
+
+std::string number(std::size_t value) { return std::to_string(value); }
+
+// A byte of the file as a teacher recognises it: the character in quotes, or its code where it shows nothing.
+std::string shown(unsigned char byte)
+{
+    const QString text = CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    if (!text.at(0).isPrint())
+        return "(kod " + number(byte) + ")";
+    return "'" + text.toStdString() + "'";
+}
+
+// "3-belgi 'x', 7-belgi 'y'": character positions count from 1, as in an editor.
+std::string listPositions(const std::string& row, const std::vector<int>& columns)
+{
+    std::string list;
+    for (const int col : columns) {
+        if (!list.empty())
+            list += ", ";
+        list += number(static_cast<std::size_t>(col) + 1) + "-belgi "
+            + shown(static_cast<unsigned char>(row[static_cast<std::size_t>(col)]));
+    }
+    return list;
+}
+
+// Position (from 0) of the first byte that starts a well-formed UTF-8 sequence of two to four bytes.
+std::optional<std::size_t> firstUtf8Sequence(std::string_view line)
+{
+    const auto continuation = [&](std::size_t at) {
+        return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        std::size_t length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        bool whole = length > 0;
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = continuation(i + k);
+        if (whole)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// True where a pupil can type the byte and the game stores it as typed, so an open cell can be right.
+bool typeable(unsigned char answer)
+{
+    const QString character = CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1));
+    return CodePage::fromTyped(character.at(0)) == answer && typedCellText(answer) == std::string(1, char(answer));
+}
+
+bool upperCase(unsigned char answer)
+{
+    return CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1)).at(0).isUpper();
+}
+
+struct Report {
+    const std::string& path;
+    std::vector<Finding>& findings;
+
+    void error(int line, std::string message) { findings.push_back({Severity::Error, path, line, std::move(message)}); }
+    void warning(int line, std::string message)
+    {
+        findings.push_back({Severity::Warning, path, line, std::move(message)});
+    }
+};
+
+// Loads a whole file, every line of it; a file the game cannot open is reported with the game's own words.
+std::optional<LineBuffer> readAll(Report& report)
+{
+    try {
+        return loadLines(report.path);
+    } catch (const FileOpenError& error) {
+        report.error(0, std::string("faylni ochib bo'lmadi, o'yin shu xatoni ko'rsatadi: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+// The findings that do not depend on what the lines mean: byte-order mark, missing and extra lines, UTF-8.
+void checkLines(const LineBuffer& lines, std::size_t wanted, const std::string& wantedWhat, bool missingIsError,
+                Report& report)
+{
+    if (lines.line(0).starts_with(ByteOrderMark))
+        report.warning(1, "fayl BOM (EF BB BF baytlari) bilan boshlanadi: o'yin ularni 1-qator boshidagi 3 ta "
+                          "belgi deb o'qiydi va qatorning qolgani 3 belgi o'ngga suriladi; faylni BOMsiz, "
+                          "Windows-1252 (ANSI) kodlashda saqlang");
+
+    const std::size_t count = lines.lineCount();
+    if (count < wanted) {
+        const std::string missing = count + 1 == wanted
+            ? number(wanted) + "-qator yo'q"
+            : number(count + 1) + "-" + number(wanted) + "-qatorlar yo'q";
+        std::string message = "faylda " + number(wanted) + " ta emas, " + number(count) + " ta qator bor: " + missing
+            + " (" + wantedWhat + ")";
+        if (missingIsError)
+            report.error(static_cast<int>(count) + 1, std::move(message));
+        else
+            report.warning(static_cast<int>(count) + 1, message + "; o'yin ularni bo'sh ko'rsatadi");
+    }
+
+    std::size_t lastFilled = 0;
+    for (std::size_t i = wanted; i < count; ++i)
+        if (!lines.line(i).empty())
+            lastFilled = i + 1;
+    if (lastFilled > wanted)
+        report.warning(static_cast<int>(wanted) + 1,
+                       number(wanted) + "-qatordan keyin yana " + number(lastFilled - wanted)
+                           + " ta qator bor: o'yin ularni o'qimaydi");
+
+    for (std::size_t i = 0; i < std::min(count, wanted); ++i) {
+        std::string_view line = lines.line(i);
+        const std::size_t skipped = i == 0 && line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+        if (const auto at = firstUtf8Sequence(line.substr(skipped)))
+            report.warning(static_cast<int>(i) + 1,
+                           number(skipped + *at + 1) + "-belgidan UTF-8 baytlari boshlanadi: o'yin har bir "
+                               "bunday harfni ikki-uch g'alati belgi qilib ko'rsatadi; faylni Windows-1252 "
+                               "(ANSI) kodlashda saqlang");
+    }
+}
+
+// Characters after the tenth never reach the grid.
+void checkRowLength(const std::string& row, const std::string& what, int line, Report& report)
+{
+    if (row.size() > static_cast<std::size_t>(ColCount))
+        report.warning(line, what + " 10 belgidan uzun: keyingi " + number(row.size() - ColCount)
+                                 + " ta belgini o'yin o'qimaydi");
+}
+
+} // namespace
+
+std::string formatFinding(const Finding& finding)
+{
+    std::string text = finding.path;
+    if (finding.line > 0)
+        text += ":" + std::to_string(finding.line);
+    text += finding.severity == Severity::Error ? ": xato: " : ": ogohlantirish: ";
+    return text + finding.message;
+}
+
+SetChecker::SetChecker()
+{
+    Fonts::registerSubstitutes();
+    m_labelFont = Fonts::font(QStringLiteral("Times New Roman"), 19, true, true);
+}
+
+int SetChecker::captionWidth(const std::string& bytes) const
+{
+    return QFontMetrics(m_labelFont).horizontalAdvance(CodePage::toUnicode(bytes));
+}
+
+std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
+{
+    std::vector<Finding> findings;
+    for (int stage = 1; stage <= 3; ++stage)
+        checkStage(setFilePath(setFolder, stageFileName(stage)), findings);
+    checkSaying(setFilePath(setFolder, SayingFileName), findings);
+    return findings;
+}
+
+void SetChecker::checkStage(const std::string& path, std::vector<Finding>& findings) const
+{
+    Report report{path, findings};
+    const std::optional<LineBuffer> lines = readAll(report);
+    if (!lines)
+        return;
+    checkLines(*lines, StageLineCount, "1-7 javob, 8-14 niqob, 15-21 izoh qatorlari", true, report);
+
+    const StageText stage = stageFromLines(*lines);
+    const auto present = [&](int line) { return static_cast<std::size_t>(line) <= lines->lineCount(); };
+    bool anyOpen = false;
+    for (int row = 0; row < RowCount; ++row) {
+        const std::string& answers = stage.answerRows[static_cast<std::size_t>(row)];
+        const std::string& mask = stage.maskRows[static_cast<std::size_t>(row)];
+
+        if (present(answerLine(row))) {
+            if (answers.size() < static_cast<std::size_t>(ColCount))
+                report.error(answerLine(row), "javob qatori 10 belgidan qisqa (" + number(answers.size())
+                                                  + " ta belgi): qolgan kataklarning javobi yo'q, bosqichni "
+                                                    "yechib bo'lmaydi");
+            checkRowLength(answers, "javob qatori", answerLine(row), report);
+        }
+        if (!present(maskLine(row)))
+            continue;
+        if (mask.size() < static_cast<std::size_t>(ColCount))
+            report.error(maskLine(row), "niqob qatori 10 belgidan qisqa (" + number(mask.size())
+                                            + " ta belgi): qolgan kataklar bo'sh qoladi, bosqichni yechib "
+                                              "bo'lmaydi");
+        checkRowLength(mask, "niqob qatori", maskLine(row), report);
+
+        std::vector<int> badMask, untypeable, capitals;
+        for (int col = 0; col < ColCount; ++col) {
+            const std::optional<char> kind = rowChar(mask, col);
+            if (!kind)
+                break;
+            if (*kind != '0' && *kind != '1')
+                badMask.push_back(col);
+            if (*kind != '0')
+                continue;
+            anyOpen = true;
+            const std::optional<char> answer = rowChar(answers, col);
+            if (!answer)
+                continue;
+            const auto byte = static_cast<unsigned char>(*answer);
+            // The cursor never reaches column 0: an open cell there stays the space loading gave it.
+            if (col == 0) {
+                if (*answer != ' ')
+                    report.error(maskLine(row), "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak "
+                                                "bo'sh qoladi, javobi esa " + shown(byte)
+                                                    + "; bosqichni yechib bo'lmaydi (niqobda '1' bo'lsin)");
+            } else if (!typeable(byte)) {
+                untypeable.push_back(col);
+            } else if (upperCase(byte)) {
+                capitals.push_back(col);
+            }
+        }
+        if (!badMask.empty())
+            report.error(maskLine(row), "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) "
+                                        "bo'ladi: " + listPositions(mask, badMask)
+                                            + "; bunday katak bo'sh qoladi, bosqichni yechib bo'lmaydi");
+        if (!untypeable.empty())
+            report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
+                                              + listPositions(answers, untypeable) + "; bosqichni yechib bo'lmaydi");
+        if (!capitals.empty())
+            report.warning(answerLine(row), "ochiq katak javobi bosh harf: " + listPositions(answers, capitals)
+                                                + "; o'quvchi Shift bosib yozishi kerak bo'ladi");
+    }
+    if (!anyOpen && lines->lineCount() >= static_cast<std::size_t>(2 * RowCount))
+        report.warning(0, "bosqichda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
+
+    for (int clue = 0; clue < ClueCount; ++clue) {
+        const auto i = static_cast<std::size_t>(clue);
+        const int right = ClueLeft[i] + captionWidth(stage.clues[i]);
+        if (right <= ClueLimit[i])
+            continue;
+        if (ClueLimit[i] == QuestionPictureLeft)
+            report.warning(clueLine(clue), "izoh uzun: x = " + number(ClueLeft[i]) + " dan x = " + number(right)
+                                               + " gacha boradi, x = 920 dan keyingi qismi so'roq belgisi rasmi "
+                                                 "ostida ko'rinmaydi");
+        else
+            report.warning(clueLine(clue), "izoh uzun: x = " + number(ClueLeft[i]) + " dan x = " + number(right)
+                                               + " gacha boradi, oyna chetidan (x = 1049) chiqib, oynani "
+                                                 "kengaytiradi");
+    }
+}
+
+void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& findings) const
+{
+    Report report{path, findings};
+    const std::optional<LineBuffer> lines = readAll(report);
+    if (!lines)
+        return;
+    checkLines(*lines, SayingLineCount, "hikmatning 3 qismi", false, report);
+
+    const SayingText saying = sayingFromLines(*lines);
+    for (std::size_t i = 0; i < saying.size(); ++i) {
+        const int right = SayingLeft[i] + captionWidth(saying[i]);
+        if (right > ClientWidth)
+            report.warning(static_cast<int>(i) + 1, "hikmat qatori uzun: x = " + number(SayingLeft[i]) + " dan x = "
+                                                        + number(right) + " gacha boradi, oyna chetidan "
+                                                                          "(x = 1049) chiqib, oynani kengaytiradi");
+    }
+}
+
+namespace {
+
+const char* const HelpText =
+    R"(Foydalanish: krossword-check [--strict] [--help] [TO'PLAM_PAPKASI...]
+
+Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa,
+joriy papkadagi savollar/1/5 ... savollar/3/7 to'qqizala to'plam tekshiriladi.
+Fayllar o'yinning o'zi o'qiganidek o'qiladi.
+
+  --strict   ogohlantirishlar ham xato hisoblanadi (chiqish kodi 1)
+  --help     shu yordamni ko'rsatadi
+
+Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, bir bayt bir belgi):
+  krs1.txt, krs2.txt, krs3.txt   uch bosqich, har biri 21 qator:
+      1-7    javob qatorlari, har biri 10 belgi (1-belgi birinchi, qo'zg'almas ustun);
+      8-14   niqob qatorlari, har biri 10 belgi: '1' berilgan katak, '0' ochiq katak
+             (o'quvchi yozadi); '#' javobli berilgan katak kulrang bo'ladi;
+      15-21  yetti izoh qatori.
+  hikmat.txt   hikmatning 3 qatori, har yechilgan bosqichda bittadan ochiladi.
+
+Har bir topilma bitta qatorda chiqadi:  fayl:qator: xato|ogohlantirish: izoh
+(qatorlar 1 dan sanaladi, muharrirdagidek; butun faylga oid topilmada qator raqami
+yo'q). Oxirida jami soni chiqadi.
+
+Xatolar (o'yin xato beradi yoki bosqichni yechib bo'lmaydi):
+  - fayl yo'q yoki o'qilmaydi (o'yinning "Cannot open file ..." xabari bilan);
+  - bosqich faylida 21 tadan kam qator;
+  - javob yoki niqob qatori 10 belgidan qisqa;
+  - niqobda '0' va '1' dan boshqa belgi;
+  - birinchi ustunda javobi probel bo'lmagan ochiq katak (u yerga kursor bormaydi);
+  - ochiq katak javobi o'quvchi yoza olmaydigan belgi (boshqaruv belgilari va h.k.).
+
+Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
+  - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
+  - javob yoki niqob qatorida 10 dan ortiq belgi;
+  - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
+  - hikmat.txt da 3 tadan kam qator;
+  - UTF-8 baytlari (o'yin ularni g'alati belgilar qilib ko'rsatadi);
+  - 1-4-izohlar x = 920 dagi so'roq belgisi rasmigacha yetadi, 5-7-izohlar yoki
+    hikmat qatorlari oyna chetidan (x = 1049) chiqadi;
+  - bosqichda ochiq katak yo'q;
+  - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak).
+
+Chiqish kodlari:
+  0  xato yo'q (--strict bilan ogohlantirish ham yo'q)
+  1  xato bor (--strict bilan ogohlantirish ham)
+  2  noto'g'ri foydalanish
+)";
+
+} // namespace
+
+int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    bool strict = false;
+    std::vector<std::string> folders;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            out << HelpText;
+            return 0;
+        }
+        if (argument == "--strict") {
+            strict = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            err << "krossword-check: noma'lum parametr: " << argument << "\n"
+                << "Yordam uchun: krossword-check --help\n";
+            return 2;
+        } else {
+            folders.push_back(argument);
+        }
+    }
+    if (folders.empty())
+        for (int subject = 1; subject <= 3; ++subject)
+            for (int grade = 5; grade <= 7; ++grade)
+                folders.push_back(setFolderFor(subject, grade));
+
+    const SetChecker checker;
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    for (const std::string& folder : folders) {
+        for (const Finding& finding : checker.checkSet(folder)) {
+            out << formatFinding(finding) << "\n";
+            ++(finding.severity == Severity::Error ? errors : warnings);
+        }
+    }
+    out << folders.size() << " ta to'plam tekshirildi: " << errors << " xato, " << warnings << " ogohlantirish\n";
+    return errors > 0 || (strict && warnings > 0) ? 1 : 0;
+}
+
+} // namespace krossword

@@ -1,0 +1,46 @@
+// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
+#pragma once
+
+#include <QFont>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace krossword {
+
+enum class Severity { Error, Warning };
+
+// One thing found in a set file. Lines count from 1, as an editor shows them; 0 means the whole file.
+struct Finding {
+    Severity severity;
+    std::string path;
+    int line;
+    std::string message;
+};
+
+// "path:line: xato: message", or "path: xato: message" for the whole file.
+std::string formatFinding(const Finding& finding);
+
+class SetChecker {
+public:
+    // Measures captions with the crossword screen's label font, so a QGuiApplication must exist.
+    SetChecker();
+
+    // Every finding for the four files of one set folder, file by file in the order the game reads them.
+    std::vector<Finding> checkSet(const std::string& setFolder) const;
+
+private:
+    void checkStage(const std::string& path, std::vector<Finding>& findings) const;
+    void checkSaying(const std::string& path, std::vector<Finding>& findings) const;
+    int captionWidth(const std::string& bytes) const;
+
+    QFont m_labelFont;
+};
+
+// The whole command: arguments without the program name, findings and the summary to out, usage
+// errors to err. Returns the exit status: 0 clean, 1 errors (or warnings with --strict), 2 bad usage.
+// Needs a QGuiApplication unless the arguments are only --help or bad.
+int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace krossword
