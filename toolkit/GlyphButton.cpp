@@ -1,0 +1,82 @@
+// A push button drawn as the layouts' picture buttons: the style's panel, then glyph and caption side by side.
+#include "GlyphButton.h"
+
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+
+GlyphButton::GlyphButton(const QString& caption, const QString& glyphResource, const QFont& font,
+                         const QColor& textColor, QWidget* parent)
+    : QPushButton(caption, parent), m_glyph(keyedGlyph(glyphResource)), m_textColor(textColor)
+{
+    setFont(font);
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QPixmap GlyphButton::keyedGlyph(const QString& glyphResource)
+{
+    QImage image = QImageReader(glyphResource).read();
+    if (image.isNull())
+        return {};
+    image.convertTo(QImage::Format_ARGB32);
+    // The key is a colour, whatever alpha a 32-bit file gives its pixels.
+    const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & RGB_MASK) == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(image);
+}
+
+void GlyphButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+
+    QStyleOptionButton panel;
+    initStyleOption(&panel);
+    panel.text.clear();
+    panel.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &panel, &painter, this);
+
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(text());
+    const int glyphWidth = m_glyph.isNull() ? 0 : m_glyph.width() + GlyphSpacing;
+    QPoint origin((width() - glyphWidth - textWidth) / 2, 0);
+    // A pressed button shows its contents one pixel to the right and down.
+    if (panel.state & QStyle::State_Sunken)
+        origin += QPoint(1, 1);
+
+    if (!m_glyph.isNull())
+        painter.drawPixmap(origin.x(), origin.y() + (height() - m_glyph.height()) / 2, m_glyph);
+
+    const QRect textBox(origin.x() + glyphWidth, origin.y() + (height() - metrics.height()) / 2, textWidth,
+                        metrics.height());
+    painter.setFont(font());
+    painter.setPen(m_textColor);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textBox.adjusted(-2, -1, 2, 1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    // Enter clicks the focused button although it is no default button, on every key-down as a held key
+    // repeats; Space is QPushButton's own.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

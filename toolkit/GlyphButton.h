@@ -1,0 +1,27 @@
+// A push button with a BMP glyph 4 pixels left of its caption, glyph and caption centred as one group.
+// The colour of the glyph's bottom-left pixel is transparent. Enter and Space press it while it has the focus.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+class GlyphButton : public QPushButton {
+    Q_OBJECT
+public:
+    GlyphButton(const QString& caption, const QString& glyphResource, const QFont& font, const QColor& textColor,
+                QWidget* parent);
+
+    static constexpr int GlyphSpacing = 4;
+    const QPixmap& glyph() const { return m_glyph; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The glyph with the colour of its bottom-left pixel made transparent.
+    static QPixmap keyedGlyph(const QString& glyphResource);
+
+    QPixmap m_glyph;
+    QColor m_textColor;
+};

@@ -1,0 +1,65 @@
+// A one-line label whose box always fits its caption.
+#include "Label.h"
+
+#include <QMouseEvent>
+
+Label::Label(const QString& caption, const QFont& font, const QColor& color, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    setMouseTracking(true);
+    setFont(font);
+    setFontColor(color);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    // An empty caption is measured as one space, so the box keeps the height of a line and stays visible.
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    const QSize textSize = fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, measured).size();
+    // resize() keeps the top-left corner, so the label grows and shrinks on its right and bottom.
+    resize(textSize);
+}
+
+void Label::setFontColor(const QColor& color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+QColor Label::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Label::setOpaque(const QColor& background)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,28 @@
+// A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque.
+#pragma once
+
+#include <QLabel>
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString& caption, const QFont& font, const QColor& color, QWidget* parent);
+
+    // Sets the caption and resizes the box to fit it.
+    void setCaption(const QString& caption);
+    void setFontColor(const QColor& color);
+    QColor fontColor() const;
+    // An opaque label fills its box with the colour before drawing the text.
+    void setOpaque(const QColor& background);
+
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToCaption();
+};

@@ -1,0 +1,56 @@
+// A picture box that decodes its picture only when first painted, and only at the size it is shown at:
+// the background pictures are far larger than their boxes and their full decode dominates start-up.
+#include "Picture.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+Picture::Picture(const QString& resource, Fit fit, QWidget* parent)
+    : QWidget(parent), m_resource(resource), m_fit(fit), m_naturalSize(QImageReader(resource).size())
+{
+    setMouseTracking(true);
+    // Only a stretched picture covers its whole box; the others leave part of it to what lies beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_fit == Fit::Stretch && m_naturalSize.isValid());
+}
+
+QSize Picture::naturalSize() const
+{
+    return m_naturalSize;
+}
+
+QSize Picture::drawnSize() const
+{
+    switch (m_fit) {
+    case Fit::Stretch:
+        return size();
+    case Fit::Proportional:
+        return m_naturalSize.scaled(size(), Qt::KeepAspectRatio);
+    case Fit::Natural:
+        break;
+    }
+    return m_naturalSize;
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    const QSize target = drawnSize();
+    if (target.isEmpty())
+        return;
+    if (target != m_decodedFor) {
+        QImageReader reader(m_resource);
+        if (target != m_naturalSize)
+            reader.setScaledSize(target);
+        m_image = reader.read();
+        if (!m_image.isNull() && m_image.size() != target)
+            m_image = m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_decodedFor = target;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}
+
+void Picture::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    emit mouseMoved();
+}

@@ -1,0 +1,37 @@
+// A picture box: the picture stretched to the box, scaled proportionally from the top-left corner,
+// or at its natural size from the top-left corner, clipped by the box.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Stretch, Proportional, Natural };
+
+    // resource: a Qt resource path such as ":/pictures/chalkboard.jpg", or a file path. The picture is decoded when it
+    // is first painted, at no more than the size it is shown at.
+    Picture(const QString& resource, Fit fit, QWidget* parent);
+
+    Fit fit() const { return m_fit; }
+    // The picture's own pixel size, read from its header without decoding it.
+    QSize naturalSize() const;
+
+signals:
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // The size the picture is drawn at in the current box.
+    QSize drawnSize() const;
+
+    QString m_resource;
+    Fit m_fit;
+    QSize m_naturalSize;
+    QImage m_image; // decoded for m_decodedFor
+    QSize m_decodedFor;
+};

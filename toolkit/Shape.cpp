@@ -1,0 +1,19 @@
+// An antialiased ellipse with a one-pixel outline; outside the ellipse the parent shows through.
+#include "Shape.h"
+
+#include <QPainter>
+
+Shape::Shape(const QColor& fill, const QColor& outline, QWidget* parent)
+    : QWidget(parent), m_fill(fill), m_outline(outline)
+{
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_outline, 1));
+    painter.setBrush(m_fill);
+    // The pen is centred on the path: half a pixel in keeps the whole outline inside the box.
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
