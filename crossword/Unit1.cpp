@@ -106,6 +106,9 @@ void TForm1::createControls()
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
     StringGrid1->setGeometry(0, 8, 313, 225);
     StringGrid1->setFont(Fonts::font(SerifFace, 24, true, true));
+    QPalette board = StringGrid1->palette();
+    board.setColor(QPalette::Text, QColor(255, 0, 0));
+    StringGrid1->setPalette(board);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
         StringGrid1DrawCell(col, row, rect, canvas);
@@ -124,6 +127,16 @@ void TForm1::createControls()
                               Fonts::font(SerifFace, 21, true), QColor(0, 0, 0), this);
     BitBtn2->setGeometry(32, 288, 137, 73);
     connect(BitBtn2, &GlyphButton::clicked, this, &TForm1::BitBtn2Click);
+
+    // Layout names, for tests and for whoever inspects the running screen.
+    const std::pair<QWidget*, const char*> names[] = {
+        {Image1, "Image1"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"},
+        {Label5, "Label5"}, {Label6, "Label6"}, {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"},
+        {Label10, "Label10"}, {Label11, "Label11"}, {Image2, "Image2"}, {Image3, "Image3"}, {Image4, "Image4"},
+        {Shape1, "Shape1"}, {Label12, "Label12"}, {StringGrid1, "StringGrid1"}, {Edit1, "Edit1"},
+        {BitBtn1, "BitBtn1"}, {BitBtn2, "BitBtn2"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
 
     setTabOrder(Edit1, StringGrid1);
     setTabOrder(StringGrid1, BitBtn1);

@@ -57,6 +57,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     // A sizeable frame over a fixed layout: a smaller window scrolls its contents.
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_surface = new QWidget;
     m_surface->setFixedSize(ClientSize);
     QPalette face = m_surface->palette();
@@ -69,6 +70,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     m_scroll->setGeometry(0, 0, ClientSize.width(), ClientSize.height());
     resize(ClientSize);
     move(DesignedPlace);
+    BitBtn1->setFocus();
 
     FormCreate();
 }
@@ -130,6 +132,14 @@ void TForm2::createControls()
     Memo1->setPlainText(CreditLines.join(u'\n'));
     GroupBox1->hide();
 
+    const std::pair<QWidget*, const char*> names[] = {
+        {Image1, "Image1"}, {Image2, "Image2"}, {Image3, "Image3"}, {Label1, "Label1"}, {Image4, "Image4"},
+        {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"},
+        {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"}, {Label10, "Label10"}, {Label11, "Label11"},
+        {BitBtn1, "BitBtn1"}, {GroupBox1, "GroupBox1"}, {Image5, "Image5"}, {Memo1, "Memo1"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+
     setTabOrder(BitBtn1, Memo1);
 
     connect(Image1, &Picture::mouseMoved, this, &TForm2::Image1MouseMove);
@@ -146,7 +156,6 @@ void TForm2::createControls()
         connect(m_gradeLabels[i], &Label::clicked, this, clicks[i]);
     }
     connect(BitBtn1, &GlyphButton::clicked, this, &TForm2::BitBtn1Click);
-    BitBtn1->setFocus();
 }
 
 void TForm2::FormCreate()

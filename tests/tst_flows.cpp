@@ -1,0 +1,283 @@
+// Both screens in one process: start-up order, grade clicks, returning to the menu, ending the game.
+#include "crossword/Feedback.h"
+#include "crossword/Unit1.h"
+#include "menu/Unit2.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/GlyphButton.h"
+#include "toolkit/Label.h"
+#include "toolkit/Picture.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/WaveSound.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace krossword;
+
+namespace {
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+const QColor Lime(0, 255, 0);
+}
+
+class TestFlows : public QObject {
+    Q_OBJECT
+
+private:
+    QString m_startDir;
+    QStringList m_errors;
+    QStringList m_sounds;
+    std::unique_ptr<TForm2> m_menu;
+    std::unique_ptr<TForm1> m_crossword;
+
+    TForm1& crossword() { return *m_crossword; }
+    TForm2& menu() { return *m_menu; }
+
+    // The program's own start: the menu first, then the crossword screen, then the menu is shown.
+    void start(const char* workingDir)
+    {
+        QVERIFY(QDir::setCurrent(workingDir));
+        m_menu = std::make_unique<TForm2>();
+        Form2 = m_menu.get();
+        m_crossword = std::make_unique<TForm1>();
+        Form1 = m_crossword.get();
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+    }
+
+    void clickLabel(Label* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void moveOver(QWidget* widget)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    void typeInto(QWidget* widget, QChar character)
+    {
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &event);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fonts::registerSubstitutes();
+        m_startDir = QDir::currentPath();
+        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
+        WaveSound::setRecorder([this](const QString& path) { m_sounds << path; });
+    }
+    void init()
+    {
+        m_errors.clear();
+        m_sounds.clear();
+    }
+    void cleanup()
+    {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        m_crossword.reset();
+        m_menu.reset();
+        QDir::setCurrent(m_startDir);
+    }
+    void cleanupTestCase()
+    {
+        ErrorReport::setRecorder({});
+        WaveSound::setRecorder({});
+    }
+
+    void menuControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 1073, 524) << true;
+        QTest::newRow("Image2") << "Image2" << QRect(452, 24, 80, 80) << true;
+        QTest::newRow("Image3") << "Image3" << QRect(228, 24, 80, 80) << true;
+        QTest::newRow("Label1") << "Label1" << QRect(160, 120, 0, 0) << true;
+        QTest::newRow("Image4") << "Image4" << QRect(668, 24, 80, 80) << true;
+        QTest::newRow("Label11") << "Label11" << QRect(912, 16, 0, 0) << true;
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(920, 440, 137, 65) << true;
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(229, 113, 584, 209) << false;
+        QTest::newRow("Image5") << "Image5" << QRect(422, 1, 158, 213) << true;
+        QTest::newRow("Memo1") << "Memo1" << QRect(1, 1, 424, 208) << true;
+    }
+    void menuControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        TForm2 menu;
+        auto* control = menu.findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->pos(), geometry.topLeft());
+        if (!geometry.size().isEmpty())
+            QCOMPARE(control->size(), geometry.size());
+        QCOMPARE(!control->isHidden(), visible);
+    }
+
+    void gradeLabels_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Label2") << 0 << QPoint(168, 176) << "5-sinf" << "savollar/1/5";
+        QTest::newRow("Label3") << 1 << QPoint(168, 288) << "6-sinf" << "savollar/1/6";
+        QTest::newRow("Label4") << 2 << QPoint(168, 408) << "7-sinf" << "savollar/1/7";
+        QTest::newRow("Label5") << 3 << QPoint(416, 176) << "5-sinf" << "savollar/2/5";
+        QTest::newRow("Label6") << 4 << QPoint(416, 288) << "6-sinf" << "savollar/2/6";
+        QTest::newRow("Label7") << 5 << QPoint(416, 400) << "7-sinf" << "savollar/2/7";
+        QTest::newRow("Label8") << 6 << QPoint(656, 184) << "5-sinf" << "savollar/3/5";
+        QTest::newRow("Label9") << 7 << QPoint(656, 288) << "6-sinf" << "savollar/3/6";
+        QTest::newRow("Label10") << 8 << QPoint(656, 392) << "7-sinf" << "savollar/3/7";
+    }
+    void gradeLabels()
+    {
+        QFETCH(int, index);
+        QFETCH(QPoint, place);
+        QFETCH(QString, caption);
+        QFETCH(QString, folder);
+        start(DATA_DIR);
+        Label* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
+        QCOMPARE(label->objectName(), QString(QTest::currentDataTag()));
+        QCOMPARE(label->pos(), place);
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->fontColor(), Navy);
+        clickLabel(label);
+        QCOMPARE(QString::fromStdString(menu().SelectedFolder), folder);
+        QCOMPARE(QString::fromStdString(crossword().board().SetFolder), folder);
+        QVERIFY(crossword().isVisible());
+        QVERIFY(!menu().isVisible());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void hover()
+    {
+        start(DATA_DIR);
+        moveOver(menu().Label2);
+        moveOver(menu().Label6); // straight from one label to another: both stay red
+        QCOMPARE(menu().Label2->fontColor(), Red);
+        QCOMPARE(menu().Label6->fontColor(), Red);
+        QCOMPARE(menu().Label3->fontColor(), Navy);
+        moveOver(menu().Label11);
+        QCOMPARE(menu().Label11->fontColor(), Red);
+        QVERIFY(menu().GroupBox1->isVisible());
+        for (QWidget* elsewhere : {static_cast<QWidget*>(menu().Image2), static_cast<QWidget*>(menu().BitBtn1),
+                                   static_cast<QWidget*>(menu().Memo1)})
+            moveOver(elsewhere);
+        QVERIFY(menu().GroupBox1->isVisible());
+        QTest::mouseClick(menu().Label11, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(menu().isVisible()); // a click on "Muallif." does nothing
+        moveOver(menu().Image1);
+        for (Label* grade : menu().gradeLabels())
+            QCOMPARE(grade->fontColor(), Navy);
+        QCOMPARE(menu().Label11->fontColor(), Lime);
+        QVERIFY(!menu().GroupBox1->isVisible());
+    }
+
+    void startUp()
+    {
+        start(DATA_DIR);
+        QCOMPARE(m_sounds, QStringList{"sound/boshl.wav"});
+        QVERIFY(!crossword().isVisible());
+        QCOMPARE(crossword().board().SetFolder, std::string(DefaultSetFolder));
+        QVERIFY(!crossword().board().AnswerRows[0].empty());
+        QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
+        QVERIFY(menu().Memo1->toPlainText().split('\n').size() == 9);
+    }
+
+    void missingDefaultSetIsReportedAndTheGameGoesOn()
+    {
+        QTemporaryDir empty;
+        start(qPrintable(empty.path()));
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_errors[0], QStringLiteral("Cannot open file \"%1/savollar/1/5/krs1.txt\". No such file or directory")
+                                  .arg(QDir(empty.path()).canonicalPath()));
+        QVERIFY(menu().isVisible());
+        QVERIFY(crossword().board().AnswerRows[0].empty());
+    }
+
+    void returnAndChooseAnother()
+    {
+        start(FIXTURES_DIR "/play");
+        clickLabel(menu().Label2);
+        TForm1* first = Form1;
+        const QString firstClue = crossword().Label5->text();
+        QVERIFY(QTest::qWaitForWindowActive(&crossword()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(crossword().Edit1));
+
+        QTest::mouseClick(crossword().BitBtn1, Qt::LeftButton);
+        QVERIFY(!crossword().isVisible());
+        QVERIFY(menu().isVisible());
+        QCOMPARE(menu().Label2->fontColor(), Navy); // no pointer moved over it
+        m_sounds.clear();
+
+        clickLabel(menu().Label3);
+        QCOMPARE(Form1, first);
+        QVERIFY(crossword().isVisible());
+        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QVERIFY(crossword().Label5->text() != firstClue);
+        QVERIFY(m_sounds.isEmpty()); // only start-up plays a sound
+
+        // The focus went back to "Chiqish", which was pressed to leave: letters reach no cell yet.
+        QCOMPARE(crossword().focusWidget(), static_cast<QWidget*>(crossword().BitBtn1));
+        const std::string before = crossword().StringGrid1->cell(2, 0);
+        typeInto(crossword().focusWidget(), u'z');
+        QCOMPARE(crossword().StringGrid1->cell(2, 0), before);
+        // A click on a playing cell hands the keys back to the edit box.
+        QTest::mouseClick(crossword().StringGrid1, Qt::LeftButton, {},
+                          crossword().StringGrid1->cellRect(3, 2).center());
+        QCOMPARE(crossword().focusWidget(), static_cast<QWidget*>(crossword().Edit1));
+    }
+
+    void setWithAMissingFileStillSwitches()
+    {
+        start(FIXTURES_DIR "/play");
+        clickLabel(menu().Label6); // savollar/2/6 has no hikmat.txt
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(m_errors[0].endsWith("savollar/2/6/hikmat.txt\". No such file or directory"));
+        QVERIFY(crossword().isVisible());
+        QVERIFY(!menu().isVisible());
+        // The board is the default set's stage 1 from start-up; the folder is the new one.
+        QCOMPARE(crossword().board().SetFolder, std::string("savollar/2/6"));
+        QCOMPARE(crossword().Label5->text(), QStringLiteral("1/5 1-bosqich, 1-savol"));
+    }
+
+    void endingTheGame_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Yakunlash") << 0;
+        QTest::newRow("closing the menu") << 1;
+    }
+    void endingTheGame()
+    {
+        QFETCH(int, how);
+        start(DATA_DIR);
+        bool ended = false;
+        QTimer::singleShot(0, this, [&] {
+            if (how == 0)
+                QTest::mouseClick(menu().BitBtn1, Qt::LeftButton);
+            else
+                menu().close();
+        });
+        QTimer::singleShot(5000, this, [&] { QCoreApplication::exit(1); });
+        ended = QCoreApplication::exec() == 0;
+        QVERIFY(ended);
+    }
+
+    void crosswordCloseReturnsToTheMenu()
+    {
+        start(FIXTURES_DIR "/play");
+        clickLabel(menu().Label2);
+        crossword().close();
+        QVERIFY(!crossword().isVisible());
+        QVERIFY(menu().isVisible());
+    }
+};
+
+QTEST_MAIN(TestFlows)
+#include "tst_flows.moc"

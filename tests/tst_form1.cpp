@@ -1,0 +1,381 @@
+// The crossword screen: its layout, the board's painting, and a stage played through its handlers.
+#include "crossword/Feedback.h"
+#include "crossword/Unit1.h"
+#include "menu/Unit2.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/GlyphButton.h"
+#include "toolkit/Label.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Shape.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/WaveSound.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace krossword;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    QString m_startDir;
+    QStringList m_errors;
+    QStringList m_sounds;
+    std::unique_ptr<TForm1> m_form;
+
+    TForm1& form() { return *m_form; }
+
+    void press(int key, const QString& text = QString())
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form().Edit1, &event);
+    }
+    void type(QChar character) { press(0, QString(character)); }
+
+    // Moves the cursor with arrow keys from wherever it is to (col, row).
+    void moveTo(int col, int row)
+    {
+        const Board& board = form().board();
+        press(Qt::Key_Right); // lifts a fresh cursor off column 0
+        while (board.CursorCol < col) press(Qt::Key_Right);
+        while (board.CursorCol > col) press(Qt::Key_Left);
+        while (board.CursorRow < row) press(Qt::Key_Down);
+        while (board.CursorRow > row) press(Qt::Key_Up);
+    }
+
+    // Types the answer into every open cell of the stage on the board.
+    void solve()
+    {
+        const Board& board = form().board();
+        for (int row = 0; row < RowCount; ++row)
+            for (int col = 1; col < ColCount; ++col)
+                if (rowChar(board.MaskRows[static_cast<std::size_t>(row)], col) == '0') {
+                    moveTo(col, row);
+                    type(QChar::fromLatin1(board.AnswerRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]));
+                }
+    }
+
+    QString cell(int col, int row) { return QString::fromLatin1(form().StringGrid1->cell(col, row)); }
+
+    // Picks a set up the way a grade click on the menu does.
+    void pickUp(const char* folder)
+    {
+        TForm2 menu;
+        Form2 = &menu;
+        menu.SelectedFolder = folder;
+        form().FormActivate();
+        Form2 = nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fonts::registerSubstitutes();
+        m_startDir = QDir::currentPath();
+        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
+        WaveSound::setRecorder([this](const QString& path) { m_sounds << path; });
+    }
+    void init()
+    {
+        QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
+        m_errors.clear();
+        m_sounds.clear();
+        m_form = std::make_unique<TForm1>();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        QDir::setCurrent(m_startDir);
+    }
+    void cleanupTestCase()
+    {
+        ErrorReport::setRecorder({});
+        WaveSound::setRecorder({});
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("Image1") << "Image1" << QRect(24, 0, 1025, 601) << true;
+        QTest::newRow("Label1") << "Label1" << QRect(328, 168, 0, 0) << true;
+        QTest::newRow("Label2") << "Label2" << QRect(245, 384, 0, 0) << false;
+        QTest::newRow("Label3") << "Label3" << QRect(248, 416, 0, 0) << false;
+        QTest::newRow("Label4") << "Label4" << QRect(240, 448, 0, 0) << false;
+        QTest::newRow("Label5") << "Label5" << QRect(328, 200, 0, 0) << true;
+        QTest::newRow("Label6") << "Label6" << QRect(320, 224, 0, 0) << true;
+        QTest::newRow("Label11") << "Label11" << QRect(320, 344, 0, 0) << true;
+        QTest::newRow("Image2") << "Image2" << QRect(880, 16, 89, 49) << true;
+        QTest::newRow("Image3") << "Image3" << QRect(920, 104, 65, 81) << true;
+        QTest::newRow("Image4") << "Image4" << QRect(920, 208, 73, 81) << true;
+        QTest::newRow("Shape1") << "Shape1" << QRect(576, 24, 337, 105) << true;
+        QTest::newRow("Label12") << "Label12" << QRect(592, 64, 0, 0) << true;
+        QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 8, 313, 225) << true;
+        QTest::newRow("Edit1") << "Edit1" << QRect(416, 24, 1, 21) << true;
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(872, 512, 121, 65) << true;
+        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(32, 288, 137, 73) << true;
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        auto* control = form().findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->pos(), geometry.topLeft());
+        if (!geometry.size().isEmpty())
+            QCOMPARE(control->size(), geometry.size());
+        QCOMPARE(!control->isHidden(), visible);
+    }
+
+    void layoutTexts()
+    {
+        QCOMPARE(form().windowTitle(), QStringLiteral("KROSSWORD"));
+        QCOMPARE(form().Label1->text(), QStringLiteral("Krosswordni yechib Ok bossangiz xikmatli so'zni o'qiysiz ."));
+        QCOMPARE(form().BitBtn1->text(), QStringLiteral("Chiqish"));
+        QCOMPARE(form().BitBtn2->text(), QStringLiteral("Ok"));
+        QCOMPARE(form().Edit1->maxLength(), 1);
+        // Tab order: the focus holder, the grid, then the two buttons.
+        QCOMPARE(form().Edit1->nextInFocusChain(), static_cast<QWidget*>(form().StringGrid1));
+        QCOMPARE(form().StringGrid1->nextInFocusChain(), static_cast<QWidget*>(form().BitBtn1));
+        QCOMPARE(form().BitBtn1->nextInFocusChain(), static_cast<QWidget*>(form().BitBtn2));
+    }
+
+    void windowFollowsItsControls()
+    {
+        form().show();
+        QCOMPARE(form().size(), QSize(1049, 601));
+        form().Image2MouseMove();
+        QCOMPARE(form().Image2->size(), QSize(200, 80));
+        QCOMPARE(form().size(), QSize(1080, 601));
+        form().Image2MouseMove();
+        QCOMPARE(form().size(), QSize(1080, 601));
+        // A clue running past the right edge widens the window; hidden labels do not count.
+        form().Label5->setCaption(QString(120, u'W'));
+        QCOMPARE(form().width(), form().Label5->geometry().right() + 1);
+        form().Label2->setCaption(QString(200, u'W'));
+        QVERIFY(form().width() < form().Label2->geometry().right());
+    }
+
+    void createdOnStageOneOfTheDefaultSet()
+    {
+        const Board& board = form().board();
+        QCOMPARE(board.SetFolder, std::string(DefaultSetFolder));
+        QCOMPARE(board.AnswerRows[0], std::string("1olma#####"));
+        QCOMPARE(cell(0, 0), "1");
+        QCOMPARE(cell(1, 0), "o"); // given first letter
+        QCOMPARE(cell(2, 0), " ");
+        QCOMPARE(cell(5, 0), "#");
+        QCOMPARE(form().Label5->text(), QStringLiteral("1/5 1-bosqich, 1-savol"));
+        QCOMPARE(form().Label11->text(), QStringLiteral("1/5 1-bosqich, 7-savol"));
+        QCOMPARE(form().Label2->text(), QStringLiteral("1/5 birinchi qator"));
+        QVERIFY(form().Label2->isHidden());
+        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[0]));
+        QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
+        QVERIFY(m_sounds.isEmpty());
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(form().StringGrid1->col(), 1);
+        QCOMPARE(form().StringGrid1->row(), 0);
+    }
+
+    void entry_data()
+    {
+        QTest::addColumn<QList<int>>("keys");    // Qt keys; a negative value types the character -value
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QString>("row0");        // cells 1..4 of row 0 afterwards
+        QTest::newRow("first letter goes to column 1, a given cell")
+            << QList<int>{-'x'} << QPoint(1, 0) << "o   ";
+        QTest::newRow("letter into an open cell")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -'l'} << QPoint(2, 0) << "ol  ";
+        QTest::newRow("second letter replaces the first")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -'l', -'m'} << QPoint(2, 0) << "om  ";
+        QTest::newRow("typing never moves the cursor")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -'a', -'b', -'c'} << QPoint(2, 0) << "oc  ";
+        QTest::newRow("capital stored as typed")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -'L'} << QPoint(2, 0) << "oL  ";
+        QTest::newRow("blocked cell takes nothing")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, -'z'}
+            << QPoint(5, 0) << "o   ";
+        QTest::newRow("Backspace clears to a space")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -'l', Qt::Key_Backspace} << QPoint(2, 0) << "o   ";
+        QTest::newRow("Enter and Escape store nothing")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -'l', Qt::Key_Return, Qt::Key_Escape} << QPoint(2, 0) << "ol  ";
+        QTest::newRow("Uzbek o' mark becomes an apostrophe")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x02BB} << QPoint(2, 0) << "o'  ";
+        QTest::newRow("a letter outside the code page is not entered")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x0436} << QPoint(2, 0) << "o   ";
+        QTest::newRow("Tab reaches neither handler")
+            << QList<int>{Qt::Key_Tab} << QPoint(0, 0) << "o   ";
+    }
+    void entry()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QPoint, cursor);
+        QFETCH(QString, row0);
+        for (int key : keys) {
+            if (key < 0)
+                type(QChar(-key));
+            else if (key == Qt::Key_Backspace)
+                press(key, QStringLiteral("\b"));
+            else if (key == Qt::Key_Return)
+                press(key, QStringLiteral("\r"));
+            else if (key == Qt::Key_Escape)
+                press(key, QStringLiteral("\x1b"));
+            else
+                press(key);
+        }
+        QCOMPARE(QPoint(form().board().CursorCol, form().board().CursorRow), cursor);
+        QCOMPARE(cell(1, 0) + cell(2, 0) + cell(3, 0) + cell(4, 0), row0);
+        if (cursor.x() > 0)
+            QCOMPARE(QPoint(form().StringGrid1->col(), form().StringGrid1->row()), cursor);
+    }
+
+    void bubbleHidesOnlyWhenTheHighlightMoves()
+    {
+        press(Qt::Key_Left); // cursor to (1, 0): the highlight is there already
+        QVERIFY(!form().Label12->isHidden());
+        type(u'a');
+        QVERIFY(!form().Label12->isHidden());
+        press(Qt::Key_Down);
+        QVERIFY(form().Shape1->isHidden() && form().Label12->isHidden());
+        form().Gap(2);
+        QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
+        press(Qt::Key_Up);
+        press(Qt::Key_Up); // against the edge: nothing moves
+        QVERIFY(form().Label12->isHidden());
+    }
+
+    void gridClickHandsTheKeysBack()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().BitBtn2->setFocus();
+        form().StringGrid1->setCol(4); // the grid reports a click
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
+        QVERIFY(form().Label12->isHidden());
+        // The cursor did not follow the highlight; the next key brings the highlight back.
+        QCOMPARE(form().board().CursorCol, 0);
+        press(Qt::Key_Up);
+        QCOMPARE(form().StringGrid1->col(), 1);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("greeting is silent") << 0 << "";
+        QTest::newRow("failure") << 1 << "sound/Xato.wav";
+        QTest::newRow("praise") << 2 << "sound/olqish.wav";
+        QTest::newRow("victory") << 3 << "sound/galaba.WAV";
+        QTest::newRow("unknown number keeps the text") << 7 << "";
+    }
+    void messages()
+    {
+        QFETCH(int, message);
+        QFETCH(QString, sound);
+        form().Gap(1);
+        m_sounds.clear();
+        form().StringGrid1Click();
+        form().Gap(message);
+        QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
+        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[message < 4 ? message : 1]));
+        QCOMPARE(m_sounds, sound.isEmpty() ? QStringList() : QStringList{sound});
+    }
+
+    void playThrough()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().BitBtn2Click();
+        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[1]));
+        QCOMPARE(m_sounds, QStringList{"sound/Xato.wav"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
+        QCOMPARE(form().board().SolvedCount, 0);
+
+        struct Expect { int solved; QString clue; std::array<bool, 3> sayings; int message; QString sound; };
+        const std::array<Expect, 4> expected{{
+            {1, "1/5 2-bosqich, 1-savol", {true, false, false}, 2, "sound/olqish.wav"},
+            {2, "1/5 3-bosqich, 1-savol", {true, true, false}, 2, "sound/olqish.wav"},
+            {3, "1/5 3-bosqich, 1-savol", {true, true, true}, 3, "sound/galaba.WAV"},
+            {4, "1/5 3-bosqich, 1-savol", {true, true, true}, 2, "sound/olqish.wav"},
+        }};
+        for (const Expect& step : expected) {
+            solve();
+            form().BitBtn2->setFocus();
+            m_sounds.clear();
+            form().BitBtn2Click();
+            QCOMPARE(form().board().SolvedCount, step.solved);
+            QCOMPARE(form().Label5->text(), step.clue);
+            QCOMPARE(!form().Label2->isHidden(), step.sayings[0]);
+            QCOMPARE(!form().Label3->isHidden(), step.sayings[1]);
+            QCOMPARE(!form().Label4->isHidden(), step.sayings[2]);
+            QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[static_cast<std::size_t>(step.message)]));
+            QCOMPARE(m_sounds, QStringList{step.sound});
+            // After a success the focus stays on Ok.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
+        }
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void missingNextStage()
+    {
+        // A set whose krs2.txt is missing: the success counts, the saying shows, the board stays.
+        pickUp("savollar/2/5");
+        solve();
+        m_sounds.clear();
+        form().BitBtn2Click();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(m_errors[0].contains("savollar/2/5/krs2.txt"));
+        QCOMPARE(form().board().SolvedCount, 1);
+        QVERIFY(!form().Label2->isHidden());
+        QVERIFY(m_sounds.isEmpty()); // no message, no cue
+        QCOMPARE(form().Label5->text(), QStringLiteral("2/5 1-bosqich, 1-savol"));
+        // The next Ok on the same solved board counts the second success and loads stage 3.
+        form().BitBtn2Click();
+        QCOMPARE(form().board().SolvedCount, 2);
+        QVERIFY(!form().Label3->isHidden());
+        QCOMPARE(form().Label5->text(), QStringLiteral("2/5 3-bosqich, 1-savol"));
+    }
+
+    void cellsWithOtherMasksKeepWhatEarlierStagesLeft()
+    {
+        // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x".
+        moveTo(1, 1);
+        type(u'q');
+        moveTo(2, 1);
+        type(u'r');
+        pickUp("savollar/3/5");
+        QCOMPARE(form().board().SetFolder, std::string("savollar/3/5"));
+        QCOMPARE(cell(1, 1), "q"); // kept
+        QCOMPARE(cell(2, 1), " "); // open again
+        QCOMPARE(cell(3, 2), "");  // given past the short answer row "3gh"
+        QCOMPARE(cell(5, 3), "#"); // row 3 has the mask "10": the rest is kept from 1/5
+        // The cursor stays where it was across the pick-up.
+        QCOMPARE(QPoint(form().board().CursorCol, form().board().CursorRow), QPoint(2, 1));
+    }
+
+    void blockedCellsPaintGrey()
+    {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        StringGrid& grid = *form().StringGrid1;
+        grid.setCell(0, 3, "#");  // fixed column
+        grid.setCell(1, 0, "#");  // the current cell, highlighted
+        grid.setCell(2, 2, "#x"); // two characters: painted as text
+        const QImage image = grid.grab().toImage();
+        const auto centre = [&](int col, int row) { return image.pixelColor(grid.cellRect(col, row).center()); };
+        const QColor grey(128, 128, 128);
+        QCOMPARE(centre(0, 3), grey);
+        QCOMPARE(centre(1, 0), grey);
+        QVERIFY(centre(2, 2) != grey);
+        // The grey square has a black border on its outermost pixels.
+        QCOMPARE(image.pixelColor(grid.cellRect(1, 0).topLeft()), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(grid.cellRect(1, 0).bottomRight()), QColor(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
