@@ -7,6 +7,8 @@ KROSSWORD_PACKAGES=(
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
+  at-spi2-core gir1.2-atspi-2.0 python3-gi dbus
+  clang libclang-rt-14-dev valgrind
 )
 
 krossword_install() {
