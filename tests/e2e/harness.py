@@ -17,7 +17,8 @@ SAMPLE_RATE = 8000          # what the sink records; ample for the cue tones bel
 FRAME = 200                 # 25 ms of audio per analysis frame
 CUE_TONES = {"boshl": 440, "Xato": 550, "olqish": 660, "galaba": 880}
 CUE_FILES = {"boshl": "boshl.wav", "Xato": "Xato.wav", "olqish": "olqish.wav", "galaba": "galaba.WAV"}
-CUE_SECONDS = 0.6
+# The error cue is longer, so that a test can see another cue cut it off with time to spare.
+CUE_SECONDS = {"boshl": 0.6, "Xato": 1.2, "olqish": 0.6, "galaba": 0.6}
 SILENCE_RMS = 150.0         # int16 RMS below this is silence
 TONE_SHARE = 0.6            # share of a frame's energy at one cue frequency that names the frame
 
@@ -186,7 +187,7 @@ class Screen:
         self._count = 0
 
     def grab(self):
-        ppm = subprocess.run(["import", "-display", self._display, "-window", "root", "ppm:-"],
+        ppm = subprocess.run(["import", "-display", self._display, "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True, timeout=20).stdout
         return Image(ppm)
 
@@ -346,8 +347,8 @@ class Session:
     def start(self):
         started = time.monotonic()
         self._start_x()
-        self._start_pulse()
         self._start_buses()
+        self._start_pulse()
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                                      "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND")})
         self.a11y = A11y()
@@ -425,7 +426,7 @@ class Session:
         for cue in sounds:
             subprocess.run(["sox", "-n", "-r", "44100", "-b", "16", "-c", "1",
                             os.path.join(work, "sound", CUE_FILES[cue]),
-                            "synth", str(CUE_SECONDS), "sine", str(CUE_TONES[cue]), "vol", "0.5",
+                            "synth", str(CUE_SECONDS[cue]), "sine", str(CUE_TONES[cue]), "vol", "0.5",
                             "pad", "0", "0.25"], check=True, timeout=20)
         return work
 
