@@ -1,6 +1,8 @@
 # The end-to-end harness: private X, audio and accessibility servers, the game as a separate process,
 # and the ways a test reads it from outside: mapped windows, the screen reader's view, pixels and sound.
 import array
+import ctypes
+import glob
 import math
 import os
 import shutil
@@ -31,6 +33,15 @@ def log(text):
     print(f"[e2e {time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
+_libc = ctypes.CDLL(None, use_errno=True)
+PR_SET_PDEATHSIG = 1
+
+
+def _die_with_harness():
+    """Run in each child before exec: the kernel kills it if the harness itself is killed outright."""
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 def descendants(pid):
     """Every live process below pid, found by walking parent ids in /proc."""
     children = {}
@@ -51,11 +62,29 @@ def descendants(pid):
     return found
 
 
+def _alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
 def stop_process(process, grace=2.0):
-    """Ends a process we started and everything it started, by process id: TERM, then KILL."""
+    """Ends a process we started and everything it started, by process id, deepest first, so that
+    each parent is still there to reap its children: TERM, then KILL what is left."""
     if process is None:
         return
-    tree = descendants(process.pid)
+    for pid in reversed(descendants(process.pid)):
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            continue
+        deadline = time.monotonic() + grace
+        while _alive(pid) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        if _alive(pid):
+            os.kill(pid, signal.SIGKILL)
     if process.poll() is None:
         process.send_signal(signal.SIGTERM)
         try:
@@ -63,11 +92,29 @@ def stop_process(process, grace=2.0):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait(grace)
-    for pid in tree:
+
+
+def sweep_leftovers():
+    """Ends what an earlier harness left behind when it was killed outright (children of children
+    escape the death signal): processes living in that harness's runtime folder, then the folder."""
+    for owner_file in glob.glob(os.path.join(tempfile.gettempdir(), "krossword-e2e.*", "owner")):
+        base = os.path.dirname(owner_file)
         try:
-            os.kill(pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+            with open(owner_file) as owner:
+                owner_pid = int(owner.read())
+        except (OSError, ValueError):
+            continue
+        if _alive(owner_pid):
+            continue
+        marker = f"XDG_RUNTIME_DIR={os.path.join(base, 'runtime')}".encode()
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if marker in environ.read().split(b"\0"):
+                        os.kill(int(entry), signal.SIGKILL)
+            except (OSError, ValueError):
+                continue
+        shutil.rmtree(base, ignore_errors=True)
 
 
 def wait_until(what, probe, timeout, interval=0.05, pump=None):
@@ -323,7 +370,10 @@ class Session:
         self.game_binary = game
         self.artifacts = artifacts
         self._processes = []
+        sweep_leftovers()
         self._base = tempfile.mkdtemp(prefix="krossword-e2e.")
+        with open(os.path.join(self._base, "owner"), "w") as owner:
+            owner.write(str(os.getpid()))
         self.runtime = os.path.join(self._base, "runtime")
         os.mkdir(self.runtime, 0o700)
         self.env = dict(os.environ)
@@ -340,7 +390,8 @@ class Session:
         self.screen = None
 
     def _spawn(self, argv, **kwargs):
-        process = subprocess.Popen(argv, env=self.env, start_new_session=True, **kwargs)
+        process = subprocess.Popen(argv, env=self.env, start_new_session=True, preexec_fn=_die_with_harness,
+                                   **kwargs)
         self._processes.append(process)
         return process
 
@@ -436,7 +487,7 @@ class Session:
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         output = open(os.path.join(self.artifacts, "game.log"), "a")
         process = subprocess.Popen([self.game_binary], cwd=workdir, env=env, start_new_session=True,
-                                   stdout=output, stderr=output)
+                                   preexec_fn=_die_with_harness, stdout=output, stderr=output)
         self._processes.append(process)
         return Game(self, process)
 

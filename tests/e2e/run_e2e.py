@@ -1,6 +1,7 @@
 # The end-to-end scenarios: the built game in a private X server with a private audio server, played
 # the way a pupil plays it and read from outside. Usage: run_e2e.py SOURCE_DIR GAME ARTIFACTS GROUP...
 import os
+import signal
 import sys
 import time
 import traceback
@@ -31,6 +32,8 @@ WRONG = "Topa olmadingiz! Qayta eching yoki chiqib keting!"
 PRAISE = "Barakalla ! Shunday davom eting !"
 VICTORY = "Tabriklayman ! Siz vazifani bajardingiz!"
 MESSAGES = (GREETING, WRONG, PRAISE, VICTORY)
+
+SHOWING, NAME = "object:state-changed:showing", "object:property-change:accessible-name"
 
 KEYSYMS = {"'": "apostrophe", " ": "space", "-": "minus", "#": "numbersign"}
 
@@ -184,6 +187,23 @@ class Scenario:
         seen = [labels.get(line) for line in lines]
         self.expect(seen == visible, f"saying lines shown {visible}", seen)
 
+    def event_mark(self):
+        self.session.a11y.pump()
+        return len(self.session.a11y.events)
+
+    def expect_events_in_order(self, mark, wanted, timeout=5):
+        """Waits until the screen reader has heard these (event type, name, detail) in this order."""
+        a11y = self.session.a11y
+
+        def probe():
+            heard = [event[1:] for event in a11y.events[mark:]]
+            position = 0
+            for event in heard:
+                if position < len(wanted) and event == wanted[position]:
+                    position += 1
+            return position == len(wanted), heard
+        wait_until(f"the screen reader to hear, in order, {wanted}", probe, timeout, pump=a11y.pump)
+
     def ink_after(self, col, row, keys, settle=0.5):
         """Types keys and returns the cell's ink before and, once it changes or `settle` passes, after."""
         screen = self.session.screen
@@ -300,6 +320,7 @@ def group_play(scenario):
     wait_until("the error cue to sound", lambda: (any(s[0] == "Xato" and s[2] >= 0.1 for s in audio.sounds(mark)),
                                                  audio.sounds(mark)), 5)
     # The focus is back in the edit box after a failure: the last letter goes in at once.
+    events = scenario.event_mark()
     game.keys(keysym(stages[0].answers[last[1]][last[0]]))
     game.click(CROSSWORD, *centre(OK_BUTTON))
     game.wait_sound("olqish", mark)
@@ -308,8 +329,9 @@ def group_play(scenario):
                     and heard[1][2] >= CUE_SECONDS["olqish"] - 0.1,
                     "a cut-off error cue followed by a whole applause cue", heard)
 
-    scenario.step("stage 1 solved: praise, the first saying line, stage 2 on the board")
+    scenario.step("stage 1 solved: the first saying line, then stage 2, then the praise")
     scenario.wait_message(PRAISE)
+    scenario.expect_events_in_order(events, [(SHOWING, lines[0], 1), (NAME, stages[1].clue, 0), (NAME, PRAISE, 0)])
     scenario.check_sayings(lines, [True, False, False])
     scenario.wait_board(stages[1])
 
@@ -341,8 +363,10 @@ def group_play(scenario):
     mark = audio.now()
     # Ending on the first open cell leaves the cursor where stage 1 of 1/6 has an open cell too.
     type_answers(game, cursor, stages[2], last=last)
+    events = scenario.event_mark()
     game.click(CROSSWORD, *centre(OK_BUTTON))
     scenario.wait_message(VICTORY)
+    scenario.expect_events_in_order(events, [(SHOWING, lines[2], 1), (NAME, VICTORY, 0)])
     game.wait_sound("galaba", mark)
     scenario.check_sayings(lines, [True, True, True])
     heard = [s[0] for s in audio.sounds(mark)]
@@ -493,12 +517,26 @@ def dismiss(game, box):
 
 
 GROUPS = {"menu": group_menu, "play": group_play, "errors": group_errors}
+GROUP_SECONDS = 90      # below the ctest timeout, so that a stuck group still cleans up after itself
+
+
+stopping = []
+
+
+def interrupted(signum, frame):
+    if signum != signal.SIGALRM:
+        stopping.append(signum)
+    raise Failure(f"interrupted by signal {signal.Signals(signum).name} (the group's time of "
+                  f"{GROUP_SECONDS} s ran out, or the run was stopped)")
 
 
 def main():
     source_dir, game_binary, artifacts, *groups = sys.argv[1:]
     os.makedirs(artifacts, exist_ok=True)
     failed = []
+    signal.signal(signal.SIGALRM, interrupted)
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGINT, interrupted)
     for name in groups or GROUPS:
         group_artifacts = os.path.join(artifacts, name)
         os.makedirs(group_artifacts, exist_ok=True)
@@ -506,6 +544,7 @@ def main():
         scenario = Scenario(session)
         started = time.monotonic()
         log(f"group {name}")
+        signal.alarm(GROUP_SECONDS)
         try:
             session.start()
             GROUPS[name](scenario)
@@ -519,7 +558,10 @@ def main():
                   flush=True)
             failed.append(name)
         finally:
+            signal.alarm(0)
             session.close()
+        if stopping:
+            break
     if failed:
         print(f"failed groups: {', '.join(failed)}")
         return 1
