@@ -1,0 +1,109 @@
+// Any bytes as a stage file: parsing, the grid fill, the check and play on the board that comes of it.
+#include "FuzzCheck.h"
+#include "crossword/Board.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using namespace krossword;
+
+namespace {
+
+std::optional<char> maskAt(const StageText& stage, int col, int row)
+{
+    return rowChar(stage.maskRows[static_cast<std::size_t>(row)], col);
+}
+
+std::optional<char> answerAt(const StageText& stage, int col, int row)
+{
+    return rowChar(stage.answerRows[static_cast<std::size_t>(row)], col);
+}
+
+// A board on which the pupil typed the answer into every open cell the cursor reaches (columns 1..9):
+// it is right exactly when every cell is given or open, every answer row reaches column 9, and an open
+// cell in column 0 wants the space it was left with.
+bool solvable(const StageText& stage)
+{
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col) {
+            const auto mask = maskAt(stage, col, row);
+            const auto answer = answerAt(stage, col, row);
+            if (!answer || (mask != '1' && mask != '0') || (mask == '0' && col == 0 && *answer != ' '))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const LineBuffer lines(text, StageLineCount);
+    const StageText stage = stageFromLines(lines);
+    for (std::size_t i = 0; i < ClueCount; ++i)
+        FUZZ_CHECK(stage.clues[i] == lines.line(2 * RowCount + i));
+    FUZZ_CHECK(stage.answerRows[RowCount].empty() && stage.maskRows[RowCount].empty());
+    const SayingText saying = sayingFromLines(LineBuffer(text, SayingLineCount));
+    FUZZ_CHECK(saying[0] == stage.answerRows[0] && saying[2] == stage.answerRows[2]);
+
+    // Over a board an earlier stage left behind: only cells masked "0" or "1" change.
+    const std::string earlier = "?";
+    GridCells cells;
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col)
+            cells.setCell(col, row, earlier);
+    fillGrid(stage.answerRows, stage.maskRows, cells);
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col) {
+            const std::string& cell = cells.cell(col, row);
+            const auto mask = maskAt(stage, col, row);
+            FUZZ_CHECK(cell.size() <= 1);
+            if (mask == '0')
+                FUZZ_CHECK(cell == " ");
+            else if (mask == '1')
+                FUZZ_CHECK(cell == (answerAt(stage, col, row) ? std::string(1, *answerAt(stage, col, row)) : ""));
+            else
+                FUZZ_CHECK(cell == earlier);
+        }
+
+    // The first stage of a run, on an empty board, answered in every cell the pupil can reach.
+    GridCells played;
+    fillGrid(stage.answerRows, stage.maskRows, played);
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 1; col < ColCount; ++col)
+            if (maskAt(stage, col, row) == '0' && answerAt(stage, col, row))
+                played.setCell(col, row, std::string(1, *answerAt(stage, col, row)));
+    const bool right = gridMatches(stage.answerRows, played);
+    FUZZ_CHECK(right == solvable(stage));
+    if (right) {
+        // One cell off anywhere is a difference.
+        const int col = size > 0 ? data[0] % ColCount : 0;
+        const int row = size > 1 ? data[1] % RowCount : 0;
+        played.setCell(col, row, played.cell(col, row) + "x");
+        FUZZ_CHECK(!gridMatches(stage.answerRows, played));
+    }
+
+    // The same bytes as keys: the cursor stays on the playing cells and only open cells take one character.
+    Board board;
+    board.takeStage(stage);
+    for (std::size_t i = 0; i < size && i < 512; ++i) {
+        const std::uint8_t byte = data[i];
+        board.moveCursor(byte & 0x80 ? VkLeft + (byte & 3) : byte);
+        FUZZ_CHECK(board.CursorCol >= 1 && board.CursorCol <= ColCount - 1);
+        FUZZ_CHECK(board.CursorRow >= 0 && board.CursorRow <= RowCount - 1);
+        const auto typed = typedCellText(byte);
+        FUZZ_CHECK(!typed || typed->size() == 1);
+        FUZZ_CHECK(board.cursorCellOpen() == (maskAt(stage, board.CursorCol, board.CursorRow) == '0'));
+        if (board.cursorCellOpen() && typed)
+            played.setCell(board.CursorCol, board.CursorRow, *typed);
+    }
+    for (int step = 0; step < 8; ++step) {
+        const int before = board.SolvedCount;
+        const SuccessStep next = board.countSuccess();
+        FUZZ_CHECK(board.SolvedCount == before + 1);
+        FUZZ_CHECK(next.nextStage == (before < 2 ? before + 2 : 0));
+    }
+    return 0;
+}

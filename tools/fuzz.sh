@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz with clang and runs each for a bounded time over a seed
+# corpus made of the shipped sets and the test fixtures. A crash, leak, hang, failed property or
+# sanitizer report fails the run; the input that caused it is kept in <build>/findings/.
+#   tools/fuzz.sh [build folder] [seconds per target]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build-fuzz}"
+seconds="${2:-20}"
+
+CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 >/dev/null
+
+# Seeds: every set file on its own, and every set folder as the checker target's four parts.
+seeds="$build/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds/files" "$seeds/sets"
+n=0
+while IFS= read -r -d '' file; do
+  n=$((n + 1))
+  cp "$file" "$seeds/files/$n"
+done < <(find "$root/data/savollar" "$root/tests/fixtures" -name '*.txt' -type f -print0)
+while IFS= read -r -d '' folder; do
+  n=$((n + 1))
+  for name in krs1.txt krs2.txt krs3.txt hikmat.txt; do
+    [ -f "$folder/$name" ] && cat "$folder/$name"
+    [ "$name" = hikmat.txt ] || printf '\0\377'
+  done > "$seeds/sets/$n"
+done < <(find "$root/data/savollar" "$root/tests/fixtures" -name krs1.txt -type f -printf '%h\0')
+
+findings="$build/findings"
+rm -rf "$findings"
+mkdir -p "$findings"
+export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+status=0
+for target in fuzz_setfiles fuzz_board fuzz_checker; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  seed="$seeds/files"
+  [ "$target" = fuzz_checker ] && seed="$seeds/sets"
+  log="$build/$target.log"
+  if "$build/$target" "$corpus" "$seed" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+      -max_len=16384 -artifact_prefix="$findings/$target-" -print_final_stats=1 >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: ${runs:-?} runs in ${seconds}s, no finding"
+  else
+    echo "$target: FAILED, see $log and $findings" >&2
+    tail -n 40 "$log" >&2
+    status=1
+  fi
+done
+exit $status
