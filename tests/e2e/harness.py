@@ -8,7 +8,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -290,8 +289,7 @@ class A11y:
         self.events = []
         # Registering for these makes the registry forward them; they are also kept for tests to read.
         self._listener = Atspi.EventListener.new(self._event)
-        for kind in ("object:property-change:accessible-name", "object:state-changed:showing",
-                     "window:create", "window:activate"):
+        for kind in ("object:property-change:accessible-name", "object:state-changed:showing"):
             self._listener.register(kind)
 
     def _event(self, event):
@@ -433,7 +431,7 @@ class Session:
                      f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1",
                      f"--load=module-pipe-sink file={fifo} sink_name=e2e format=s16le rate={SAMPLE_RATE} "
                      "channels=1 use_system_clock_for_timing=yes"],
-                    stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.artifacts, "pulseaudio.log"), "w"))
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until("PulseAudio's socket and pipe", lambda: os.path.exists(socket) and os.path.exists(fifo), 15)
         self.env["PULSE_SERVER"] = f"unix:{socket}"
         self.audio = Audio(fifo)
@@ -485,18 +483,15 @@ class Session:
 
     def launch(self, workdir):
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        output = open(os.path.join(self.artifacts, "game.log"), "a")
-        process = subprocess.Popen([self.game_binary], cwd=workdir, env=env, start_new_session=True,
-                                   preexec_fn=_die_with_harness, stdout=output, stderr=output)
+        with open(os.path.join(self.artifacts, "game.log"), "a") as output:
+            process = subprocess.Popen([self.game_binary], cwd=workdir, env=env, start_new_session=True,
+                                       preexec_fn=_die_with_harness, stdout=output, stderr=output)
         self._processes.append(process)
         return Game(self, process)
 
 
 class Game:
     """One run of the game, driven with xdotool and read through X, AT-SPI, the screen and the sink."""
-
-    MENU = "Krossword"
-    CROSSWORD = "KROSSWORD"
 
     def __init__(self, session, process):
         self.session = session
@@ -532,7 +527,7 @@ class Game:
                        capture_output=True)
 
     def move(self, window, x, y):
-        """Moves the pointer to client position (x, y) of a mapped window, in small real steps."""
+        """Moves the pointer to client position (x, y) of a mapped window: real pointer motion events."""
         wid, (left, top, _, _) = self.geometry(window)
         self.xdotool("mousemove", str(left + x), str(top + y))
 
@@ -559,9 +554,6 @@ class Game:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Failure(f"the game was still running {timeout} s later; mapped windows: {self.mapped()}")
-
-    def stop(self):
-        stop_process(self.process)
 
     # --- screen reader ---------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 # the way a pupil plays it and read from outside. Usage: run_e2e.py SOURCE_DIR GAME ARTIFACTS GROUP...
 import os
 import signal
+import subprocess
 import sys
 import time
 import traceback
@@ -175,8 +176,6 @@ class Scenario:
         return [text for text in MESSAGES if labels.get(text)]
 
     def wait_message(self, text):
-        game = self.game
-
         def probe():
             shown = self.shown_message()
             return shown == [text], shown
@@ -520,52 +519,49 @@ GROUPS = {"menu": group_menu, "play": group_play, "errors": group_errors}
 GROUP_SECONDS = 90      # below the ctest timeout, so that a stuck group still cleans up after itself
 
 
-stopping = []
-
-
 def interrupted(signum, frame):
-    if signum != signal.SIGALRM:
-        stopping.append(signum)
-    raise Failure(f"interrupted by signal {signal.Signals(signum).name} (the group's time of "
-                  f"{GROUP_SECONDS} s ran out, or the run was stopped)")
+    raise Failure(f"interrupted by {signal.Signals(signum).name} (the group's {GROUP_SECONDS} s ran out, "
+                  "or the run was stopped)")
+
+
+def run_group(name, source_dir, game_binary, artifacts):
+    group_artifacts = os.path.join(artifacts, name)
+    os.makedirs(group_artifacts, exist_ok=True)
+    for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
+        signal.signal(signum, interrupted)
+    session = Session(source_dir, game_binary, group_artifacts)
+    scenario = Scenario(session)
+    started = time.monotonic()
+    log(f"group {name}")
+    signal.alarm(GROUP_SECONDS)
+    try:
+        session.start()
+        GROUPS[name](scenario)
+        log(f"group {name} passed in {time.monotonic() - started:.1f} s")
+        return 0
+    except Exception as error:
+        shot = session.screen.save("failure") if session.screen else "(no screen)"
+        detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
+        sounds = session.audio.sounds() if session.audio else []
+        print(f"FAIL {name}: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
+              f"  sounds heard (cue or other, start s, length s): {sounds}\n"
+              f"  game output: {os.path.join(group_artifacts, 'game.log')}", flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        session.close()
 
 
 def main():
     source_dir, game_binary, artifacts, *groups = sys.argv[1:]
     os.makedirs(artifacts, exist_ok=True)
-    failed = []
-    signal.signal(signal.SIGALRM, interrupted)
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGINT, interrupted)
-    for name in groups or GROUPS:
-        group_artifacts = os.path.join(artifacts, name)
-        os.makedirs(group_artifacts, exist_ok=True)
-        session = Session(source_dir, game_binary, group_artifacts)
-        scenario = Scenario(session)
-        started = time.monotonic()
-        log(f"group {name}")
-        signal.alarm(GROUP_SECONDS)
-        try:
-            session.start()
-            GROUPS[name](scenario)
-            log(f"group {name} passed in {time.monotonic() - started:.1f} s")
-        except Exception as error:
-            shot = session.screen.save("failure") if session.screen else "(no screen)"
-            detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
-            sounds = session.audio.sounds() if session.audio else []
-            print(f"FAIL {name}: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
-                  f"  sounds heard: {sounds}\n  game output: {os.path.join(group_artifacts, 'game.log')}",
-                  flush=True)
-            failed.append(name)
-        finally:
-            signal.alarm(0)
-            session.close()
-        if stopping:
-            break
-    if failed:
-        print(f"failed groups: {', '.join(failed)}")
-        return 1
-    return 0
+    groups = groups or list(GROUPS)
+    if len(groups) == 1:
+        return run_group(groups[0], source_dir, game_binary, artifacts)
+    # The AT-SPI client binds to the first session bus it meets: one process per group.
+    results = [subprocess.run([sys.executable, __file__, source_dir, game_binary, artifacts, name]).returncode
+               for name in groups]
+    return 1 if any(results) else 0
 
 
 if __name__ == "__main__":
