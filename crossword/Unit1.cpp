@@ -14,6 +14,7 @@
 #include "toolkit/SystemColors.h"
 #include "toolkit/WaveSound.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,6 +111,7 @@ void TForm1::createControls()
     board.setColor(QPalette::Text, QColor(255, 0, 0));
     StringGrid1->setPalette(board);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
+    StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
     StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
         StringGrid1DrawCell(col, row, rect, canvas);
     });
@@ -118,6 +120,9 @@ void TForm1::createControls()
     Edit1->setGeometry(416, 24, 1, 21);
     Edit1->setMaxLength(1);
     Edit1->installEventFilter(this);
+    // The one-pixel box is where the keys go; a screen reader says what typing in it does.
+    Edit1->setAccessibleName(QStringLiteral("Javob"));
+    Edit1->setAccessibleDescription(QStringLiteral("Harf yozing, strelkalar bilan katakni tanlang"));
 
     BitBtn1 = new GlyphButton(QStringLiteral("Chiqish"), QStringLiteral(":/pictures/door.bmp"),
                               Fonts::font(SerifFace, 13, true), SystemColors::WindowText, this);
@@ -200,7 +205,15 @@ void TForm1::Gap(int message)
     Label12->show();
     if (message < 0 || message >= static_cast<int>(Messages.size()))
         return;
-    Label12->setCaption(QString::fromLatin1(Messages[static_cast<std::size_t>(message)]));
+    const QString text = QString::fromLatin1(Messages[static_cast<std::size_t>(message)]);
+    // A screen reader announces the bubble when its text changes; a message said again changes nothing,
+    // so it is announced by hand.
+    const bool repeated = Label12->text() == text;
+    Label12->setCaption(text);
+    if (repeated && QAccessible::isActive()) {
+        QAccessibleEvent announce(Label12, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&announce);
+    }
     if (message != 0)
         Tovush(message);
 }

@@ -98,10 +98,14 @@ void TForm2::createControls()
         {416, 176, "5-sinf"}, {416, 288, "6-sinf"}, {416, 400, "7-sinf"},
         {656, 184, "5-sinf"}, {656, 288, "6-sinf"}, {656, 392, "7-sinf"},
     }};
+    // A screen reader hears a grade label as a button naming the subject too: "5-sinf" alone says too little.
+    const std::array<const char*, 3> subjects{"matematika", "ingliz tili", "geografiya"};
     for (std::size_t i = 0; i < places.size(); ++i) {
         m_gradeLabels[i] = new Label(QString::fromLatin1(places[i].caption), gradeFont, Navy, s);
         m_gradeLabels[i]->move(places[i].x, places[i].y);
         m_gradeLabels[i]->setCursor(Qt::PointingHandCursor);
+        m_gradeLabels[i]->setPressable(QLatin1String(subjects[i / 3]) + QStringLiteral(", ")
+                                       + QLatin1String(places[i].caption));
     }
     Label2 = m_gradeLabels[0]; Label3 = m_gradeLabels[1]; Label4 = m_gradeLabels[2];
     Label5 = m_gradeLabels[3]; Label6 = m_gradeLabels[4]; Label7 = m_gradeLabels[5];

@@ -1,7 +1,34 @@
 // A one-line label whose box always fits its caption.
 #include "Label.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
+
+namespace {
+
+class PressableLabelAccessible : public QAccessibleWidget {
+public:
+    explicit PressableLabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override
+    {
+        // Queued, so the screen reader's request is answered before the click changes screens.
+        if (actionName == pressAction())
+            QMetaObject::invokeMethod(static_cast<Label*>(widget()), &Label::clicked, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* pressableFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("Label"))
+        return nullptr;
+    auto* label = qobject_cast<Label*>(object);
+    return label && label->isPressable() ? new PressableLabelAccessible(label) : nullptr;
+}
+
+} // namespace
 
 Label::Label(const QString& caption, const QFont& font, const QColor& color, QWidget* parent) : QLabel(parent)
 {
@@ -49,6 +76,19 @@ void Label::setOpaque(const QColor& background)
     colours.setColor(QPalette::Window, background);
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+void Label::setPressable(const QString& accessibleName)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pressableFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    m_pressable = true;
+    // Setting the caption already made the plain label's interface; drop it so the next query finds the button.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    setAccessibleName(accessibleName);
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event)

@@ -14,6 +14,10 @@ public:
     QColor fontColor() const;
     // An opaque label fills its box with the colour before drawing the text.
     void setOpaque(const QColor& background);
+    // A pressable label reads to a screen reader as a button with this name (in place of its caption),
+    // whose press action clicks it.
+    void setPressable(const QString& accessibleName);
+    bool isPressable() const { return m_pressable; }
 
 signals:
     void clicked();
@@ -25,4 +29,6 @@ protected:
 
 private:
     void fitToCaption();
+
+    bool m_pressable = false;
 };

@@ -2,8 +2,10 @@
 #include "StringGrid.h"
 
 #include "CodePage.h"
+#include "StringGridAccessible.h"
 #include "SystemColors.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -25,6 +27,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, QWidget* paren
       m_cells(static_cast<std::size_t>(colCount * rowCount))
 {
     setFocusPolicy(Qt::StrongFocus);
+    StringGridAccessible::install();
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -55,6 +58,16 @@ void StringGrid::setCell(int col, int row, std::string text)
         return;
     m_cells[static_cast<std::size_t>(index)] = std::move(text);
     update(cellRect(col, row));
+    notifyAccessibility(QAccessible::NameChanged, col, row);
+}
+
+void StringGrid::notifyAccessibility(QAccessible::Event kind, int col, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, kind);
+    event.setChild(cellIndex(col, row));
+    QAccessible::updateAccessibility(&event);
 }
 
 void StringGrid::setCol(int col)
@@ -75,6 +88,8 @@ void StringGrid::moveCurrent(int col, int row)
     m_row = row;
     m_selection = QRect(col, row, 1, 1);
     update();
+    // A screen reader follows the current cell as the focus, though the keys reach the board elsewhere.
+    notifyAccessibility(QAccessible::Focus, col, row);
     emit clicked();
 }
 

@@ -4,6 +4,7 @@
 // is the widget's font.
 #pragma once
 
+#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 
@@ -74,6 +75,8 @@ private:
     // The cell under pos, brought into the non-fixed cells, for dragging beyond them.
     QPoint clampedCellAt(QPoint pos) const;
     void moveCurrent(int col, int row);
+    // Tells a screen reader about one cell: a changed text, or the current cell's move.
+    void notifyAccessibility(QAccessible::Event kind, int col, int row);
     void paintFrame(QPainter& painter) const;
     void paintLines(QPainter& painter) const;
     void paintCell(QPainter& painter, int col, int row);
