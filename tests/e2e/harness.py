@@ -378,7 +378,7 @@ class Session:
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
                      "PULSE_SERVER", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
             self.env.pop(name, None)
-        self.env.update(XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0",
+        self.env.update(XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory",
                         PULSE_STATE_PATH=os.path.join(self._base, "pulse-state"),
                         PULSE_RUNTIME_PATH=os.path.join(self.runtime, "pulse"))
         self.display = None
