@@ -14,5 +14,7 @@ cmake --build "$build" -j2 >/dev/null
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The sanitizers slow the widgets down about three times; the monkey's full run is the plain build's.
+export KROSSWORD_MONKEY_EVENTS="${KROSSWORD_MONKEY_EVENTS:-40000}"
 cd "$build"
 ctest -L unit --output-on-failure --timeout 600 -j2
