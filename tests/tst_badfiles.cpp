@@ -1,0 +1,287 @@
+// Set files as teachers and file systems really leave them, loaded through the crossword screen: what is
+// not a regular file gives the file-open error and leaves the board as it was; odd contents load as bytes.
+// The big files are made here, in a temporary folder, and never kept.
+#include "crossword/Board.h"
+#include "crossword/Unit1.h"
+#include "menu/Unit2.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/WaveSound.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace krossword;
+
+namespace {
+
+const QString BadSet = QStringLiteral("savollar/2/5");
+
+enum class Bad { Folder, Fifo, DanglingLink, LinkToDevZero, LinkToDevNull, RemovedAfterStage1, Contents };
+
+// A stage whose answer row r is <first> q w e r t y u <r> z under the mask 1010101010: every other cell
+// given, the rest open.
+QByteArray goodStage(char first, const QByteArray& lineEnd = "\r\n")
+{
+    QByteArrayList lines;
+    for (int row = 0; row < RowCount; ++row)
+        lines << QByteArray(1, first) + "qwertyu" + QByteArray::number(row) + "z";
+    for (int row = 0; row < RowCount; ++row)
+        lines << "1010101010";
+    for (int clue = 1; clue <= ClueCount; ++clue)
+        lines << QByteArray(1, first) + " izoh " + QByteArray::number(clue);
+    return lines.join(lineEnd) + lineEnd;
+}
+
+// The grid goodStage(first) leaves: one byte a cell, '~' for a cell without text.
+QByteArrayList goodCells(char first)
+{
+    QByteArrayList rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows << QByteArray(1, first) + " w r y " + QByteArray::number(row) + " ";
+    return rows;
+}
+
+QByteArray repeated(const QByteArray& piece, qsizetype times)
+{
+    QByteArray bytes;
+    bytes.reserve(piece.size() * times);
+    for (qsizetype i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
+}
+
+// UTF-16 LE with its byte-order mark, as Notepad's "Unicode" saves it.
+QByteArray utf16(const QByteArray& latin)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const char c : latin)
+        bytes += QByteArray(1, c) + QByteArray(1, '\0');
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bad)
+
+class TestBadFiles : public QObject {
+    Q_OBJECT
+
+private:
+    QString m_startDir;
+    QStringList m_errors;
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static void writeSet(const QString& folder, char first)
+    {
+        for (int stage = 1; stage <= 3; ++stage)
+            writeFile(folder + "/krs" + QString::number(stage) + ".txt", goodStage(first));
+        writeFile(folder + "/hikmat.txt", "birinchi\r\nikkinchi\r\nuchinchi\r\n");
+    }
+
+    static void spoil(Bad bad, const QString& path, const QByteArray& contents)
+    {
+        QFile::remove(path);
+        const QByteArray native = QFile::encodeName(path);
+        switch (bad) {
+        case Bad::Folder: QVERIFY(QDir().mkdir(path)); break;
+        case Bad::Fifo: QCOMPARE(::mkfifo(native.constData(), 0644), 0); break;
+        case Bad::DanglingLink: QCOMPARE(::symlink("nowhere/krs.txt", native.constData()), 0); break;
+        case Bad::LinkToDevZero: QCOMPARE(::symlink("/dev/zero", native.constData()), 0); break;
+        case Bad::LinkToDevNull: QCOMPARE(::symlink("/dev/null", native.constData()), 0); break;
+        case Bad::RemovedAfterStage1: break;
+        case Bad::Contents: writeFile(path, contents); break;
+        }
+    }
+
+    static QByteArrayList cellsOf(const TForm1& form)
+    {
+        QByteArrayList rows;
+        for (int row = 0; row < RowCount; ++row) {
+            QByteArray shown;
+            for (int col = 0; col < ColCount; ++col) {
+                const std::string& text = form.StringGrid1->cell(col, row);
+                shown += text.empty() ? QByteArray("~") : QByteArray::fromStdString(text);
+            }
+            rows << shown;
+        }
+        return rows;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fonts::registerSubstitutes();
+        m_startDir = QDir::currentPath();
+        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
+        WaveSound::setRecorder([](const QString&) {});
+    }
+    void cleanupTestCase()
+    {
+        ErrorReport::setRecorder({});
+        WaveSound::setRecorder({});
+        QDir::setCurrent(m_startDir);
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<Bad>("bad");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("stage");        // 1: the pick-up; 2, 3: Tanlash after a good pick-up
+        QTest::addColumn<QString>("error");    // the system's text in the file-open error; empty: it loads
+        QTest::addColumn<QByteArrayList>("cells");
+        QTest::addColumn<QByteArray>("answerRow0");
+        QTest::addColumn<QString>("clue1");
+
+        // Before the pick-up the board holds the default set, savollar/1/5, made with 'A'.
+        const QByteArrayList startBoard = goodCells('A');
+        const QByteArray startRow0 = "Aqwertyu0z";
+        const QString startClue = QStringLiteral("A izoh 1");
+        const QByteArrayList goodBoard = goodCells('B');
+        const QByteArray goodRow0 = "Bqwertyu0z";
+        const QString goodClue = QStringLiteral("B izoh 1");
+        const QByteArrayList untouched = goodBoard; // for stage 2 and 3 rows: stage 1 of the bad set
+
+        QTest::newRow("krs1.txt is a folder") << Bad::Folder << "krs1.txt" << QByteArray() << 1 << "Is a directory"
+                                              << startBoard << startRow0 << startClue;
+        QTest::newRow("krs1.txt is a FIFO") << Bad::Fifo << "krs1.txt" << QByteArray() << 1 << "Invalid argument"
+                                            << startBoard << startRow0 << startClue;
+        QTest::newRow("krs1.txt is a dangling link")
+            << Bad::DanglingLink << "krs1.txt" << QByteArray() << 1 << "No such file or directory" << startBoard
+            << startRow0 << startClue;
+        QTest::newRow("krs1.txt is /dev/zero") << Bad::LinkToDevZero << "krs1.txt" << QByteArray() << 1
+                                               << "Invalid argument" << startBoard << startRow0 << startClue;
+        QTest::newRow("krs1.txt is /dev/null") << Bad::LinkToDevNull << "krs1.txt" << QByteArray() << 1
+                                               << "Invalid argument" << startBoard << startRow0 << startClue;
+        QTest::newRow("hikmat.txt is a folder") << Bad::Folder << "hikmat.txt" << QByteArray() << 1
+                                                << "Is a directory" << startBoard << startRow0 << startClue;
+        QTest::newRow("hikmat.txt is a FIFO") << Bad::Fifo << "hikmat.txt" << QByteArray() << 1
+                                              << "Invalid argument" << startBoard << startRow0 << startClue;
+        QTest::newRow("krs2.txt is a FIFO") << Bad::Fifo << "krs2.txt" << QByteArray() << 2 << "Invalid argument"
+                                            << untouched << goodRow0 << goodClue;
+        QTest::newRow("krs3.txt is /dev/zero") << Bad::LinkToDevZero << "krs3.txt" << QByteArray() << 3
+                                               << "Invalid argument" << untouched << goodRow0 << goodClue;
+        QTest::newRow("krs2.txt disappears after stage 1")
+            << Bad::RemovedAfterStage1 << "krs2.txt" << QByteArray() << 2 << "No such file or directory"
+            << untouched << goodRow0 << goodClue;
+
+        QTest::newRow("50 MB krs1.txt: a stage, then junk")
+            << Bad::Contents << "krs1.txt" << goodStage('B') + repeated(QByteArray(98, 'x') + "\r\n", 500 * 1024)
+            << 1 << QString() << goodBoard << goodRow0 << goodClue;
+        // One line of NULs: an answer row 0 of NULs, no mask rows, so no cell changes; the clues empty.
+        QTest::newRow("krs1.txt of NUL bytes") << Bad::Contents << "krs1.txt" << QByteArray(4096, '\0') << 1 << QString()
+                                               << startBoard << QByteArray(4096, '\0') << QString();
+        QTest::newRow("krs2.txt of NUL bytes") << Bad::Contents << "krs2.txt" << QByteArray(4096, '\0') << 2
+                                               << QString() << untouched << QByteArray(4096, '\0') << QString();
+        QTest::newRow("krs1.txt of CR only: empty lines") << Bad::Contents << "krs1.txt" << QByteArray(40, '\r') << 1
+                                                          << QString() << startBoard << QByteArray() << QString();
+        QTest::newRow("krs1.txt with CR line ends") << Bad::Contents << "krs1.txt" << goodStage('B', "\r") << 1
+                                                    << QString() << goodBoard << goodRow0 << goodClue;
+        // Rows of 100 000 characters: only the first ten reach the grid; the clue is taken whole.
+        QTest::newRow("krs1.txt with lines of 100 000 characters")
+            << Bad::Contents << "krs1.txt"
+            << repeated(QByteArray(100000, 'w') + "\r\n", RowCount) + repeated(QByteArray(100000, '1') + "\r\n", RowCount)
+                   + repeated(QByteArray(100000, 'c') + "\r\n", ClueCount)
+            << 1 << QString() << QByteArrayList(RowCount, QByteArray(ColCount, 'w')) << QByteArray(100000, 'w')
+            << QString(100000, u'c');
+        QTest::newRow("hikmat.txt with lines of 100 000 characters")
+            << Bad::Contents << "hikmat.txt" << repeated(QByteArray(100000, 's') + "\n", 3) << 1 << QString()
+            << goodBoard << goodRow0 << goodClue;
+        // UTF-8 is read byte by byte: the two bytes of 'é' (C3 A9) in place of the 'q' push the row one
+        // cell to the right, and the clue shows "Ã©".
+        QTest::newRow("krs1.txt in UTF-8")
+            << Bad::Contents << "krs1.txt"
+            << goodStage('B').replace("Bqwertyu0z", "B\xC3\xA9wertyu0z").replace("B izoh 1", "B izoh \xC3\xA9")
+            << 1 << QString() << QByteArrayList{"B \xA9 e t u "} + goodBoard.mid(1) << QByteArray("B\xC3\xA9wertyu0z")
+            << QString::fromUtf8("B izoh \xC3\x83\xC2\xA9");
+        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; so stored lines land on
+        // every other line, each behind a NUL. No mask row holds a 0 or 1 where it counts: no cell changes.
+        QTest::newRow("krs1.txt in UTF-16")
+            << Bad::Contents << "krs1.txt" << utf16(goodStage('B')) << 1 << QString() << startBoard
+            << utf16(goodRow0) << QString::fromLatin1(QByteArray("\0", 1) + utf16("1010101010").mid(2));
+    }
+    void load()
+    {
+        QFETCH(Bad, bad);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        QFETCH(int, stage);
+        QFETCH(QString, error);
+        QFETCH(QByteArrayList, cells);
+        QFETCH(QByteArray, answerRow0);
+        QFETCH(QString, clue1);
+
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir::setCurrent(root.path()));
+        writeSet(root.filePath("savollar/1/5"), 'A');
+        writeSet(root.filePath(BadSet), 'B');
+        const QString path = root.filePath(BadSet + "/" + file);
+        if (bad != Bad::RemovedAfterStage1)
+            spoil(bad, path, contents);
+        m_errors.clear();
+
+        TForm2 menu;
+        Form2 = &menu;
+        TForm1 form;
+        QVERIFY(m_errors.isEmpty());
+        menu.SelectedFolder = BadSet.toStdString();
+        form.show(); // the visit from the menu: the pick-up runs as the screen is shown
+        if (stage > 1) {
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+            if (bad == Bad::RemovedAfterStage1)
+                QVERIFY(QFile::remove(path));
+            // The check calls Tanlash inside the Ok handler, whose errors go to the report.
+            ErrorReport::guard([&] { form.Tanlash(stage); });
+        }
+        Form2 = nullptr;
+
+        if (error.isEmpty())
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        else
+            QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/%3\". %4")
+                                               .arg(QDir::currentPath(), BadSet, file, error)});
+        QCOMPARE(cellsOf(form), cells);
+        QCOMPARE(QByteArray::fromStdString(form.board().AnswerRows[0]), answerRow0);
+        QCOMPARE(form.Label5->text(), clue1);
+        QCOMPARE(form.board().SolvedCount, 0);
+        if (stage == 1 && error.isEmpty() && file == "hikmat.txt")
+            QCOMPARE(form.Label2->text().size(), contents.indexOf('\n'));
+        if (contents.size() > 10000)
+            qInfo("crossword window %d x %d pixels", form.width(), form.height());
+    }
+
+    // A set in place of a set folder's files that is nothing but links to one another never loads.
+    void linkLoop()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir::setCurrent(root.path()));
+        writeSet(root.filePath("savollar/1/5"), 'A');
+        QVERIFY(QDir().mkpath(root.filePath(BadSet)));
+        QCOMPARE(::symlink("krs1.txt", QFile::encodeName(root.filePath(BadSet + "/krs1.txt")).constData()), 0);
+        m_errors.clear();
+        TForm2 menu;
+        Form2 = &menu;
+        TForm1 form;
+        menu.SelectedFolder = BadSet.toStdString();
+        form.show();
+        Form2 = nullptr;
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
+                                           .arg(QDir::currentPath(), BadSet)});
+        QCOMPARE(cellsOf(form), goodCells('A'));
+    }
+};
+
+QTEST_MAIN(TestBadFiles)
+#include "tst_badfiles.moc"
