@@ -58,7 +58,9 @@ public:
         return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
     }
 
-    QAccessible::Role role() const override { return m_col == 0 ? QAccessible::RowHeader : QAccessible::Cell; }
+    // The row numbers are cells of the table's first column, not headers beside it: Qt's bridge counts a
+    // header out of the table's rows and columns.
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QAccessible::State state() const override
     {

@@ -1,0 +1,62 @@
+# Installation and the Debian package: the game, the set checker, the game's working folder with the sets
+# and cues, the menu entry, the icon, the AppStream metainfo and the teachers' guide.
+include(GNUInstallDirs)
+
+set(KROSSWORD_HOMEPAGE "https://example.org/krossword" CACHE STRING
+    "Where the project's pages are published; the metainfo's screenshots are its images/ folder")
+set(KROSSWORD_APP_ID org.krossword.Krossword)
+set(KROSSWORD_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
+
+install(TARGETS krossword krossword-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The game reads savollar/ and sound/ below its working directory, which the menu entry sets to this folder.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/savollar ${PROJECT_SOURCE_DIR}/data/sound
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/krossword)
+
+# The menu entry names absolute paths, so it is written at install time, when the prefix is known
+# (cpack installs below its own prefix, not the one the build was configured with).
+set(KROSSWORD_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.desktop)
+install(CODE "
+  set(KROSSWORD_BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  set(KROSSWORD_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/krossword\")
+  configure_file(\"${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.desktop.in\" \"${KROSSWORD_DESKTOP_FILE}\" @ONLY)
+")
+install(FILES ${KROSSWORD_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES ${KROSSWORD_PACKAGING}/icons/${KROSSWORD_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+  install(FILES ${KROSSWORD_PACKAGING}/icons/${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${KROSSWORD_APP_ID}.png)
+endforeach()
+
+set(KROSSWORD_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/krossword)
+install(FILES ${KROSSWORD_PACKAGING}/copyright DESTINATION ${KROSSWORD_DOC_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${KROSSWORD_DOC_DIR})
+
+set(CPACK_PACKAGE_NAME krossword)
+set(CPACK_PACKAGE_VENDOR "Krossword loyihasi jamoasi")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword game for school pupils in Uzbek")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Pupils of grades 5 to 7 pick a subject (mathematics, English, geography) and a grade and solve three\n\
+crosswords in a row; each solved one reveals a line of a wise saying. Teachers can write their own\n\
+puzzle sets as text files and check them with krossword-check.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Krossword loyihasi jamoasi <krossword@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KROSSWORD_HOMEPAGE})
+# The linked libraries (Qt 6 Core, Gui, Widgets, Multimedia, libcanberra) come from dpkg-shlibdeps; these
+# are loaded at run time (the X11 platform plugin, the PulseAudio client under Qt Multimedia) or read as files.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libpulse0, fonts-liberation, sound-theme-freedesktop")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
+include(CPack)

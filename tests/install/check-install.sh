@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop and a teacher find there: the game,
+# the checker, the working folder named by the menu entry, valid menu entry and metainfo, every icon size.
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d /tmp/krossword-install.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/usr"
+app=org.krossword.Krossword
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for path in bin/krossword bin/krossword-check share/metainfo/$app.metainfo.xml \
+            share/icons/hicolor/scalable/apps/$app.svg share/doc/krossword/copyright \
+            share/doc/krossword/README.md; do
+  [ -f "$prefix/$path" ] || fail "$path is not installed"
+done
+[ -x "$prefix/bin/krossword" ] || fail "bin/krossword is not executable"
+
+desktop="$prefix/share/applications/$app.desktop"
+[ -f "$desktop" ] || fail "the menu entry $desktop is not installed"
+# Hints (such as two main categories, which the game's menu entry wants) pass; warnings and errors fail.
+report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
+if grep -E ': (error|warning):' <<<"$report"; then fail "desktop-file-validate complains"; fi
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" \
+  || fail "appstreamcli validate rejects the metainfo"
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree rejects the installed tree"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = "$prefix/bin/krossword" ] || fail "Exec=$(entry Exec), expected $prefix/bin/krossword"
+[ "$(entry Path)" = "$prefix/share/krossword" ] || fail "Path=$(entry Path), expected $prefix/share/krossword"
+[ "$(entry Icon)" = "$app" ] || fail "Icon=$(entry Icon), expected $app"
+grep -qx 'Categories=.*Game;.*' "$desktop" && grep -qx 'Categories=.*Education;.*' "$desktop" \
+  || fail "the categories lack Game or Education: $(entry Categories)"
+[ -n "$(entry 'Name\[uz\]')" ] && [ -n "$(entry 'Comment\[uz\]')" ] || fail "no Uzbek name or comment"
+
+# The working folder holds what the game reads: nine sets and the four cues, with their exact names.
+cd "$(entry Path)"
+for subject in 1 2 3; do
+  for grade in 5 6 7; do
+    for file in krs1.txt krs2.txt krs3.txt hikmat.txt; do
+      [ -f "savollar/$subject/$grade/$file" ] || fail "savollar/$subject/$grade/$file is not installed"
+    done
+  done
+done
+for cue in boshl.wav Xato.wav olqish.wav galaba.WAV; do
+  [ -f "sound/$cue" ] || fail "sound/$cue is not installed"
+done
+# The installed checker passes the installed sets, run the way a teacher runs it: from that folder.
+QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-check" --strict >/dev/null \
+  || fail "krossword-check --strict fails on the installed sets"
+
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
+  [ -f "$icon" ] || fail "no ${size}x${size} icon"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is $(identify -format '%wx%h' "$icon")"
+done
+echo "installed tree in order: menu entry, metainfo, $(find "$prefix" -type f | wc -l) files"
