@@ -1,0 +1,113 @@
+// One whole run of the game as the main program makes it, driven from inside its own event loop: the
+// menu, a grade click, the three stages of the set typed in and checked, "Chiqish", then "Yakunlash",
+// which ends the loop; then the screens are destroyed as at the program's end. tests/valgrind/run.sh
+// runs this under valgrind to look for memory the game loses.
+#include "crossword/Board.h"
+#include "crossword/Unit1.h"
+#include "menu/Unit2.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/GlyphButton.h"
+#include "toolkit/Label.h"
+#include "toolkit/StringGrid.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <functional>
+
+using namespace krossword;
+
+class TestWholeRun : public QObject {
+    Q_OBJECT
+
+private:
+    QStringList m_errors;
+    std::vector<std::function<void()>> m_script;
+    std::size_t m_next = 0;
+
+    // Each step runs from the event loop, after everything the previous one set going has been handled.
+    void runNextStep()
+    {
+        if (m_next < m_script.size())
+            QTimer::singleShot(0, this, [this] {
+                m_script[m_next++]();
+                runNextStep();
+            });
+    }
+
+    static void press(int key, const QString& text = QString())
+    {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(Form1->Edit1, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(Form1->Edit1, &up);
+    }
+
+    // Types the answer of every open cell, moving there with the arrow keys as a pupil does.
+    static void typeAnswers()
+    {
+        const Board& board = Form1->board();
+        QTest::mouseClick(Form1->StringGrid1, Qt::LeftButton, {}, Form1->StringGrid1->cellRect(1, 0).center());
+        for (int row = 0; row < RowCount; ++row)
+            for (int col = 1; col < ColCount; ++col) {
+                const auto r = static_cast<std::size_t>(row);
+                if (rowChar(board.MaskRows[r], col) != '0')
+                    continue;
+                press(Qt::Key_Right);
+                while (board.CursorCol < col) press(Qt::Key_Right);
+                while (board.CursorCol > col) press(Qt::Key_Left);
+                while (board.CursorRow < row) press(Qt::Key_Down);
+                while (board.CursorRow > row) press(Qt::Key_Up);
+                press(0, QString(QChar::fromLatin1(*rowChar(board.AnswerRows[r], col))));
+            }
+    }
+
+private slots:
+    void playOneSetAndEnd()
+    {
+        QVERIFY(QDir::setCurrent(DATA_DIR));
+        Fonts::registerSubstitutes();
+        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
+
+        auto menu = std::make_unique<TForm2>();
+        Form2 = menu.get();
+        auto crossword = std::make_unique<TForm1>();
+        Form1 = crossword.get();
+
+        int solved = 0;
+        m_script.push_back([] { QTest::mouseClick(Form2->Label3, Qt::LeftButton, {}, QPoint(5, 5)); });
+        for (int stage = 1; stage <= 3; ++stage) {
+            m_script.push_back([] { typeAnswers(); });
+            m_script.push_back([] { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); });
+            m_script.push_back([&solved] { solved = Form1->board().SolvedCount; });
+        }
+        m_script.push_back([] { QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton); });
+        m_script.push_back([] { QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton); });
+        // Should a step go wrong, the run still ends; the checks below then say what is missing.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        giveUp.start(600000); // valgrind makes the run some fifty times slower
+
+        Form2->show();
+        runNextStep();
+        const int status = QCoreApplication::exec();
+
+        Form1 = nullptr;
+        Form2 = nullptr;
+        const bool crosswordHidden = !crossword->isVisible();
+        crossword.reset();
+        menu.reset();
+        ErrorReport::setRecorder({});
+
+        QCOMPARE(status, 0);
+        QCOMPARE(m_next, m_script.size());
+        QCOMPARE(solved, 3);
+        QVERIFY(crosswordHidden);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestWholeRun)
+#include "tst_wholerun.moc"
