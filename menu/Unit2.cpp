@@ -84,6 +84,8 @@ void TForm2::createControls()
         return created;
     };
     Image1 = picture("meadow.jpg", Picture::Fit::Stretch, {0, 0, 1073, 524});
+    // The background is the one costly picture of start-up: decoded on the second core meanwhile.
+    Image1->decodeAhead();
     Image2 = picture("english.jpg", Picture::Fit::Stretch, {452, 24, 80, 80});
     Image3 = picture("maths.jpg", Picture::Fit::Stretch, {228, 24, 80, 80});
     Label1 = new Label(QStringLiteral("matematika       ingliz tili      geografiya"),

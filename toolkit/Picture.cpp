@@ -18,6 +18,26 @@ QSize Picture::naturalSize() const
     return m_naturalSize;
 }
 
+void Picture::decodeAhead()
+{
+    const QSize target = drawnSize();
+    if (target.isEmpty() || target == m_decodedFor || (m_ahead.valid() && target == m_aheadFor))
+        return;
+    m_aheadFor = target;
+    m_ahead = std::async(std::launch::async, &Picture::decode, m_resource, target, m_naturalSize);
+}
+
+QImage Picture::decode(const QString& resource, QSize target, QSize naturalSize)
+{
+    QImageReader reader(resource);
+    if (target != naturalSize)
+        reader.setScaledSize(target);
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
 QSize Picture::drawnSize() const
 {
     switch (m_fit) {
@@ -37,12 +57,10 @@ void Picture::paintEvent(QPaintEvent*)
     if (target.isEmpty())
         return;
     if (target != m_decodedFor) {
-        QImageReader reader(m_resource);
-        if (target != m_naturalSize)
-            reader.setScaledSize(target);
-        m_image = reader.read();
-        if (!m_image.isNull() && m_image.size() != target)
-            m_image = m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (m_ahead.valid() && m_aheadFor == target)
+            m_image = m_ahead.get();
+        else
+            m_image = decode(m_resource, target, m_naturalSize);
         m_decodedFor = target;
     }
     QPainter painter(this);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <future>
+
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +19,12 @@ public:
     Fit fit() const { return m_fit; }
     // The picture's own pixel size, read from its header without decoding it.
     QSize naturalSize() const;
+    // Starts decoding the picture for its current box on another thread; the first paint takes the result.
+    // For a large picture that is shown first, while the rest of start-up goes on on this thread.
+    void decodeAhead();
+
+    // The picture as a box shows it: decoded at the target size (scaled while decoding where the format can).
+    static QImage decode(const QString& resource, QSize target, QSize naturalSize);
 
 signals:
     void mouseMoved();
@@ -34,4 +42,6 @@ private:
     QSize m_naturalSize;
     QImage m_image; // decoded for m_decodedFor
     QSize m_decodedFor;
+    std::future<QImage> m_ahead; // decoding for m_aheadFor
+    QSize m_aheadFor;
 };
