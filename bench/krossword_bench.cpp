@@ -1,0 +1,183 @@
+// In-process figures: loading a stage, the check, a key press to the repainted grid, and decoding each
+// picture as its box does. The screens are built as the main program builds them, offscreen, with the
+// shipped sets as the working directory; sound requests go to a recorder that drops them.
+#include "crossword/Unit1.h"
+#include "menu/Unit2.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Picture.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/WaveSound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace krossword;
+
+namespace {
+
+struct Screens {
+    std::unique_ptr<TForm2> menu;
+    std::unique_ptr<TForm1> crossword;
+};
+
+Screens& screens()
+{
+    static Screens built = [] {
+        Screens s;
+        s.menu = std::make_unique<TForm2>();
+        Form2 = s.menu.get();
+        s.crossword = std::make_unique<TForm1>();
+        Form1 = s.crossword.get();
+        return s;
+    }();
+    return built;
+}
+
+// Every open cell of the current stage gets its answer, or a wrong letter in the first one.
+void fillBoard(TForm1& form, bool right)
+{
+    const Board& board = form.board();
+    bool wrongDone = false;
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 1; col < ColCount; ++col) {
+            const auto mask = rowChar(board.MaskRows[static_cast<std::size_t>(row)], col);
+            const auto answer = rowChar(board.AnswerRows[static_cast<std::size_t>(row)], col);
+            if (mask != '0' || !answer)
+                continue;
+            const bool wrong = !right && !wrongDone;
+            wrongDone = wrongDone || wrong;
+            form.StringGrid1->setCell(col, row, std::string(1, wrong ? (*answer == 'x' ? 'y' : 'x') : *answer));
+        }
+}
+
+void BM_Tanlash(benchmark::State& state)
+{
+    TForm1& form = *screens().crossword;
+    const int stage = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        form.Tanlash(stage);
+}
+BENCHMARK(BM_Tanlash)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_CntrolWrongBoard(benchmark::State& state)
+{
+    TForm1& form = *screens().crossword;
+    form.Tanlash(1);
+    fillBoard(form, false);
+    for (auto _ : state)
+        form.Cntrol();
+    state.counters["matches"] = gridMatches(form.board().AnswerRows, *form.StringGrid1);
+}
+BENCHMARK(BM_CntrolWrongBoard)->Unit(benchmark::kMicrosecond);
+
+// The scan alone, on a right board: every one of the 70 cells is compared.
+void BM_GridMatchesRightBoard(benchmark::State& state)
+{
+    TForm1& form = *screens().crossword;
+    form.Tanlash(1);
+    fillBoard(form, true);
+    bool matches = false;
+    for (auto _ : state) {
+        matches = gridMatches(form.board().AnswerRows, *form.StringGrid1);
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_GridMatchesRightBoard)->Unit(benchmark::kNanosecond);
+
+// A letter typed into Edit1 on an open cell, until the window has repainted the cell and flushed it.
+void BM_KeyToRepaintedGrid(benchmark::State& state)
+{
+    TForm1& form = *screens().crossword;
+    form.show();
+    form.Tanlash(1);
+    form.Edit1->setFocus();
+    QCoreApplication::processEvents();
+    // Row 0 column 2 is open in every stage 1: move there with the arrow keys, as the pupil does.
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Edit1, &press);
+    }
+    QCoreApplication::processEvents();
+    const char letters[] = {'a', 'b'};
+    std::size_t typed = 0;
+    for (auto _ : state) {
+        const char letter = letters[typed++ % 2];
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QLatin1Char(letter)));
+        QCoreApplication::sendEvent(form.Edit1, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QLatin1Char(letter)));
+        QCoreApplication::sendEvent(form.Edit1, &release);
+        QCoreApplication::processEvents();
+    }
+    state.counters["cell_changed"] = form.StringGrid1->cell(form.board().CursorCol, form.board().CursorRow)
+        == std::string(1, letters[(typed - 1) % 2]);
+    form.hide();
+}
+BENCHMARK(BM_KeyToRepaintedGrid)->Unit(benchmark::kMicrosecond);
+
+struct Shown {
+    const char* name;
+    Picture::Fit fit;
+    QSize box;
+};
+
+// Each picture of both screens in the box it is shown in.
+const Shown Pictures[] = {
+    {"meadow.jpg", Picture::Fit::Stretch, {1073, 524}},
+    {"english.jpg", Picture::Fit::Stretch, {80, 80}},
+    {"maths.jpg", Picture::Fit::Stretch, {80, 80}},
+    {"geography.jpg", Picture::Fit::Natural, {80, 80}},
+    {"portrait.jpg", Picture::Fit::Proportional, {158, 213}},
+    {"chalkboard.jpg", Picture::Fit::Stretch, {1025, 601}},
+    {"letterblocks.jpg", Picture::Fit::Proportional, {89, 49}},
+    {"notepad.jpg", Picture::Fit::Stretch, {65, 81}},
+    {"question.jpg", Picture::Fit::Natural, {73, 81}},
+};
+
+void BM_DecodePicture(benchmark::State& state)
+{
+    const Shown& shown = Pictures[state.range(0)];
+    const QString resource = QStringLiteral(":/pictures/") + QLatin1String(shown.name);
+    Picture box(resource, shown.fit, nullptr);
+    box.resize(shown.box);
+    const QSize natural = box.naturalSize();
+    const QSize target = shown.fit == Picture::Fit::Stretch ? shown.box
+        : shown.fit == Picture::Fit::Proportional        ? natural.scaled(shown.box, Qt::KeepAspectRatio)
+                                                          : natural;
+    state.SetLabel(QStringLiteral("%1 %2x%3 -> %4x%5")
+                       .arg(QLatin1String(shown.name))
+                       .arg(natural.width())
+                       .arg(natural.height())
+                       .arg(target.width())
+                       .arg(target.height())
+                       .toStdString());
+    for (auto _ : state) {
+        QImage image = Picture::decode(resource, target, natural);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_DecodePicture)->DenseRange(0, std::size(Pictures) - 1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Fonts::registerSubstitutes();
+    WaveSound::setRecorder([](const QString&) {});
+    if (!QDir::setCurrent(QStringLiteral(DATA_DIR)))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    return 0;
+}
