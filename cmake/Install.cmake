@@ -1,5 +1,5 @@
-# Installation and the Debian package: the game, the set checker, the game's working folder with the sets
-# and cues, the menu entry, the icon, the AppStream metainfo and the teachers' guide.
+# Installation: the game, the set checker, the game's working folder with the sets and cues, the menu entry,
+# the icon, the AppStream metainfo and the teachers' guide; then the package built from them.
 include(GNUInstallDirs)
 
 set(KROSSWORD_HOMEPAGE "https://example.org/krossword" CACHE STRING
@@ -39,24 +39,4 @@ set(KROSSWORD_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/krossword)
 install(FILES ${KROSSWORD_PACKAGING}/copyright DESTINATION ${KROSSWORD_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${KROSSWORD_DOC_DIR})
 
-set(CPACK_PACKAGE_NAME krossword)
-set(CPACK_PACKAGE_VENDOR "Krossword loyihasi jamoasi")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword game for school pupils in Uzbek")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pupils of grades 5 to 7 pick a subject (mathematics, English, geography) and a grade and solve three\n\
-crosswords in a row; each solved one reveals a line of a wise saying. Teachers can write their own\n\
-puzzle sets as text files and check them with krossword-check.")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Krossword loyihasi jamoasi <krossword@example.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KROSSWORD_HOMEPAGE})
-# The linked libraries (Qt 6 Core, Gui, Widgets, Multimedia, libcanberra) come from dpkg-shlibdeps; these
-# are loaded at run time (the X11 platform plugin, the PulseAudio client under Qt Multimedia) or read as files.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libpulse0, fonts-liberation, sound-theme-freedesktop")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
-include(CPack)
+include(${KROSSWORD_PACKAGING}/Package.cmake)

@@ -246,6 +246,8 @@ def playthrough(session, workdir, folder, shots):
            focused_cell(cells))
     moves = [event for event in reader.focus_events if event[0] == "table cell"]
     expect(len(moves) >= len(opened) - 1, "a focus event for every cell the cursor entered", len(moves))
+    say(f"focus follows the cursor through {len(moves)} cells, e.g. \"{moves[0][1]}, table cell\"; "
+        f"the cell then reads its typed letter")
     mark = time.monotonic()
     reader.press(CROSSWORD, "Ok")
     reader.wait_announced(WRONG, mark)
