@@ -170,7 +170,7 @@ def read_crossword(reader, stage, lines, revealed, typed=()):
         expect(labels.get(clue) is True, f"the clue {clue!r} read and showing", labels.get(clue))
     shown = [labels.get(line) for line in lines]
     expect(shown == revealed, f"saying lines showing {revealed}", shown)
-    say(f"Krossword jadvali, table, 7 rows, 10 columns; row 1: "
+    say("Krossword jadvali, table, 7 rows, 10 columns; row 1: "
         + ", ".join(cells[(col, 0)][1] for col in range(10)))
     for clue in stage.clues:
         say(clue)
@@ -217,7 +217,6 @@ def playthrough(session, workdir, folder, shots):
     shoot(session, game, MENU, shots, "menu")
 
     log(f"step: pressing \"{button}\" opens the crossword screen with stage 1 read from the board")
-    mark = time.monotonic()
     reader.press(MENU, button)
     game.wait_mapped([CROSSWORD])
     wait_until("stage 1's first clue", lambda: (reader.labels(CROSSWORD).get(stages[0].clue), None), 8,
@@ -232,8 +231,7 @@ def playthrough(session, workdir, folder, shots):
     shoot(session, game, CROSSWORD, shots, "crossword")
 
     log("step: the keys move the focused cell and type into it; a wrong board is announced, twice")
-    first = reader.find(CROSSWORD, "table", "Krossword jadvali")
-    extents = first.get_accessible_at(5, 5).get_extents(reader.Atspi.CoordType.SCREEN)
+    extents = reader.table().get_accessible_at(5, 5).get_extents(reader.Atspi.CoordType.SCREEN)
     # A click on a playing cell gives the keys to the board, as for a sighted pupil.
     game.xdotool("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2),
                  "click", "1")
