@@ -94,7 +94,6 @@ private:
         int cursorCol;
         int cursorRow;
         RowTexts answers;
-        std::array<bool, SayingLineCount> sayings;
     };
 
     TForm1& crossword() { return *m_crossword; }
@@ -366,8 +365,7 @@ private:
     Before snapshot()
     {
         const Board& board = crossword().board();
-        return {crossword().isVisible(), board.SolvedCount, board.CursorCol, board.CursorRow, board.AnswerRows,
-                {!crossword().Label2->isHidden(), !crossword().Label3->isHidden(), !crossword().Label4->isHidden()}};
+        return {crossword().isVisible(), board.SolvedCount, board.CursorCol, board.CursorRow, board.AnswerRows};
     }
 
     // What the event did to the play state, against what it was allowed to do. Empty when all is well.

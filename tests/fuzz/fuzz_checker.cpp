@@ -3,6 +3,7 @@
 // files hold, the checker ends with a summary, and a set it passes without an error can be played
 // through by typing its answers.
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "SetChecker.h"
 #include "crossword/Board.h"
 #include "toolkit/CodePage.h"
@@ -58,10 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(*argc, *argv);
-    char folder[] = "/tmp/fuzz_checker.XXXXXX";
-    if (!::mkdtemp(folder))
-        std::abort();
-    g_folder = folder;
+    g_folder = scratchFolder("fuzz_checker");
     return 0;
 }
 

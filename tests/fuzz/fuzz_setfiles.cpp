@@ -1,15 +1,13 @@
 // The line reader on any bytes: lines hold no line ends and give the text back, a line limit only cuts
 // the tail, and a file on disk reads exactly as the same bytes in memory.
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "crossword/SetFiles.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 using namespace krossword;
 
@@ -29,17 +27,6 @@ std::string withLineFeeds(std::string_view text)
         }
     }
     return out;
-}
-
-std::string scratchFile()
-{
-    static const std::string path = [] {
-        char folder[] = "/tmp/fuzz_setfiles.XXXXXX";
-        if (!::mkdtemp(folder))
-            std::abort();
-        return std::string(folder) + "/krs1.txt";
-    }();
-    return path;
 }
 
 } // namespace
@@ -70,11 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < limit + 1; ++i)
         FUZZ_CHECK(cut.line(i) == (i < limit ? lines.line(i) : std::string()));
 
-    {
-        std::ofstream file(scratchFile(), std::ios::binary | std::ios::trunc);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
-    const LineBuffer read = loadLines(scratchFile(), limit);
+    const std::string path = scratchFolder("fuzz_setfiles") + "/krs1.txt";
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+    const LineBuffer read = loadLines(path, limit);
     FUZZ_CHECK(read.lineCount() == cut.lineCount());
     for (std::size_t i = 0; i < read.lineCount(); ++i)
         FUZZ_CHECK(read.line(i) == cut.line(i));
