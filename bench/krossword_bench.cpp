@@ -65,6 +65,18 @@ void BM_Tanlash(benchmark::State& state)
 }
 BENCHMARK(BM_Tanlash)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Stages 1 and 2 in turn, as the game moves on after a solved stage: every clue caption changes.
+void BM_TanlashNextStage(benchmark::State& state)
+{
+    TForm1& form = *screens().crossword;
+    int stage = 1;
+    for (auto _ : state) {
+        stage = 3 - stage;
+        form.Tanlash(stage);
+    }
+}
+BENCHMARK(BM_TanlashNextStage)->Unit(benchmark::kMicrosecond);
+
 void BM_CntrolWrongBoard(benchmark::State& state)
 {
     TForm1& form = *screens().crossword;

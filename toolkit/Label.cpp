@@ -2,7 +2,9 @@
 #include "Label.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QtMath>
 
 namespace {
 
@@ -40,11 +42,15 @@ Label::Label(const QString& caption, const QFont& font, const QColor& color, QWi
     setMouseTracking(true);
     setFont(font);
     setFontColor(color);
-    setCaption(caption);
+    setText(caption);
+    fitToCaption();
 }
 
 void Label::setCaption(const QString& caption)
 {
+    // The box already fits the same caption; stages and messages often repeat one.
+    if (caption == text())
+        return;
     setText(caption);
     fitToCaption();
 }
@@ -53,9 +59,17 @@ void Label::fitToCaption()
 {
     // An empty caption is measured as one space, so the box keeps the height of a line and stays visible.
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
-    const QSize textSize = fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, measured).size();
     // resize() keeps the top-left corner, so the label grows and shrinks on its right and bottom.
-    resize(textSize);
+    if (measured.contains(u'\t')) {
+        // Tab stops need the text laid out.
+        resize(fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::TextExpandTabs, measured).size());
+        return;
+    }
+    // The box a laid-out line needs: its advance plus the overhang of an italic last letter, by the line's
+    // ascent and descent, rounded up; without the text layout, which costs more than the shaping itself.
+    const QFontMetricsF metrics(font());
+    const qreal overhang = qMax(0.0, -metrics.rightBearing(measured.back()));
+    resize(qCeil(metrics.horizontalAdvance(measured) + overhang), qCeil(metrics.height()));
 }
 
 void Label::setFontColor(const QColor& color)
