@@ -158,6 +158,9 @@ private slots:
         QCOMPARE(form().width(), form().Label5->geometry().right() + 1);
         form().Label2->setCaption(QString(200, u'W'));
         QVERIFY(form().width() < form().Label2->geometry().right());
+        // A runaway caption stops widening the window at a size a window system can still map.
+        form().Label6->setCaption(QString(100000, u'W'));
+        QCOMPARE(form().width(), 8192);
     }
 
     void createdOnStageOneOfTheDefaultSet()

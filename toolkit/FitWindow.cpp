@@ -46,7 +46,10 @@ void FitWindow::refit()
         if (widget && !widget->isHidden() && !widget->isWindow())
             box |= widget->geometry();
     }
-    const QSize size(qMax(1, box.right() + 1), qMax(1, box.bottom() + 1));
+    // A caption tens of thousands of characters long would ask for a window no window system can map and a
+    // backing store of gigabytes; past this the window stops growing and the caption is cut off.
+    constexpr int MaxExtent = 8192;
+    const QSize size(qBound(1, box.right() + 1, MaxExtent), qBound(1, box.bottom() + 1, MaxExtent));
     if (size != minimumSize() || size != maximumSize())
         setFixedSize(size);
 }
