@@ -14,11 +14,12 @@
 #include "toolkit/SystemColors.h"
 #include "toolkit/WaveSound.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 using namespace krossword;
 
@@ -28,6 +29,33 @@ namespace {
 
 const QString SerifFace = QStringLiteral("Times New Roman");
 const QString SansFace = QStringLiteral("MS Sans Serif");
+
+// The feedback bubble as a screen reader meets it: a notification whose name is the message in it.
+class BubbleAccessible : public QAccessibleWidget {
+public:
+    BubbleAccessible(Shape* bubble, TForm1* form)
+        : QAccessibleWidget(bubble, QAccessible::Notification), m_form(form)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && m_form && m_form->Label12)
+            return m_form->Label12->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QPointer<TForm1> m_form;
+};
+
+QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object)
+{
+    auto* form = object ? qobject_cast<TForm1*>(object->parent()) : nullptr;
+    if (className == QLatin1String("Shape") && form && object == form->Shape1)
+        return new BubbleAccessible(form->Shape1, form);
+    return nullptr;
+}
 
 // The virtual key code of a Qt key, for the keys the cursor understands.
 int virtualKeyOf(int qtKey)
@@ -103,6 +131,13 @@ void TForm1::createControls()
     Label12 = new Label(QString(96, u' '), Fonts::font(SansFace, 13), SystemColors::WindowText, this);
     Label12->setOpaque(white);
     Label12->move(592, 64);
+    // The bubble reads as a notification saying its message; drop any plain interface made meanwhile.
+    static const bool bubbleFactoryInstalled = [] {
+        QAccessible::installFactory(bubbleAccessible);
+        return true;
+    }();
+    Q_UNUSED(bubbleFactoryInstalled);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Shape1)));
 
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
     StringGrid1->setGeometry(0, 8, 313, 225);
@@ -201,17 +236,17 @@ void TForm1::Cntrol()
 
 void TForm1::Gap(int message)
 {
+    const bool bubbleWasUp = !Shape1->isHidden();
     Shape1->show();
     Label12->show();
     if (message < 0 || message >= static_cast<int>(Messages.size()))
         return;
-    const QString text = QString::fromLatin1(Messages[static_cast<std::size_t>(message)]);
-    // A screen reader announces the bubble when its text changes; a message said again changes nothing,
-    // so it is announced by hand.
-    const bool repeated = Label12->text() == text;
-    Label12->setCaption(text);
-    if (repeated && QAccessible::isActive()) {
-        QAccessibleEvent announce(Label12, QAccessible::NameChanged);
+    Label12->setCaption(QString::fromLatin1(Messages[static_cast<std::size_t>(message)]));
+    // A screen reader speaks the bubble, a notification, when it shows; one that was up already is shown
+    // again to it, so every message is heard, a repeated one too. The greeting comes as the window shows,
+    // which shows the bubble to it anyway.
+    if (message != 0 && bubbleWasUp && QAccessible::isActive()) {
+        QAccessibleEvent announce(Shape1, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&announce);
     }
     if (message != 0)

@@ -21,7 +21,6 @@ WRONG = "Topa olmadingiz! Qayta eching yoki chiqib keting!"
 PRAISE = "Barakalla ! Shunday davom eting !"
 VICTORY = "Tabriklayman ! Siz vazifani bajardingiz!"
 INTRO = "Krosswordni yechib Ok bossangiz xikmatli so'zni o'qiysiz ."
-NAME_CHANGE = "object:property-change:accessible-name"
 
 
 def expect(condition, expected, actual):
@@ -50,15 +49,22 @@ class Reader:
         self.Atspi = self.a11y.Atspi
         self.game = game
         self.focus_events = []
-        self._listener = self.Atspi.EventListener.new(self._focus)
-        self._listener.register("object:state-changed:focused")
+        self.shown = []
+        self._listener = self.Atspi.EventListener.new(self._event)
+        for kind in ("object:state-changed:focused", "object:state-changed:showing"):
+            self._listener.register(kind)
 
-    def _focus(self, event):
-        if event.detail1:
-            try:
-                self.focus_events.append((event.source.get_role_name(), event.source.get_name()))
-            except Exception:
-                pass
+    def _event(self, event):
+        if not event.detail1:
+            return
+        try:
+            seen = (event.source.get_role_name(), event.source.get_name())
+        except Exception:
+            return
+        if event.type.endswith("focused"):
+            self.focus_events.append(seen)
+        else:
+            self.shown.append((time.monotonic(),) + seen)
 
     def window(self, name, timeout=10):
         return wait_until(f"the accessible window {name!r}", lambda: self.game.a11y_window(name), timeout,
@@ -112,17 +118,18 @@ class Reader:
         return cells
 
     def announcements(self, since):
-        """The accessible-name changes of the bubble after since: what a screen reader announces."""
-        return [name for when, kind, name, detail in self.a11y.events
-                if when > since and kind == NAME_CHANGE and name in (GREETING, WRONG, PRAISE, VICTORY)]
+        """The bubble's messages after since: a notification that shows is what a screen reader speaks."""
+        return [name for when, role, name in self.shown if when > since and role == "notification"]
 
     def wait_announced(self, message, since, count=1):
         def probe():
             heard = self.announcements(since)
             return heard.count(message) >= count, heard
-        heard = wait_until(f"the bubble to announce {message!r}", probe, 8, pump=self.a11y.pump)
+        wait_until(f"the bubble to announce {message!r}", probe, 8, pump=self.a11y.pump)
+        self.a11y.pump(0.3)
+        heard = self.announcements(since)
+        expect(heard == [message] * count, f"{message!r} announced {count} time(s) and nothing else", heard)
         say(f"\"{message}\" (announced)")
-        return heard
 
 
 def load_stage(workdir, folder, number):
@@ -217,6 +224,7 @@ def playthrough(session, workdir, folder, shots):
     shoot(session, game, MENU, shots, "menu")
 
     log(f"step: pressing \"{button}\" opens the crossword screen with stage 1 read from the board")
+    opened = time.monotonic()
     reader.press(MENU, button)
     game.wait_mapped([CROSSWORD])
     wait_until("stage 1's first clue", lambda: (reader.labels(CROSSWORD).get(stages[0].clue), None), 8,
@@ -225,7 +233,7 @@ def playthrough(session, workdir, folder, shots):
     expect(focused_cell(cells) == [(1, 0)], "the current cell (row 1, column 1) focused", focused_cell(cells))
     labels = reader.labels(CROSSWORD)
     expect(labels.get(GREETING) is True, "the greeting in the bubble", labels.get(GREETING))
-    say(f"\"{GREETING}\"")
+    reader.wait_announced(GREETING, opened)
     for name in ("Ok", "Chiqish"):
         reader.find(CROSSWORD, "push button", name)
     shoot(session, game, CROSSWORD, shots, "crossword")
@@ -275,6 +283,18 @@ def playthrough(session, workdir, folder, shots):
     reader.wait_announced(VICTORY, mark)
     read_crossword(reader, stages[2], lines, [True, True, True], typed=set(stages[2].open_cells()))
     shoot(session, game, CROSSWORD, shots, "victory")
+
+    log("step: a click on the board hides the bubble; \"Chiqish\", another grade: the greeting once again")
+    game.xdotool("click", "1")
+    wait_until("the bubble to hide", lambda: (reader.labels(CROSSWORD).get(VICTORY) is False,
+                                              reader.labels(CROSSWORD).get(VICTORY)), 5, pump=reader.a11y.pump)
+    reader.press(CROSSWORD, "Chiqish")
+    game.wait_mapped([MENU])
+    other = f"{SUBJECTS[int(subject) - 1]}, {int(grade) + 1}-sinf"
+    opened = time.monotonic()
+    reader.press(MENU, other)
+    game.wait_mapped([CROSSWORD])
+    reader.wait_announced(GREETING, opened)
 
     log("step: \"Chiqish\" and \"Yakunlash\" pressed through their actions: the menu, then the end")
     reader.press(CROSSWORD, "Chiqish")

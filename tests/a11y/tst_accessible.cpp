@@ -7,6 +7,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
+#include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/WaveSound.h"
 
@@ -170,11 +171,18 @@ private slots:
         QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
         TForm1 form;
         form.show();
-        QAccessibleInterface* bubble = QAccessible::queryAccessibleInterface(form.Label12);
-        QCOMPARE(bubble->role(), QAccessible::StaticText);
-        QCOMPARE(bubble->text(QAccessible::Name), QStringLiteral("Assalomu alaykum ! Yechishni boshlaymizmi?"));
+        // The message is a label read by its text, inside a bubble that is a notification saying it.
+        QAccessibleInterface* message = QAccessible::queryAccessibleInterface(form.Label12);
+        QAccessibleInterface* bubble = QAccessible::queryAccessibleInterface(form.Shape1);
+        QCOMPARE(message->role(), QAccessible::StaticText);
+        QCOMPARE(bubble->role(), QAccessible::Notification);
+        for (QAccessibleInterface* reads : {message, bubble})
+            QCOMPARE(reads->text(QAccessible::Name), QStringLiteral("Assalomu alaykum ! Yechishni boshlaymizmi?"));
         form.Gap(2);
-        QCOMPARE(bubble->text(QAccessible::Name), QStringLiteral("Barakalla ! Shunday davom eting !"));
+        for (QAccessibleInterface* reads : {message, bubble})
+            QCOMPARE(reads->text(QAccessible::Name), QStringLiteral("Barakalla ! Shunday davom eting !"));
+        form.StringGrid1Click();
+        QVERIFY(bubble->state().invisible);
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.StringGrid1);
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Krossword jadvali"));
         QCOMPARE(QAccessible::queryAccessibleInterface(form.BitBtn2)->text(QAccessible::Name), QStringLiteral("Ok"));
