@@ -197,8 +197,10 @@ QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const
         return nullptr;
     const int index = row * grid()->colCount() + column;
     auto found = m_cells.constFind(index);
-    if (found == m_cells.constEnd())
-        found = m_cells.insert(index, QAccessible::registerAccessibleInterface(new CellAccessible(grid(), row, column)));
+    if (found == m_cells.constEnd()) {
+        auto* cell = new CellAccessible(grid(), row, column);
+        found = m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+    }
     return QAccessible::accessibleInterface(*found);
 }
 
