@@ -1,5 +1,7 @@
 // One sound at a time: each cue file gets its own QSoundEffect on first play and keeps it for the run;
 // the alert is the sound theme's bell through libcanberra, or a tone compiled into the program.
+// The player lives on a thread of its own: connecting to the sound server takes tens of milliseconds,
+// which the start cue would otherwise add to the menu's start-up.
 #include "toolkit/WaveSound.h"
 
 #include <QAudioDevice>
@@ -11,6 +13,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtEndian>
@@ -18,6 +21,7 @@
 #include <canberra.h>
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace WaveSound {
@@ -63,25 +67,21 @@ bool holdsWholeDataChunk(const QString& path)
 
 class Player : public QObject {
 public:
-    explicit Player(QObject* parent)
-        : QObject(parent)
-        // Without an output QSoundEffect pretends to play for ever; there is nothing to hear anyway.
-        , m_silent(QMediaDevices::audioOutputs().isEmpty())
-    {
-    }
-
     ~Player() override
     {
         if (m_canberra)
             ca_context_destroy(m_canberra);
     }
 
-    void play(const QString& relativePath)
+    // On the player's thread; path is absolute.
+    void play(const QString& path)
     {
-        if (m_silent)
+        // Without an output QSoundEffect pretends to play for ever; there is nothing to hear anyway.
+        if (!m_silent)
+            m_silent = QMediaDevices::audioOutputs().isEmpty();
+        if (*m_silent)
             return;
         stop();
-        const QString path = QDir::current().absoluteFilePath(relativePath);
         // Checked here so that a missing or cut-short cue never reaches the loader.
         if (!QFileInfo(path).isFile() || !holdsWholeDataChunk(path)) {
             alert();
@@ -189,7 +189,7 @@ private:
             == CA_SUCCESS;
     }
 
-    const bool m_silent;
+    std::optional<bool> m_silent;
     QHash<QString, QSoundEffect*> m_effects;
     QSoundEffect* m_alertTone = nullptr;
     QSoundEffect* m_current = nullptr;
@@ -198,14 +198,41 @@ private:
     bool m_canberraFailed = false;
 };
 
-// Made on first use and gone with the application, taking the canberra connection with it.
-Player* player()
+// The player's thread, made on first use; it ends with the application, and the player (with its canberra
+// connection) goes with it. Requests are queued to it, so they are played in the order they were made.
+class PlayerThread : public QObject {
+public:
+    explicit PlayerThread(QObject* application) : QObject(application), m_player(new Player)
+    {
+        m_thread.setObjectName(QStringLiteral("WaveSound"));
+        m_player->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_player, &QObject::deleteLater);
+        m_thread.start();
+    }
+
+    ~PlayerThread() override
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void play(const QString& path)
+    {
+        QMetaObject::invokeMethod(m_player, [player = m_player, path] { player->play(path); }, Qt::QueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    Player* m_player;
+};
+
+PlayerThread* playerThread()
 {
-    static QPointer<Player> instance;
+    static QPointer<PlayerThread> instance;
     if (!instance) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             return nullptr;
-        instance = new Player(QCoreApplication::instance());
+        instance = new PlayerThread(QCoreApplication::instance());
     }
     return instance;
 }
@@ -218,8 +245,9 @@ void play(const QString& relativePath)
         recorder()(relativePath);
         return;
     }
-    if (Player* current = player())
-        current->play(relativePath);
+    // Resolved here, against the working directory the request was made in.
+    if (PlayerThread* current = playerThread())
+        current->play(QDir::current().absoluteFilePath(relativePath));
 }
 
 void setRecorder(Recorder newRecorder)
