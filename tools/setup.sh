@@ -9,6 +9,7 @@ KROSSWORD_PACKAGES=(
   pulseaudio pulseaudio-utils sox
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus
   clang libclang-rt-14-dev valgrind
+  desktop-file-utils appstream dpkg-dev file
 )
 
 krossword_install() {
