@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTextEdit>
+#include "ControlTable.h"
+
 #include <QtTest>
 
 using namespace krossword;
@@ -90,9 +92,7 @@ private slots:
 
     void menuControls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
-        QTest::addColumn<bool>("visible");
+        addControlTableColumns();
         QTest::newRow("Image1") << "Image1" << QRect(0, 0, 1073, 524) << true;
         QTest::newRow("Image2") << "Image2" << QRect(452, 24, 80, 80) << true;
         QTest::newRow("Image3") << "Image3" << QRect(228, 24, 80, 80) << true;
@@ -106,16 +106,8 @@ private slots:
     }
     void menuControls()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(bool, visible);
         TForm2 menu;
-        auto* control = menu.findChild<QWidget*>(name);
-        QVERIFY2(control, qPrintable(name));
-        QCOMPARE(control->pos(), geometry.topLeft());
-        if (!geometry.size().isEmpty())
-            QCOMPARE(control->size(), geometry.size());
-        QCOMPARE(!control->isHidden(), visible);
+        verifyControlRow(menu);
     }
 
     void gradeLabels_data()

@@ -12,6 +12,8 @@
 #include "toolkit/WaveSound.h"
 
 #include <QLineEdit>
+#include "ControlTable.h"
+
 #include <QtTest>
 
 using namespace krossword;
@@ -97,9 +99,7 @@ private slots:
 
     void controls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
-        QTest::addColumn<bool>("visible");
+        addControlTableColumns();
         QTest::newRow("Image1") << "Image1" << QRect(24, 0, 1025, 601) << true;
         QTest::newRow("Label1") << "Label1" << QRect(328, 168, 0, 0) << true;
         QTest::newRow("Label2") << "Label2" << QRect(245, 384, 0, 0) << false;
@@ -120,15 +120,7 @@ private slots:
     }
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(bool, visible);
-        auto* control = form().findChild<QWidget*>(name);
-        QVERIFY2(control, qPrintable(name));
-        QCOMPARE(control->pos(), geometry.topLeft());
-        if (!geometry.size().isEmpty())
-            QCOMPARE(control->size(), geometry.size());
-        QCOMPARE(!control->isHidden(), visible);
+        verifyControlRow(form());
     }
 
     void layoutTexts()
