@@ -226,13 +226,27 @@ private:
     Player* m_player;
 };
 
-PlayerThread* playerThread()
+QPointer<PlayerThread>& playerInstance()
 {
     static QPointer<PlayerThread> instance;
+    return instance;
+}
+
+// Ended among the application's first clean-ups: a thread still living when the application object has
+// torn down its own thread data cannot release its own.
+void endPlayerThread()
+{
+    delete playerInstance().data();
+}
+
+PlayerThread* playerThread()
+{
+    QPointer<PlayerThread>& instance = playerInstance();
     if (!instance) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             return nullptr;
         instance = new PlayerThread(QCoreApplication::instance());
+        qAddPostRoutine(endPlayerThread);
     }
     return instance;
 }
