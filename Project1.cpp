@@ -2,7 +2,6 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Picture.h"
 
 #include <QApplication>
 
@@ -10,9 +9,6 @@
 
 int main(int argc, char* argv[])
 {
-    const std::future<void> fontConfiguration = Fonts::readConfigurationAhead();
-    // The menu's background (Image1's picture in its box) takes longest to get ready: it starts first.
-    Picture::decodeAhead(QStringLiteral(":/pictures/meadow.jpg"), QSize(1073, 524));
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
 

@@ -5,23 +5,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-namespace {
-
-// A decoding started before its box existed, waiting for that box.
-struct Orphan {
-    QString resource;
-    QSize target;
-    std::future<QImage> image;
-};
-
-Orphan& orphan()
-{
-    static Orphan waiting;
-    return waiting;
-}
-
-} // namespace
-
 Picture::Picture(const QString& resource, Fit fit, QWidget* parent)
     : QWidget(parent), m_resource(resource), m_fit(fit), m_naturalSize(QImageReader(resource).size())
 {
@@ -41,19 +24,7 @@ void Picture::decodeAhead()
     if (target.isEmpty() || target == m_decodedFor || (m_ahead.valid() && target == m_aheadFor))
         return;
     m_aheadFor = target;
-    Orphan& started = orphan();
-    if (started.image.valid() && started.resource == m_resource && started.target == target)
-        m_ahead = std::move(started.image);
-    else
-        m_ahead = std::async(std::launch::async, &Picture::decode, m_resource, target, m_naturalSize);
-}
-
-void Picture::decodeAhead(const QString& resource, QSize target)
-{
-    // Reading the header here loads the image format plugin on this thread: the decoding thread then finds
-    // it loaded and never looks up plugins while the application object is being made (which races).
-    const QSize natural = QImageReader(resource).size();
-    orphan() = {resource, target, std::async(std::launch::async, &Picture::decode, resource, target, natural)};
+    m_ahead = std::async(std::launch::async, &Picture::decode, m_resource, target, m_naturalSize);
 }
 
 QImage Picture::decode(const QString& resource, QSize target, QSize naturalSize)

@@ -22,9 +22,6 @@ public:
     // Starts decoding the picture for its current box on another thread; the first paint takes the result.
     // For a large picture that is shown first, while the rest of start-up goes on on this thread.
     void decodeAhead();
-    // The same for a box that does not exist yet, called before the application object is made: the first
-    // box of this picture and size that starts decoding takes the result.
-    static void decodeAhead(const QString& resource, QSize target);
 
     // The picture as a box shows it: decoded at the target size (scaled while decoding where the format can).
     static QImage decode(const QString& resource, QSize target, QSize naturalSize);
