@@ -8,7 +8,8 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
-#include "toolkit/WaveSound.h"
+
+#include "Recorders.h"
 
 #include <QtTest>
 
@@ -73,7 +74,7 @@ class TestBadFiles : public QObject {
 
 private:
     QString m_startDir;
-    QStringList m_errors;
+    Recorders m_recorded;
 
     static void writeFile(const QString& path, const QByteArray& bytes)
     {
@@ -123,13 +124,9 @@ private slots:
     {
         Fonts::registerSubstitutes();
         m_startDir = QDir::currentPath();
-        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
-        WaveSound::setRecorder([](const QString&) {});
     }
     void cleanupTestCase()
     {
-        ErrorReport::setRecorder({});
-        WaveSound::setRecorder({});
         QDir::setCurrent(m_startDir);
     }
 
@@ -230,16 +227,16 @@ private slots:
         const QString path = root.filePath(BadSet + "/" + file);
         if (bad != Bad::RemovedAfterStage1)
             spoil(bad, path, contents);
-        m_errors.clear();
+        m_recorded.errors.clear();
 
         TForm2 menu;
         Form2 = &menu;
         TForm1 form;
-        QVERIFY(m_errors.isEmpty());
+        QVERIFY(m_recorded.errors.isEmpty());
         menu.SelectedFolder = BadSet.toStdString();
         form.show(); // the visit from the menu: the pick-up runs as the screen is shown
         if (stage > 1) {
-            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+            QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
             if (bad == Bad::RemovedAfterStage1)
                 QVERIFY(QFile::remove(path));
             // The check calls Tanlash inside the Ok handler, whose errors go to the report.
@@ -248,9 +245,9 @@ private slots:
         Form2 = nullptr;
 
         if (error.isEmpty())
-            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+            QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
         else
-            QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/%3\". %4")
+            QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/%3\". %4")
                                                .arg(QDir::currentPath(), BadSet, file, error)});
         QCOMPARE(cellsOf(form), cells);
         QCOMPARE(QByteArray::fromStdString(form.board().AnswerRows[0]), answerRow0);
@@ -270,14 +267,14 @@ private slots:
         writeSet(root.filePath("savollar/1/5"), 'A');
         QVERIFY(QDir().mkpath(root.filePath(BadSet)));
         QCOMPARE(::symlink("krs1.txt", QFile::encodeName(root.filePath(BadSet + "/krs1.txt")).constData()), 0);
-        m_errors.clear();
+        m_recorded.errors.clear();
         TForm2 menu;
         Form2 = &menu;
         TForm1 form;
         menu.SelectedFolder = BadSet.toStdString();
         form.show();
         Form2 = nullptr;
-        QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
+        QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
                                            .arg(QDir::currentPath(), BadSet)});
         QCOMPARE(cellsOf(form), goodCells('A'));
     }

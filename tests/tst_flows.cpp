@@ -2,18 +2,18 @@
 #include "crossword/Feedback.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
-#include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
-#include "toolkit/WaveSound.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTextEdit>
+
 #include "ControlTable.h"
+#include "Recorders.h"
 
 #include <QtTest>
 
@@ -30,8 +30,7 @@ class TestFlows : public QObject {
 
 private:
     QString m_startDir;
-    QStringList m_errors;
-    QStringList m_sounds;
+    Recorders m_recorded;
     std::unique_ptr<TForm2> m_menu;
     std::unique_ptr<TForm1> m_crossword;
 
@@ -68,13 +67,10 @@ private slots:
     {
         Fonts::registerSubstitutes();
         m_startDir = QDir::currentPath();
-        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
-        WaveSound::setRecorder([this](const QString& path) { m_sounds << path; });
     }
     void init()
     {
-        m_errors.clear();
-        m_sounds.clear();
+        m_recorded.clear();
     }
     void cleanup()
     {
@@ -83,11 +79,6 @@ private slots:
         m_crossword.reset();
         m_menu.reset();
         QDir::setCurrent(m_startDir);
-    }
-    void cleanupTestCase()
-    {
-        ErrorReport::setRecorder({});
-        WaveSound::setRecorder({});
     }
 
     void menuControls_data()
@@ -143,7 +134,7 @@ private slots:
         QCOMPARE(QString::fromStdString(crossword().board().SetFolder), folder);
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
-        QVERIFY(m_errors.isEmpty());
+        QVERIFY(m_recorded.errors.isEmpty());
     }
 
     void hover()
@@ -173,7 +164,7 @@ private slots:
     void startUp()
     {
         start(DATA_DIR);
-        QCOMPARE(m_sounds, QStringList{"sound/boshl.wav"});
+        QCOMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
         QVERIFY(!crossword().isVisible());
         QCOMPARE(crossword().board().SetFolder, std::string(DefaultSetFolder));
         QVERIFY(!crossword().board().AnswerRows[0].empty());
@@ -186,8 +177,8 @@ private slots:
     {
         QTemporaryDir empty;
         start(qPrintable(empty.path()));
-        QCOMPARE(m_errors.size(), 1);
-        QCOMPARE(m_errors[0], QStringLiteral("Cannot open file \"%1/savollar/1/5/krs1.txt\". No such file or directory")
+        QCOMPARE(m_recorded.errors.size(), 1);
+        QCOMPARE(m_recorded.errors[0], QStringLiteral("Cannot open file \"%1/savollar/1/5/krs1.txt\". No such file or directory")
                                   .arg(QDir(empty.path()).canonicalPath()));
         QVERIFY(menu().isVisible());
         QVERIFY(crossword().board().AnswerRows[0].empty());
@@ -206,14 +197,14 @@ private slots:
         QVERIFY(!crossword().isVisible());
         QVERIFY(menu().isVisible());
         QCOMPARE(menu().Label2->fontColor(), Navy); // no pointer moved over it
-        m_sounds.clear();
+        m_recorded.sounds.clear();
 
         clickLabel(menu().Label3);
         QCOMPARE(Form1, first);
         QVERIFY(crossword().isVisible());
         QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
         QVERIFY(crossword().Label5->text() != firstClue);
-        QVERIFY(m_sounds.isEmpty()); // only start-up plays a sound
+        QVERIFY(m_recorded.sounds.isEmpty()); // only start-up plays a sound
 
         // The focus went back to "Chiqish", which was pressed to leave: letters reach no cell yet.
         QCOMPARE(crossword().focusWidget(), static_cast<QWidget*>(crossword().BitBtn1));
@@ -230,8 +221,8 @@ private slots:
     {
         start(FIXTURES_DIR "/play");
         clickLabel(menu().Label6); // savollar/2/6 has no hikmat.txt
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY(m_errors[0].endsWith("savollar/2/6/hikmat.txt\". No such file or directory"));
+        QCOMPARE(m_recorded.errors.size(), 1);
+        QVERIFY(m_recorded.errors[0].endsWith("savollar/2/6/hikmat.txt\". No such file or directory"));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         // The board is the default set's stage 1 from start-up; the folder is the new one.

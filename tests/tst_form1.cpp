@@ -2,17 +2,17 @@
 #include "crossword/Feedback.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
-#include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"
-#include "toolkit/WaveSound.h"
 
 #include <QLineEdit>
+
 #include "ControlTable.h"
+#include "Recorders.h"
 
 #include <QtTest>
 
@@ -23,8 +23,7 @@ class TestForm1 : public QObject {
 
 private:
     QString m_startDir;
-    QStringList m_errors;
-    QStringList m_sounds;
+    Recorders m_recorded;
     std::unique_ptr<TForm1> m_form;
 
     TForm1& form() { return *m_form; }
@@ -76,25 +75,17 @@ private slots:
     {
         Fonts::registerSubstitutes();
         m_startDir = QDir::currentPath();
-        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
-        WaveSound::setRecorder([this](const QString& path) { m_sounds << path; });
     }
     void init()
     {
         QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
-        m_errors.clear();
-        m_sounds.clear();
+        m_recorded.clear();
         m_form = std::make_unique<TForm1>();
     }
     void cleanup()
     {
         m_form.reset();
         QDir::setCurrent(m_startDir);
-    }
-    void cleanupTestCase()
-    {
-        ErrorReport::setRecorder({});
-        WaveSound::setRecorder({});
     }
 
     void controls_data()
@@ -170,8 +161,8 @@ private slots:
         QVERIFY(form().Label2->isHidden());
         QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[0]));
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
-        QVERIFY(m_sounds.isEmpty());
-        QVERIFY(m_errors.isEmpty());
+        QVERIFY(m_recorded.sounds.isEmpty());
+        QVERIFY(m_recorded.errors.isEmpty());
         QCOMPARE(form().StringGrid1->col(), 1);
         QCOMPARE(form().StringGrid1->row(), 0);
     }
@@ -272,12 +263,12 @@ private slots:
         QFETCH(int, message);
         QFETCH(QString, sound);
         form().Gap(1);
-        m_sounds.clear();
+        m_recorded.sounds.clear();
         form().StringGrid1Click();
         form().Gap(message);
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
         QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[message < 4 ? message : 1]));
-        QCOMPARE(m_sounds, sound.isEmpty() ? QStringList() : QStringList{sound});
+        QCOMPARE(m_recorded.sounds, sound.isEmpty() ? QStringList() : QStringList{sound});
     }
 
     void playThrough()
@@ -286,7 +277,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         form().BitBtn2Click();
         QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[1]));
-        QCOMPARE(m_sounds, QStringList{"sound/Xato.wav"});
+        QCOMPARE(m_recorded.sounds, QStringList{"sound/Xato.wav"});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
         QCOMPARE(form().board().SolvedCount, 0);
 
@@ -300,7 +291,7 @@ private slots:
         for (const Expect& step : expected) {
             solve();
             form().BitBtn2->setFocus();
-            m_sounds.clear();
+            m_recorded.sounds.clear();
             form().BitBtn2Click();
             QCOMPARE(form().board().SolvedCount, step.solved);
             QCOMPARE(form().Label5->text(), step.clue);
@@ -308,11 +299,11 @@ private slots:
             QCOMPARE(!form().Label3->isHidden(), step.sayings[1]);
             QCOMPARE(!form().Label4->isHidden(), step.sayings[2]);
             QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[static_cast<std::size_t>(step.message)]));
-            QCOMPARE(m_sounds, QStringList{step.sound});
+            QCOMPARE(m_recorded.sounds, QStringList{step.sound});
             // After a success the focus stays on Ok.
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
         }
-        QVERIFY(m_errors.isEmpty());
+        QVERIFY(m_recorded.errors.isEmpty());
     }
 
     void missingNextStage()
@@ -320,13 +311,13 @@ private slots:
         // A set whose krs2.txt is missing: the success counts, the saying shows, the board stays.
         pickUp("savollar/2/5");
         solve();
-        m_sounds.clear();
+        m_recorded.sounds.clear();
         form().BitBtn2Click();
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY(m_errors[0].contains("savollar/2/5/krs2.txt"));
+        QCOMPARE(m_recorded.errors.size(), 1);
+        QVERIFY(m_recorded.errors[0].contains("savollar/2/5/krs2.txt"));
         QCOMPARE(form().board().SolvedCount, 1);
         QVERIFY(!form().Label2->isHidden());
-        QVERIFY(m_sounds.isEmpty()); // no message, no cue
+        QVERIFY(m_recorded.sounds.isEmpty()); // no message, no cue
         QCOMPARE(form().Label5->text(), QStringLiteral("2/5 1-bosqich, 1-savol"));
         // The next Ok on the same solved board counts the second success and loads stage 3.
         form().BitBtn2Click();

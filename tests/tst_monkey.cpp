@@ -4,16 +4,17 @@
 #include "crossword/Board.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
-#include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"
-#include "toolkit/WaveSound.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+
+#include "Recorders.h"
+
 #include <QtTest>
 
 #include <deque>
@@ -77,7 +78,7 @@ class TestMonkey : public QObject {
 private:
     QTemporaryDir m_root;
     QString m_startDir;
-    QStringList m_errors;
+    Recorders m_recorded;
     QStringList m_expectedErrors;
     std::unique_ptr<TForm2> m_menu;
     std::unique_ptr<TForm1> m_crossword;
@@ -416,9 +417,9 @@ private:
                 return "a success after the third loaded a stage";
             }
         }
-        if (m_errors != m_expectedErrors)
+        if (m_recorded.errors != m_expectedErrors)
             return QStringLiteral("errors reported: [%1], expected: [%2]")
-                .arg(m_errors.join(" | "), m_expectedErrors.join(" | "));
+                .arg(m_recorded.errors.join(" | "), m_expectedErrors.join(" | "));
 
         if (!keyEvent && (board.CursorCol != before.cursorCol || board.CursorRow != before.cursorRow))
             return "the cursor moved without a key";
@@ -461,8 +462,6 @@ private slots:
         g_nextHandler = qInstallMessageHandler(withoutRaiseWarnings);
         Fonts::registerSubstitutes();
         m_startDir = QDir::currentPath();
-        ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
-        WaveSound::setRecorder([](const QString&) {});
 
         // Grade labels in menu order: 1/5 .. 3/7.
         easySet("savollar/1/5", {{1, 0}});
@@ -483,8 +482,6 @@ private slots:
         Form2 = nullptr;
         m_crossword.reset();
         m_menu.reset();
-        ErrorReport::setRecorder({});
-        WaveSound::setRecorder({});
         QDir::setCurrent(m_startDir);
         qInstallMessageHandler(g_nextHandler);
     }
@@ -507,7 +504,7 @@ private slots:
         Form1 = m_crossword.get();
         menu().show();
         QCoreApplication::processEvents();
-        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
 
         for (m_counts.events = 0; m_counts.events < events; ++m_counts.events) {
             const Before before = snapshot();
@@ -538,7 +535,7 @@ private slots:
               "SolvedCount %d), %d failed stage loads, %d errors reported",
               m_counts.events, m_counts.keys, m_counts.clicks, m_counts.drags, m_counts.pickUps,
               m_counts.failedPickUps, m_counts.successes, m_counts.maxSolved, m_counts.failedLoads,
-              int(m_errors.size()));
+              int(m_recorded.errors.size()));
         // The run has to reach the paths it is for: whole sets solved and every kind of missing file met.
         if (events >= DefaultEvents) {
             QVERIFY(m_counts.maxSolved >= 3);
