@@ -1,11 +1,8 @@
-// Wave playback: requests reach a recorder as given, and files that cannot be played never fail,
-// block or stop the event loop (nothing here can listen to the output itself).
-#include "toolkit/WaveSound.h"
+// The WAV structure check that decides between playing a cue and the alert. Playback itself is heard from
+// outside, in tests/e2e/run_sound.py.
+#include "toolkit/WaveHeader.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QBuffer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -14,56 +11,45 @@
 
 namespace {
 
-// A mono 16-bit PCM clip: a short tone, so a real output has something to play.
-QByteArray toneWave(int sampleRate, int sampleCount)
+QByteArray u32(quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray u16(quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 2);
+}
+
+QByteArray chunk(const char* id, const QByteArray& body)
+{
+    QByteArray bytes = QByteArray(id, 4) + u32(quint32(body.size())) + body;
+    if (body.size() % 2)
+        bytes.append('\0');
+    return bytes;
+}
+
+// Mono 16-bit PCM at 22050 Hz.
+QByteArray formatChunk()
+{
+    return chunk("fmt ", u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16));
+}
+
+QByteArray toneSamples(int count)
 {
     QByteArray samples;
-    for (int i = 0; i < sampleCount; ++i) {
-        const auto value = qint16(8000 * std::sin(2 * std::numbers::pi * 440 * i / sampleRate));
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        samples.append(bytes, 2);
-    }
-    QByteArray wave;
-    auto u32 = [&](quint32 v) {
-        char bytes[4];
-        qToLittleEndian(v, bytes);
-        wave.append(bytes, 4);
-    };
-    auto u16 = [&](quint16 v) {
-        char bytes[2];
-        qToLittleEndian(v, bytes);
-        wave.append(bytes, 2);
-    };
-    wave.append("RIFF");
-    u32(36 + samples.size());
-    wave.append("WAVEfmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1); // channels
-    u32(sampleRate);
-    u32(sampleRate * 2); // bytes a second
-    u16(2); // bytes a frame
-    u16(16); // bits a sample
-    wave.append("data");
-    u32(samples.size());
-    return wave + samples;
+    for (int i = 0; i < count; ++i)
+        samples += u16(quint16(qint16(8000 * std::sin(2 * std::numbers::pi * 440 * i / 22050))));
+    return samples;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+QByteArray riff(const QByteArray& chunks)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// True when a zero-delay timer posted now gets its turn within the wait, i.e. the loop was not held up.
-bool eventLoopRuns(int waitMs = 200)
-{
-    bool fired = false;
-    QTimer::singleShot(0, [&] { fired = true; });
-    QTest::qWait(waitMs);
-    return fired;
+    return "RIFF" + u32(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 } // namespace
@@ -72,96 +58,46 @@ class TestWaveSound : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
-    void recorderGetsThePathAsGiven_data();
-    void recorderGetsThePathAsGiven();
-    void unplayableFileGivesNoFailure_data();
-    void unplayableFileGivesNoFailure();
-    void validCuePlaysAndRestarts();
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    void wholeDataChunk_data();
+    void wholeDataChunk();
 };
 
-void TestWaveSound::init()
+void TestWaveSound::wholeDataChunk_data()
 {
-    QVERIFY(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    // Cue paths are relative to the working directory, as the game's are.
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(QDir().mkpath(QStringLiteral("sound/folder.wav")));
-    writeFile(QStringLiteral("sound/empty.wav"), {});
-    writeFile(QStringLiteral("sound/garbage.wav"), QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(500, '\xA5'));
-    const QByteArray tone = toneWave(22050, 2205);
-    writeFile(QStringLiteral("sound/tone.wav"), tone);
-    writeFile(QStringLiteral("sound/cut-short.wav"), tone.left(tone.size() / 2));
-    writeFile(QStringLiteral("sound/header-only.wav"), tone.left(44));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");
+
+    const QByteArray samples = toneSamples(2205);
+    const QByteArray tone = riff(formatChunk() + chunk("data", samples));
+    // A chunk of odd length before the data: its pad byte must be stepped over to find the data chunk.
+    const QByteArray padded = riff(formatChunk() + chunk("note", "abc") + chunk("data", samples));
+    QByteArray unpadded = padded;
+    unpadded.remove(padded.indexOf("abc") + 3, 1);
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("garbage") << QByteArray(600, '\xA5') << false;
+    QTest::newRow("riff of another kind") << QByteArray(tone).replace(8, 4, "AVI ") << false;
+    QTest::newRow("cut short") << tone.left(tone.size() / 2) << false;
+    QTest::newRow("cut in a chunk header") << tone.left(40) << false;
+    QTest::newRow("header only") << tone.left(44) << false;
+    QTest::newRow("whole tone") << tone << true;
+    QTest::newRow("empty data chunk") << riff(formatChunk() + chunk("data", {})) << true;
+    QTest::newRow("odd-length chunk with its pad byte") << padded << true;
+    QTest::newRow("odd-length chunk without its pad byte") << unpadded << false;
+    QTest::newRow("no fmt chunk") << riff(chunk("data", samples)) << false;
+    QTest::newRow("fmt after data") << riff(chunk("data", samples) + formatChunk()) << false;
+    QTest::newRow("no data chunk") << riff(formatChunk() + chunk("note", samples)) << false;
 }
 
-void TestWaveSound::cleanup()
+void TestWaveSound::wholeDataChunk()
 {
-    WaveSound::setRecorder({});
-    QDir::setCurrent(m_previousDir);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+
+    QCOMPARE(WaveHeader::holdsWholeDataChunk(buffer), whole);
 }
 
-void TestWaveSound::recorderGetsThePathAsGiven_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("error cue") << QStringLiteral("sound/Xato.wav");
-    QTest::newRow("upper-case extension") << QStringLiteral("sound/galaba.WAV");
-    QTest::newRow("backslashes") << QStringLiteral("sound\\boshl.wav");
-    QTest::newRow("existing file") << QStringLiteral("sound/tone.wav");
-}
-
-void TestWaveSound::recorderGetsThePathAsGiven()
-{
-    QFETCH(QString, path);
-    QStringList played;
-    WaveSound::setRecorder([&](const QString& relativePath) { played << relativePath; });
-
-    WaveSound::play(path);
-
-    QCOMPARE(played, QStringList{path});
-}
-
-void TestWaveSound::unplayableFileGivesNoFailure_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("missing file") << QStringLiteral("sound/Xato.wav");
-    QTest::newRow("missing folder") << QStringLiteral("nosound/Xato.wav");
-    QTest::newRow("folder") << QStringLiteral("sound/folder.wav");
-    QTest::newRow("zero bytes") << QStringLiteral("sound/empty.wav");
-    QTest::newRow("garbage") << QStringLiteral("sound/garbage.wav");
-    // Without a guard these stall Qt's loader, and the program then hangs on exit.
-    QTest::newRow("cut short") << QStringLiteral("sound/cut-short.wav");
-    QTest::newRow("header only") << QStringLiteral("sound/header-only.wav");
-}
-
-void TestWaveSound::unplayableFileGivesNoFailure()
-{
-    QFETCH(QString, path);
-
-    WaveSound::play(path);
-    QVERIFY(eventLoopRuns());
-    // Asked again once the first attempt has settled: the failure is remembered, not fatal.
-    WaveSound::play(path);
-    QVERIFY(eventLoopRuns(50));
-}
-
-void TestWaveSound::validCuePlaysAndRestarts()
-{
-    // A second request cuts off the first; a failing one cuts off a good one, and the other way round.
-    WaveSound::play(QStringLiteral("sound/tone.wav"));
-    WaveSound::play(QStringLiteral("sound/tone.wav"));
-    QVERIFY(eventLoopRuns());
-    WaveSound::play(QStringLiteral("sound/tone.wav"));
-    WaveSound::play(QStringLiteral("sound/garbage.wav"));
-    WaveSound::play(QStringLiteral("sound/tone.wav"));
-    QVERIFY(eventLoopRuns());
-}
-
-QTEST_MAIN(TestWaveSound)
+QTEST_GUILESS_MAIN(TestWaveSound)
 #include "tst_wavesound.moc"

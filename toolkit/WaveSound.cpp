@@ -1,38 +1,40 @@
-// One sound at a time: each cue file gets its own QSoundEffect on first play and keeps it for the run;
-// the alert is the sound theme's bell through libcanberra, or a tone compiled into the program.
-// The player lives on a thread of its own: connecting to the sound server takes tens of milliseconds,
-// which the start cue would otherwise add to the menu's start-up.
+// One sound at a time through libcanberra, which streams the file to the sound server (PulseAudio, or
+// PipeWire's pulse server) and cuts a sound off by its id. The alert is the sound theme's "bell", or the
+// tone compiled into the program where the theme has none.
+// Every canberra call is made on a thread of the player's own, started by the first request: the first
+// call loads the audio backend and connects (25 to 105 ms here), and a sound server that has stopped
+// answering holds any call for good. Requests wait in a one-place mailbox: a newer one replaces one not
+// yet started, as it would cut that one off at once anyway.
 #include "toolkit/WaveSound.h"
 
-#include <QAudioDevice>
+#include "toolkit/WaveHeader.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QThread>
-#include <QTimer>
-#include <QUrl>
-#include <QtEndian>
 
 #include <canberra.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
-#include <cstring>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace WaveSound {
 
 namespace {
 
-// Every bell is played under this one id, so a single cancel cuts off the one still ringing.
-constexpr uint32_t bellId = 1;
-const char* const alertToneUrl = "qrc:/sound/alert.wav";
-// Far beyond any cue's loading time; only a clip the loader has stalled on takes longer.
-constexpr int loadingLimitMs = 2000;
+// Cues and alerts share this id, so that one cancel cuts off whichever is still sounding.
+constexpr uint32_t soundId = 1;
+const char* const alertToneResource = ":/sound/alert.wav";
+// How long the end of the program waits for the player to let go of the sound server.
+constexpr auto closingLimit = std::chrono::seconds(1);
 
 Recorder& recorder()
 {
@@ -40,216 +42,169 @@ Recorder& recorder()
     return current;
 }
 
-// Qt's sample loader waits for ever on a file that ends before its data chunk does (an empty file
-// included), and while it waits no QSoundEffect can be destroyed. Such files get the alert at once.
-bool holdsWholeDataChunk(const QString& path)
+bool isWholeWave(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    char riff[12];
-    if (file.read(riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
-        return false;
-    bool formatSeen = false;
-    qint64 chunkAt = 12;
-    char chunk[8];
-    while (file.seek(chunkAt) && file.read(chunk, 8) == 8) {
-        const qint64 length = qFromLittleEndian<quint32>(chunk + 4);
-        if (std::memcmp(chunk, "fmt ", 4) == 0)
-            formatSeen = true;
-        else if (std::memcmp(chunk, "data", 4) == 0)
-            return formatSeen && chunkAt + 8 + length <= size;
-        chunkAt += 8 + length + (length & 1);
-    }
-    return false;
+    QFile file(QFile::decodeName(path.c_str()));
+    return file.open(QIODevice::ReadOnly) && WaveHeader::holdsWholeDataChunk(file);
 }
 
-class Player : public QObject {
+// Errors that say the file, not the sound server, is at fault.
+bool fileAtFault(int result)
+{
+    switch (result) {
+    case CA_ERROR_NOTFOUND:
+    case CA_ERROR_CORRUPT:
+    case CA_ERROR_TOOBIG:
+    case CA_ERROR_NOTSUPPORTED:
+    case CA_ERROR_IO:
+    case CA_ERROR_ACCESS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The canberra context, on the player's thread only. It is opened by the first play; while no sound
+// server can be reached, each play makes one new attempt to connect, and once connected, canberra's
+// backend reconnects by itself after the server goes away.
+class Output {
 public:
-    ~Player() override
+    explicit Output(const std::string& applicationName)
     {
-        if (m_canberra)
-            ca_context_destroy(m_canberra);
+        if (ca_context_create(&m_context) != CA_SUCCESS) {
+            m_context = nullptr;
+            return;
+        }
+        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
     }
 
-    // On the player's thread; path is absolute.
-    void play(const QString& path)
+    ~Output()
     {
-        // Without an output QSoundEffect pretends to play for ever; there is nothing to hear anyway.
-        if (!m_silent)
-            m_silent = QMediaDevices::audioOutputs().isEmpty();
-        if (*m_silent)
+        if (m_context)
+            ca_context_destroy(m_context);
+        if (m_alertTone >= 0)
+            close(m_alertTone);
+    }
+
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void play(const std::string& path)
+    {
+        if (!m_context)
             return;
-        stop();
-        // Checked here so that a missing or cut-short cue never reaches the loader.
-        if (!QFileInfo(path).isFile() || !holdsWholeDataChunk(path)) {
+        ca_context_cancel(m_context, soundId);
+        if (!isWholeWave(path)) {
             alert();
             return;
         }
-        start(effect(path, QUrl::fromLocalFile(path)));
+        const int result = ca_context_play(m_context, soundId, CA_PROP_MEDIA_FILENAME, path.c_str(),
+            CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+        if (fileAtFault(result))
+            alert();
     }
 
 private:
-    void stop()
-    {
-        m_pending = nullptr;
-        if (m_current) {
-            m_current->stop();
-            m_current = nullptr;
-        }
-        if (m_canberra)
-            ca_context_cancel(m_canberra, bellId);
-    }
-
-    QSoundEffect* effect(const QString& key, const QUrl& source)
-    {
-        QSoundEffect*& slot = m_effects[key];
-        if (!slot) {
-            // Never destroyed: an effect whose clip the loader stalls on would hang in its destructor.
-            slot = new QSoundEffect;
-            QSoundEffect* created = slot;
-            connect(created, &QSoundEffect::statusChanged, this, [this, created] { loaded(created); });
-            created->setSource(source);
-        }
-        return slot;
-    }
-
-    // A cue still loading is started by loaded() unless another request has come in meanwhile.
-    void start(QSoundEffect* effect)
-    {
-        switch (effect->status()) {
-        case QSoundEffect::Ready:
-            m_current = effect;
-            effect->play();
-            break;
-        case QSoundEffect::Error:
-            failed(effect);
-            break;
-        case QSoundEffect::Null:
-        case QSoundEffect::Loading:
-            m_current = effect;
-            m_pending = effect;
-            QTimer::singleShot(loadingLimitMs, this, [this, effect] {
-                if (effect == m_pending && effect->status() == QSoundEffect::Loading) {
-                    m_pending = nullptr;
-                    m_current = nullptr;
-                    failed(effect);
-                }
-            });
-            break;
-        }
-    }
-
-    void loaded(QSoundEffect* effect)
-    {
-        if (effect != m_pending)
-            return;
-        if (effect->status() == QSoundEffect::Ready) {
-            m_pending = nullptr;
-            effect->play();
-        } else if (effect->status() == QSoundEffect::Error) {
-            m_pending = nullptr;
-            m_current = nullptr;
-            failed(effect);
-        }
-    }
-
-    void failed(QSoundEffect* effect)
-    {
-        // The built-in tone failing as well leaves nothing else to play.
-        if (effect != m_alertTone)
-            alert();
-    }
-
     void alert()
     {
-        if (ringBell())
-            return;
-        if (!m_alertTone)
-            m_alertTone = effect(QString::fromLatin1(alertToneUrl), QUrl(QString::fromLatin1(alertToneUrl)));
-        start(m_alertTone);
-    }
-
-    // The desktop's own alert: the sound theme's "bell" event. False when there is no theme or server.
-    bool ringBell()
-    {
-        if (m_canberraFailed)
-            return false;
-        if (!m_canberra) {
-            if (ca_context_create(&m_canberra) != CA_SUCCESS) {
-                m_canberra = nullptr;
-                m_canberraFailed = true;
-                return false;
-            }
-            ca_context_change_props(m_canberra, CA_PROP_APPLICATION_NAME, "Krossword", nullptr);
+        const int result = ca_context_play(m_context, soundId, CA_PROP_EVENT_ID, "bell", nullptr);
+        if (result == CA_ERROR_NOTFOUND) {
+            const std::string tone = alertTonePath();
+            if (!tone.empty())
+                ca_context_play(m_context, soundId, CA_PROP_MEDIA_FILENAME, tone.c_str(), nullptr);
         }
-        return ca_context_play(m_canberra, bellId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                   "Krossword alert", nullptr)
-            == CA_SUCCESS;
     }
 
-    std::optional<bool> m_silent;
-    QHash<QString, QSoundEffect*> m_effects;
-    QSoundEffect* m_alertTone = nullptr;
-    QSoundEffect* m_current = nullptr;
-    QSoundEffect* m_pending = nullptr;
-    ca_context* m_canberra = nullptr;
-    bool m_canberraFailed = false;
+    // canberra plays files by name only: the built-in tone is copied once into an anonymous memory file.
+    std::string alertTonePath()
+    {
+        if (m_alertTone < 0) {
+            QFile resource(QString::fromLatin1(alertToneResource));
+            if (!resource.open(QIODevice::ReadOnly))
+                return {};
+            const QByteArray bytes = resource.readAll();
+            const int fd = memfd_create("alert.wav", MFD_CLOEXEC);
+            if (fd < 0)
+                return {};
+            if (write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size()) {
+                close(fd);
+                return {};
+            }
+            m_alertTone = fd;
+        }
+        return "/proc/self/fd/" + std::to_string(m_alertTone);
+    }
+
+    ca_context* m_context = nullptr;
+    int m_alertTone = -1;
 };
 
-// The player's thread, made on first use; it ends with the application, and the player (with its canberra
-// connection) goes with it. Requests are queued to it, so they are played in the order they were made.
-class PlayerThread : public QObject {
+// What the program's thread and the player's thread share; either may be the last to let go of it.
+struct Mailbox {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> request;
+    bool closing = false;
+    bool closed = false;
+};
+
+void serve(const std::shared_ptr<Mailbox>& mailbox, const std::string& applicationName)
+{
+    {
+        Output output(applicationName);
+        for (;;) {
+            std::string path;
+            {
+                std::unique_lock lock(mailbox->mutex);
+                mailbox->changed.wait(lock, [&] { return mailbox->closing || mailbox->request; });
+                if (mailbox->closing)
+                    break;
+                path = std::move(*mailbox->request);
+                mailbox->request.reset();
+            }
+            output.play(path);
+        }
+    }
+    std::lock_guard lock(mailbox->mutex);
+    mailbox->closed = true;
+    mailbox->changed.notify_all();
+}
+
+class Player {
 public:
-    explicit PlayerThread(QObject* application) : QObject(application), m_player(new Player)
+    Player() : m_mailbox(std::make_shared<Mailbox>())
     {
-        m_thread.setObjectName(QStringLiteral("WaveSound"));
-        m_player->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_player, &QObject::deleteLater);
-        m_thread.start();
+        m_thread = std::thread(serve, m_mailbox, QCoreApplication::applicationName().toStdString());
     }
 
-    ~PlayerThread() override
+    // At the end of the program: a player held up by a server that no longer answers is left behind.
+    ~Player()
     {
-        m_thread.quit();
-        m_thread.wait();
+        std::unique_lock lock(m_mailbox->mutex);
+        m_mailbox->closing = true;
+        m_mailbox->changed.notify_all();
+        const bool closed = m_mailbox->changed.wait_for(lock, closingLimit, [&] { return m_mailbox->closed; });
+        lock.unlock();
+        if (closed)
+            m_thread.join();
+        else
+            m_thread.detach();
     }
 
-    void play(const QString& path)
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void request(std::string path)
     {
-        QMetaObject::invokeMethod(m_player, [player = m_player, path] { player->play(path); }, Qt::QueuedConnection);
+        std::lock_guard lock(m_mailbox->mutex);
+        m_mailbox->request = std::move(path);
+        m_mailbox->changed.notify_all();
     }
 
 private:
-    QThread m_thread;
-    Player* m_player;
+    std::shared_ptr<Mailbox> m_mailbox;
+    std::thread m_thread;
 };
-
-QPointer<PlayerThread>& playerInstance()
-{
-    static QPointer<PlayerThread> instance;
-    return instance;
-}
-
-// Ended among the application's first clean-ups: a thread still living when the application object has
-// torn down its own thread data cannot release its own.
-void endPlayerThread()
-{
-    delete playerInstance().data();
-}
-
-PlayerThread* playerThread()
-{
-    QPointer<PlayerThread>& instance = playerInstance();
-    if (!instance) {
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            return nullptr;
-        instance = new PlayerThread(QCoreApplication::instance());
-        qAddPostRoutine(endPlayerThread);
-    }
-    return instance;
-}
 
 } // namespace
 
@@ -259,9 +214,9 @@ void play(const QString& relativePath)
         recorder()(relativePath);
         return;
     }
+    static Player player;
     // Resolved here, against the working directory the request was made in.
-    if (PlayerThread* current = playerThread())
-        current->play(QDir::current().absoluteFilePath(relativePath));
+    player.request(QFile::encodeName(QDir::current().absoluteFilePath(relativePath)).toStdString());
 }
 
 void setRecorder(Recorder newRecorder)

@@ -14,12 +14,15 @@ import time
 
 import xwin
 
-SAMPLE_RATE = 8000          # what the sink records; ample for the cue tones below 1 kHz
+SAMPLE_RATE = 8000          # what the analysis reads; ample for the cue tones below 1 kHz
+# What the sink plays at. It hands over 4 KiB at a time, 43 ms here (256 ms at 8 kHz, too coarse to see
+# when a cue starts or is cut off); every sixth sample is kept for the analysis.
+SINK_RATE = 48000
 FRAME = 200                 # 25 ms of audio per analysis frame
 CUE_TONES = {"boshl": 440, "Xato": 550, "olqish": 660, "galaba": 880}
 CUE_FILES = {"boshl": "boshl.wav", "Xato": "Xato.wav", "olqish": "olqish.wav", "galaba": "galaba.WAV"}
 # The error cue is longer, so that a test can see another cue cut it off with time to spare.
-CUE_SECONDS = {"boshl": 0.6, "Xato": 1.2, "olqish": 0.6, "galaba": 0.6}
+CUE_SECONDS = {"boshl": 0.6, "Xato": 3.0, "olqish": 0.6, "galaba": 0.6}
 SILENCE_RMS = 150.0         # int16 RMS below this is silence
 TONE_SHARE = 0.6            # share of a frame's energy at one cue frequency that names the frame
 
@@ -141,8 +144,9 @@ def wait_until(what, probe, timeout, interval=0.05, pump=None):
 class Audio:
     """Reads the pipe sink's FIFO in a thread and labels every 25 ms frame: a cue name, "other" or None."""
 
-    def __init__(self, fifo):
+    def __init__(self, fifo, decimation=1):
         self._fd = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+        self._decimation = decimation
         self._lock = threading.Lock()
         self._pending = array.array("h")
         self._labels = []
@@ -168,11 +172,12 @@ class Audio:
                 time.sleep(0.01)
                 continue
             data = carry + data
-            whole = len(data) - len(data) % 2
+            step = 2 * self._decimation
+            whole = len(data) - len(data) % step
             carry = data[whole:]
             samples = array.array("h")
             samples.frombytes(data[:whole])
-            self._pending.extend(samples)
+            self._pending.extend(samples[::self._decimation])
             labels = []
             while len(self._pending) >= FRAME:
                 labels.append(self._label(self._pending[:FRAME]))
@@ -393,11 +398,15 @@ class Session:
         self._processes.append(process)
         return process
 
-    def start(self):
+    def start(self, audio=True):
+        """audio=False leaves the sound server to start_audio(); the game is told where it will be."""
         started = time.monotonic()
         self._start_x()
         self._start_buses()
-        self._start_pulse()
+        if audio:
+            self.start_audio()
+        else:
+            self.env["PULSE_SERVER"] = f"unix:{self._pulse_socket()}"
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                                      "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND")})
         self.a11y = A11y()
@@ -423,18 +432,21 @@ class Session:
         self.env["DISPLAY"] = self.display
         self.x = xwin.Display(self.display)
 
-    def _start_pulse(self):
+    def _pulse_socket(self):
+        return os.path.join(self.runtime, "pulse-native")
+
+    def start_audio(self):
         fifo = os.path.join(self._base, "sink.fifo")
-        socket = os.path.join(self.runtime, "pulse-native")
+        socket = self._pulse_socket()
         self._spawn(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-n",
                      "--use-pid-file=no", "--system=no", "--disable-shm=yes",
                      f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1",
-                     f"--load=module-pipe-sink file={fifo} sink_name=e2e format=s16le rate={SAMPLE_RATE} "
+                     f"--load=module-pipe-sink file={fifo} sink_name=e2e format=s16le rate={SINK_RATE} "
                      "channels=1 use_system_clock_for_timing=yes"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until("PulseAudio's socket and pipe", lambda: os.path.exists(socket) and os.path.exists(fifo), 15)
         self.env["PULSE_SERVER"] = f"unix:{socket}"
-        self.audio = Audio(fifo)
+        self.audio = Audio(fifo, SINK_RATE // SAMPLE_RATE)
 
     def _start_buses(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -496,7 +508,7 @@ class Game:
     def __init__(self, session, process):
         self.session = session
         self.process = process
-        self.started = session.audio.now()
+        self.started = session.audio.now() if session.audio else 0
 
     # --- windows ---------------------------------------------------------------------------------
 

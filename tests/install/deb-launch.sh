@@ -25,8 +25,8 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 # libc6 comes only from dpkg-shlibdeps, so it shows the linked libraries were looked up.
-for package in libc6 libqt6core6 libqt6widgets6 libqt6gui6 libqt6multimedia6 qt6-qpa-plugins libcanberra0 \
-               libpulse0 fonts-liberation sound-theme-freedesktop; do
+for package in libc6 libqt6core6 libqt6widgets6 libqt6gui6 qt6-qpa-plugins libcanberra0 \
+               libcanberra-pulse fonts-liberation sound-theme-freedesktop; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section), expected games"

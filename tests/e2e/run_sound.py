@@ -1,0 +1,214 @@
+# Sound cues heard from outside: a long run of cues asked for at uneven intervals, and a sound server that
+# appears only after the game has started. Usage: run_sound.py SOURCE_DIR GAME ARTIFACTS GROUP
+import os
+import signal
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (CUE_FILES, CUE_SECONDS, CUE_TONES, FRAME, SAMPLE_RATE, Failure, Session,  # noqa: E402
+                     log, wait_until)
+from run_e2e import (CHIQISH, CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, WRONG, Cursor,  # noqa: E402
+                     Scenario, Stage, centre, type_answers)
+
+# Each tone starts after this much silence, so that a cue cut off by the same cue shows as two runs.
+LEAD = 0.05
+STEP = FRAME / SAMPLE_RATE
+START_LIMIT = 0.15      # from the click to the cue's first sample
+# Gaps between requests, in seconds, taken in turn.
+INTERVALS = (0.2, 0.45, 1.3, 0.8, 2.0, 0.3, 1.0, 0.6, 1.6, 0.25, 0.7, 1.1)
+
+
+def write_cues(work):
+    """The fixture tones with LEAD seconds of silence in front, over the ones make_workdir wrote."""
+    for cue, name in CUE_FILES.items():
+        subprocess.run(["sox", "-n", "-r", "44100", "-b", "16", "-c", "1", os.path.join(work, "sound", name),
+                        "synth", str(CUE_SECONDS[cue]), "sine", str(CUE_TONES[cue]), "vol", "0.5",
+                        "pad", str(LEAD), "0.25"], check=True, timeout=20)
+
+
+class Requests:
+    """The cues asked for, each with the place in the recording where its click was about to be sent."""
+
+    def __init__(self, scenario):
+        self.scenario = scenario
+        self.asked = []
+        self._last = None
+        self._interval = 0
+
+    def press_ok(self, cue, paced=True):
+        """Clicks Ok, after the next interval of the list since the last click when paced."""
+        game = self.scenario.game
+        game.move(CROSSWORD, *centre(OK_BUTTON))
+        if paced and self._last is not None:
+            gap = INTERVALS[self._interval % len(INTERVALS)]
+            self._interval += 1
+            time.sleep(max(0.0, self._last + gap - time.monotonic()))
+        self._last = time.monotonic()
+        # Marked before the click is sent, so that the time xdotool takes counts against the game.
+        self.asked.append((cue, self.scenario.session.audio.now() * STEP, True))
+        game.xdotool("click", "1")
+
+    def check(self):
+        """Every cue heard from its start, to its end or until the next one. Returns the start delays (None
+        for a cue not heard) and the list of faults, each naming the cue, its click and the runs around it."""
+        runs = self.scenario.session.audio.segments(0)
+        used = set()
+        matched = []
+        for cue, clicked, _ in self.asked:
+            found = [index for index, (label, start, _) in enumerate(runs)
+                     if label == cue and index not in used and clicked - 2 * STEP <= start - LEAD <= clicked + 1.0]
+            matched.append(found[0] if found else None)
+            used.update(found[:1])
+        delays, faults = [], []
+        for number, ((cue, clicked, by_click), index) in enumerate(zip(self.asked, matched)):
+            if index is None:
+                delays.append(None)
+                faults.append(f"cue {number} ({cue}), clicked at {clicked:.3f} s: not heard")
+                continue
+            _, start, length = runs[index]
+            around = runs[max(0, index - 2):index + 3]
+            delay = round(start - LEAD - clicked, 3)
+            delays.append(delay)
+            if by_click and delay > START_LIMIT:
+                faults.append(f"cue {number} ({cue}): started {delay:.3f} s after its click at {clicked:.3f} s; "
+                              f"runs {around}")
+            full = CUE_SECONDS[cue]
+            following = [i for i in matched[number + 1:] if i is not None]
+            expected = min(full, runs[following[0]][1] - LEAD - start) if following else full
+            if not expected - 3 * STEP <= length <= full + 2 * STEP:
+                faults.append(f"cue {number} ({cue}): lasted {length:.3f} s from {start:.3f} s, expected "
+                              f"{expected:.3f} s (whole: {full} s); runs {around}")
+        extra = [run for index, run in enumerate(runs) if index not in used and run[2] >= 3 * STEP]
+        if extra:
+            faults.append(f"sounds nobody asked for: {extra}")
+        return delays, faults
+
+
+def report(requests, delays):
+    """The figures of a run: cues by kind, gaps between requests, start delays."""
+    counts = {cue: sum(1 for asked in requests.asked if asked[0] == cue) for cue in CUE_FILES}
+    gaps = [round(b[1] - a[1], 2) for a, b in zip(requests.asked, requests.asked[1:])]
+    heard = [d for d in delays if d is not None]
+    log(f"  {len(requests.asked)} cues asked for, by cue {counts}; {len(heard)} heard from their start")
+    log(f"  gaps between requests (s): {gaps}")
+    log(f"  start delays (s): {delays}")
+    clicked = [d for d, asked in zip(delays, requests.asked) if asked[2] and d is not None]
+    if clicked:
+        log(f"  after clicks: largest {max(clicked):.3f} s, median {sorted(clicked)[len(clicked) // 2]:.3f} s")
+
+
+def group_cues(scenario):
+    """The start cue, then a set played through twice: wrong boards, successes, Oks on the solved board."""
+    session = scenario.session
+    work = session.make_workdir("cues")
+    write_cues(work)
+    game = scenario.launch(work)
+    requests = Requests(scenario)
+    # The start cue is asked for while the program starts, not by a click: its delay is shown, not limited.
+    requests.asked.append(("boshl", game.started * STEP, False))
+    game.wait_mapped([MENU])
+    stages = [Stage(work, "1/5", n) for n in (1, 2, 3)]
+    cursor = Cursor()
+    for rounds in (1, 2):
+        scenario.step(f"play-through {rounds}: three wrong Oks a stage, each stage solved, four more Oks")
+        if rounds == 2:
+            game.click(CROSSWORD, *centre(CHIQISH))
+            game.wait_mapped([MENU])
+        game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+        game.wait_mapped([CROSSWORD])
+        scenario.wait_board(stages[0])
+        for number, stage in enumerate(stages):
+            for _ in range(3):
+                requests.press_ok("Xato")
+            scenario.wait_message(WRONG)
+            type_answers(game, cursor, stage)
+            requests.press_ok("galaba" if number == 2 else "olqish", paced=False)
+            if number < 2:
+                scenario.wait_board(stages[number + 1])
+        for _ in range(4):
+            requests.press_ok("olqish")
+    scenario.step("every cue heard from its start, to its end or until the next one cut it off")
+    game.wait_quiet(0.5, timeout=10)
+    delays, faults = requests.check()
+    report(requests, delays)
+    scenario.expect(not faults, "every cue heard in time and in full", "\n    ".join([""] + faults))
+    game.request_close(CROSSWORD)
+    game.wait_mapped([MENU])
+    game.request_close(MENU)
+    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+
+
+def group_late_server(scenario):
+    """No sound server at start; once one is running, the next wrong Ok is heard in full."""
+    session = scenario.session
+    work = session.make_workdir("late")
+    write_cues(work)
+    game = scenario.launch(work)
+    requests = Requests(scenario)
+
+    scenario.step("started with no sound server: the menu and a wrong board work in silence")
+    game.wait_mapped([MENU])
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    game.wait_mapped([CROSSWORD])
+    game.click(CROSSWORD, *centre(OK_BUTTON))
+    scenario.wait_message(WRONG)
+
+    scenario.step("a sound server appears: the next wrong Ok is heard from its start to its end")
+    session.start_audio()
+    requests.press_ok("Xato", paced=False)
+    game.wait_sound("Xato", 0)
+    game.wait_quiet(0.5)
+    delays, faults = requests.check()
+    report(requests, delays)
+    scenario.expect(not faults, "the cue heard in time and in full", "\n    ".join([""] + faults))
+    game.request_close(CROSSWORD)
+    game.wait_mapped([MENU])
+    game.request_close(MENU)
+    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+
+
+GROUPS = {"cues": (group_cues, True), "late_server": (group_late_server, False)}
+GROUP_SECONDS = 150     # below the ctest timeout, so that a stuck group still cleans up after itself
+
+
+def interrupted(signum, frame):
+    raise Failure(f"interrupted by {signal.Signals(signum).name} (the group's {GROUP_SECONDS} s ran out, "
+                  "or the run was stopped)")
+
+
+def main():
+    source_dir, game_binary, artifacts, name = sys.argv[1:]
+    group, audio_at_start = GROUPS[name]
+    group_artifacts = os.path.join(artifacts, name)
+    os.makedirs(group_artifacts, exist_ok=True)
+    for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
+        signal.signal(signum, interrupted)
+    session = Session(source_dir, game_binary, group_artifacts)
+    scenario = Scenario(session)
+    started = time.monotonic()
+    log(f"group {name}")
+    signal.alarm(GROUP_SECONDS)
+    try:
+        session.start(audio=audio_at_start)
+        group(scenario)
+        log(f"group {name} passed in {time.monotonic() - started:.1f} s")
+        return 0
+    except Exception as error:
+        shot = session.screen.save("failure") if session.screen else "(no screen)"
+        detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
+        sounds = session.audio.sounds() if session.audio else []
+        print(f"FAIL {name}: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
+              f"  sounds heard (cue or other, start s, length s): {sounds}\n"
+              f"  game output: {os.path.join(group_artifacts, 'game.log')}", flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        session.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
