@@ -1,8 +1,8 @@
 #!/bin/sh
 # Synthesises the game's four sound cues (data/sound) and its built-in alert tone (assets/alert.wav)
 # with sox, and writes the resource file that compiles the alert tone in. Run by hand; the outputs
-# are committed. Every clip is 16-bit PCM, 44.1 kHz, mono, and ends in 250 ms of digital silence,
-# because the sound library drops the last ~150 ms of whatever it plays.
+# are committed. Every clip is 16-bit PCM, 44.1 kHz, mono. The four cues are brought to the same
+# integrated loudness (tools/loudness.py), so that the reward is never quieter than the error.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -23,9 +23,15 @@ tone() {
         lowpass 3000 fade q 0.008 "$4" "$(awk "BEGIN { print $4 * 0.8 }")"
 }
 
-# finish IN OUT PEAK_DB: normalise to a peak well below clipping, then the closing silence.
+# The cues' loudness: the applause, the one with the highest peaks for its loudness, still peaks at about
+# -2 dBFS here, below the -1 dBFS that tests/ checks.
+target_lufs=-19
+
+# finish IN OUT: the cue at the target loudness.
 finish() {
-    sx "$1" $fmt "$2" gain -n "$3" pad 0 0.25
+    sx "$1" $fmt "$tmp/measured.wav"
+    lufs=$(python3 tools/loudness.py "$tmp/measured.wav" | awk '{ print $1 }')
+    sx "$tmp/measured.wav" "$2" gain "$(awk "BEGIN { print $target_lufs - ($lufs) }")"
 }
 
 mkdir -p data/sound
@@ -37,13 +43,13 @@ tone "$tmp/s3.wav" sine 783.99 0.14
 tone "$tmp/s4.wav" sine 1046.50 0.45
 sx "$tmp/s1.wav" "$tmp/s2.wav" "$tmp/s3.wav" "$tmp/s4.wav" "$tmp/start.wav" gain -6 pad 0 0.3 reverb 30 50 40
 sx "$tmp/start.wav" "$tmp/start-cut.wav" trim 0 1.05 fade t 0 1.05 0.2
-finish "$tmp/start-cut.wav" data/sound/boshl.wav -3
+finish "$tmp/start-cut.wav" data/sound/boshl.wav
 
 # Error: two soft, low, falling notes ("uh-oh"), rounded off by a low-pass filter.
 tone "$tmp/e1.wav" triangle 392.00 0.18
 tone "$tmp/e2.wav" triangle 329.63 0.40
 sx "$tmp/e1.wav" "$tmp/e2.wav" "$tmp/error.wav" lowpass 1500
-finish "$tmp/error.wav" data/sound/Xato.wav -6
+finish "$tmp/error.wav" data/sound/Xato.wav
 
 # Applause: twenty-four clappers, each clapping three to five times a second at a pace of its own. A clap is a
 # 40 ms slice of white noise through a band-pass filter; six slightly different claps are mixed in.
@@ -82,9 +88,9 @@ while [ "$c" -lt 24 ]; do
     tracks="$tracks $tmp/track$c.wav"
     c=$((c + 1))
 done
-# Reverb puts the crowd in a hall; a compander lifts it to the loudness of the other cues.
+# Reverb puts the crowd in a hall; a compander evens out the claps.
 sx -m $tracks "$tmp/crowd.wav" reverb 20 50 60 compand 0,0.05 -60,-60,-30,-15,-10,-8,0,-7 fade t 0.15 2.3 0.6
-finish "$tmp/crowd.wav" data/sound/olqish.wav -3
+finish "$tmp/crowd.wav" data/sound/olqish.wav
 
 # Victory: a brass-like call G G G C, then the C major chord held and fading.
 brass() {
@@ -100,12 +106,12 @@ done
 sx -m "$tmp"/chord*.wav "$tmp/chord.wav"
 sx "$tmp/v1.wav" "$tmp/v2.wav" "$tmp/v3.wav" "$tmp/v4.wav" "$tmp/chord.wav" "$tmp/victory.wav" gain -6 pad 0 0.4 reverb 40 50 60
 sx "$tmp/victory.wav" "$tmp/victory-cut.wav" trim 0 2.2 fade t 0 2.2 0.3
-finish "$tmp/victory-cut.wav" data/sound/galaba.WAV -3
+finish "$tmp/victory-cut.wav" data/sound/galaba.WAV
 
 # Alert: a soft two-tone ding, played when a cue file is missing or broken.
 tone "$tmp/a1.wav" sine 1318.51 0.15
 tone "$tmp/a2.wav" sine 1046.50 0.15
 sx "$tmp/a1.wav" "$tmp/a2.wav" "$tmp/alert.wav"
-finish "$tmp/alert.wav" assets/alert.wav -8
+sx "$tmp/alert.wav" $fmt assets/alert.wav gain -n -8 pad 0 0.25
 
 printf '%s\n' '<RCC><qresource prefix="/sound"><file>alert.wav</file></qresource></RCC>' >assets/sounds.qrc
