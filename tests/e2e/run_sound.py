@@ -171,7 +171,29 @@ def group_late_server(scenario):
     scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
 
 
-GROUPS = {"cues": (group_cues, True), "late_server": (group_late_server, False)}
+def group_builtin_alert(scenario):
+    """No sound folder and no sound theme: the start cue is replaced by the built-in alert tone."""
+    session = scenario.session
+    work = session.make_workdir("alert", sounds=())
+    # Nothing to look the theme up in, and no lookup cache from earlier runs in the home folder.
+    home = os.path.join(work, "home")
+    os.mkdir(home)
+    session.env.update(HOME=home, XDG_DATA_HOME=os.path.join(home, "share"), XDG_DATA_DIRS=os.path.join(home, "none"))
+    game = scenario.launch(work)
+    audio = session.audio
+
+    scenario.step("the built-in tone (0.3 s; the theme's bell is 0.14 s) plays in place of the start cue")
+    game.wait_mapped([MENU])
+    heard = wait_until("an alert sound", lambda: (audio.quiet_for(0.5) and audio.sounds(game.started, 0.025),
+                                                  audio.sounds(game.started, 0.025)), 8)
+    scenario.expect(len(heard) == 1 and heard[0][0] == "other" and heard[0][2] >= 0.25,
+                    "one sound of at least 0.25 s that is no cue tone", heard)
+    game.request_close(MENU)
+    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+
+
+GROUPS = {"cues": (group_cues, True), "late_server": (group_late_server, False),
+          "builtin_alert": (group_builtin_alert, True)}
 GROUP_SECONDS = 150     # below the ctest timeout, so that a stuck group still cleans up after itself
 
 
