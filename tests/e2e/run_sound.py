@@ -1,5 +1,7 @@
 # Sound cues heard from outside: a long run of cues asked for at uneven intervals, and a sound server that
 # appears only after the game has started. Usage: run_sound.py SOURCE_DIR GAME ARTIFACTS GROUP
+import ctypes
+import ctypes.util
 import os
 import signal
 import subprocess
@@ -30,11 +32,33 @@ def write_cues(work):
                         "pad", str(LEAD), "0.25"], check=True, timeout=20)
 
 
+class Clicker:
+    """Mouse clicks sent through the XTEST extension from this process, so that the moment of a click is
+    known to within a few milliseconds (starting xdotool takes 20 to 150 ms on a busy machine)."""
+
+    def __init__(self, display):
+        self._x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self._xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XFlush.argtypes = [ctypes.c_void_p]
+        self._xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self._display = self._x11.XOpenDisplay(display.encode())
+        if not self._display:
+            raise Failure(f"cannot open display {display} for clicks")
+
+    def click(self):
+        for press in (True, False):
+            self._xtst.XTestFakeButtonEvent(self._display, 1, press, 0)
+        self._x11.XFlush(self._display)
+
+
 class Requests:
     """The cues asked for, each with the place in the recording where its click was about to be sent."""
 
     def __init__(self, scenario):
         self.scenario = scenario
+        self.clicker = Clicker(scenario.session.display)
         self.asked = []
         self._last = None
         self._interval = 0
@@ -48,9 +72,8 @@ class Requests:
             self._interval += 1
             time.sleep(max(0.0, self._last + gap - time.monotonic()))
         self._last = time.monotonic()
-        # Marked before the click is sent, so that the time xdotool takes counts against the game.
         self.asked.append((cue, self.scenario.session.audio.now() * STEP, True))
-        game.xdotool("click", "1")
+        self.clicker.click()
 
     def check(self):
         """Every cue heard from its start, to its end or until the next one. Returns the start delays (None
@@ -71,7 +94,7 @@ class Requests:
                 continue
             _, start, length = runs[index]
             around = runs[max(0, index - 2):index + 3]
-            delay = round(start - LEAD - clicked, 3)
+            delay = round(start - LEAD - clicked, 3) or 0.0
             delays.append(delay)
             if by_click and delay > START_LIMIT:
                 faults.append(f"cue {number} ({cue}): started {delay:.3f} s after its click at {clicked:.3f} s; "
