@@ -77,7 +77,7 @@ def main(arguments):
         spread, max_peak = float(arguments[1]), float(arguments[2])
         arguments = arguments[3:]
     if not arguments:
-        print(__doc__ or "usage: loudness.py [--check SPREAD_LU MAX_PEAK_DB] FILE...", file=sys.stderr)
+        print("usage: loudness.py [--check SPREAD_LU MAX_PEAK_DB] FILE...", file=sys.stderr)
         return 2
     figures = {path: measure(path) for path in arguments}
     for path, (lufs, peak) in figures.items():

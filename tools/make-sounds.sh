@@ -24,7 +24,7 @@ tone() {
 }
 
 # The cues' loudness: the applause, the one with the highest peaks for its loudness, still peaks at about
-# -2 dBFS here, below the -1 dBFS that tests/ checks.
+# -2 dBFS here, below the -1 dBFS that the shipped cues are held to.
 target_lufs=-19
 
 # finish IN OUT: the cue at the target loudness.
@@ -115,3 +115,7 @@ sx "$tmp/a1.wav" "$tmp/a2.wav" "$tmp/alert.wav"
 sx "$tmp/alert.wav" $fmt assets/alert.wav gain -n -8 pad 0 0.25
 
 printf '%s\n' '<RCC><qresource prefix="/sound"><file>alert.wav</file></qresource></RCC>' >assets/sounds.qrc
+
+# The same check as the data test's (check_shipped_cues).
+python3 tools/loudness.py --check 0.5 -1 data/sound/boshl.wav data/sound/Xato.wav data/sound/olqish.wav \
+    data/sound/galaba.WAV
