@@ -596,10 +596,12 @@ class Game:
     def wait_sound(self, label, since, timeout=6, min_seconds=0.075):
         """Waits for a sound with this label after the mark and returns it once it has ended."""
         audio = self.session.audio
+        step = FRAME / SAMPLE_RATE
 
         def probe():
             sounds = audio.sounds(since, min_seconds)
-            done = [s for s in sounds if s[0] == label and s[1] + s[2] < (audio.now()) * FRAME / SAMPLE_RATE]
+            # Ended: a frame has been read after the sound's last one (half a frame absorbs the rounding).
+            done = [s for s in sounds if s[0] == label and s[1] + s[2] + step / 2 < audio.now() * step]
             return bool(done), sounds
         return wait_until(f"the sound {label!r}", probe, timeout)
 
