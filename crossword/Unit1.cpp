@@ -146,6 +146,7 @@ void TForm1::createControls()
     StringGrid1->setPalette(board);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
+    StringGrid1->setCellTextHook([this](int col, int row) { return m_board.cell(col, row); });
     StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
         StringGrid1DrawCell(col, row, rect, canvas);
     });
@@ -193,7 +194,7 @@ void TForm1::Tanlash(int stage)
     m_board.takeStage(loaded.stage);
     for (std::size_t i = 0; i < m_clueLabels.size(); ++i)
         m_clueLabels[i]->setCaption(CodePage::toUnicode(loaded.stage.clues[i]));
-    fillGrid(m_board.AnswerRows, m_board.MaskRows, *StringGrid1);
+    StringGrid1->allCellsChanged();
 }
 
 void TForm1::pickUpSet()
@@ -220,7 +221,7 @@ void TForm1::FormActivate()
 
 void TForm1::Cntrol()
 {
-    if (!gridMatches(m_board.AnswerRows, *StringGrid1)) {
+    if (!m_board.solved()) {
         Gap(1);
         Edit1->setFocus();
         return;
@@ -270,7 +271,13 @@ void TForm1::Edit1KeyPress(unsigned char typed)
     if (!m_board.cursorCellOpen())
         return;
     if (auto text = typedCellText(typed))
-        StringGrid1->setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+        setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+}
+
+void TForm1::setCell(int col, int row, std::string text)
+{
+    m_board.setCell(col, row, std::move(text));
+    StringGrid1->cellChanged(col, row);
 }
 
 void TForm1::StringGrid1Click()
@@ -282,7 +289,7 @@ void TForm1::StringGrid1Click()
 
 void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas)
 {
-    if (StringGrid1->cell(col, row) != "#")
+    if (m_board.cell(col, row) != "#")
         return;
     canvas.setBrush(SystemColors::Gray);
     canvas.setPen(QColor(0, 0, 0));

@@ -348,9 +348,9 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         StringGrid& grid = *form().StringGrid1;
-        grid.setCell(0, 3, "#");  // fixed column
-        grid.setCell(1, 0, "#");  // the current cell, highlighted
-        grid.setCell(2, 2, "#x"); // two characters: painted as text
+        form().setCell(0, 3, "#");  // fixed column
+        form().setCell(1, 0, "#");  // the current cell, highlighted
+        form().setCell(2, 2, "#x"); // two characters: painted as text
         const QImage image = grid.grab().toImage();
         const auto centre = [&](int col, int row) { return image.pixelColor(grid.cellRect(col, row).center()); };
         const QColor grey(128, 128, 128);

@@ -36,7 +36,7 @@ public:
     {
         if (!m_grid)
             return {};
-        const std::string& text = m_grid->cell(m_col, m_row);
+        const std::string text = m_grid->cell(m_col, m_row);
         switch (kind) {
         case QAccessible::Name:
             return StringGridAccessible::cellName(text);
