@@ -3,6 +3,7 @@
 // shipped sets as the working directory; sound requests go to a recorder that drops them.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
@@ -183,6 +184,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
     WaveSound::setRecorder([](const QString&) {});
     if (!QDir::setCurrent(QStringLiteral(DATA_DIR)))
         return 1;

@@ -2,7 +2,6 @@
 #include "StringGrid.h"
 
 #include "CodePage.h"
-#include "StringGridAccessible.h"
 #include "SystemColors.h"
 
 #include <QAccessible>
@@ -26,7 +25,6 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, QWidget* paren
       m_selection(fixedCols, 0, 1, 1)
 {
     setFocusPolicy(Qt::StrongFocus);
-    StringGridAccessible::install();
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -48,6 +46,18 @@ std::string StringGrid::cell(int col, int row) const
     if (cellIndex(col, row) < 0 || !m_cellText)
         return {};
     return m_cellText(col, row);
+}
+
+StringGrid::CellSpeech StringGrid::cellSpeech(int col, int row) const
+{
+    if (m_cellSpeech && cellIndex(col, row) >= 0)
+        return m_cellSpeech(col, row);
+    return {CodePage::toUnicode(cell(col, row)), {}, false};
+}
+
+QString StringGrid::headerSpeech(Qt::Orientation orientation, int section) const
+{
+    return m_headerSpeech ? m_headerSpeech(orientation, section) : QString();
 }
 
 void StringGrid::cellChanged(int col, int row)

@@ -21,6 +21,7 @@ public:
 
     int colCount() const { return m_colCount; }
     int rowCount() const { return m_rowCount; }
+    int fixedColCount() const { return m_fixedCols; }
 
     // Cell texts are bytes (Windows-1252), drawn through CodePage, read through the hook each time they are
     // painted or asked for. Without a hook, and outside the grid, a cell reads as empty.
@@ -50,6 +51,21 @@ public:
     // brush in the background colour, both the hook's to change.
     using DrawCellHook = std::function<void(int col, int row, const QRect& rect, QPainter& canvas)>;
     void setDrawCellHook(DrawCellHook hook) { m_drawCell = std::move(hook); }
+
+    // What a screen reader hears of a cell: the name it speaks, a description, and whether the cell is out of
+    // use. Without a hook a cell is named by its text.
+    struct CellSpeech {
+        QString name;
+        QString description;
+        bool disabled = false;
+    };
+    using CellSpeechHook = std::function<CellSpeech(int col, int row)>;
+    void setCellSpeechHook(CellSpeechHook hook) { m_cellSpeech = std::move(hook); }
+    CellSpeech cellSpeech(int col, int row) const;
+    // What a screen reader hears of a whole column (Qt::Horizontal) or row (Qt::Vertical); nothing without a hook.
+    using HeaderSpeechHook = std::function<QString(Qt::Orientation orientation, int section)>;
+    void setHeaderSpeechHook(HeaderSpeechHook hook) { m_headerSpeech = std::move(hook); }
+    QString headerSpeech(Qt::Orientation orientation, int section) const;
 
     // Geometry: cells of cellSize x cellSize with 1-pixel lines, inside a 2-pixel sunken border.
     static constexpr int CellSize = 30;
@@ -93,6 +109,8 @@ private:
     QRect m_selection;
     CellTextHook m_cellText;
     DrawCellHook m_drawCell;
+    CellSpeechHook m_cellSpeech;
+    HeaderSpeechHook m_headerSpeech;
     // The cell where the left button went down on a non-fixed cell, while that press lasts.
     std::optional<QPoint> m_anchor;
 };

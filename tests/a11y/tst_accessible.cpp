@@ -3,6 +3,7 @@
 // bridge and are checked over AT-SPI by a11y_playthrough.py.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
@@ -25,6 +26,7 @@ private slots:
     void initTestCase()
     {
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         m_startDir = QDir::currentPath();
         ErrorReport::setRecorder([](const QString& message) { QFAIL(qPrintable(message)); });
         WaveSound::setRecorder([](const QString&) {});
