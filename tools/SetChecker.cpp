@@ -80,7 +80,7 @@ bool typeable(unsigned char answer)
 }
 
 // True where an ordinary keyboard gives the character: printable ASCII, or a letter of the code page (the
-// national layouts have those). The code page's typographic quotes, dashes and symbols no layout gives.
+// national layouts have those). No layout gives the code page's typographic quotes, dashes and symbols.
 bool onKeyboard(unsigned char answer)
 {
     if (answer >= 0x20 && answer < 0x7F)
@@ -272,10 +272,14 @@ std::string cutAdvice(const QFont& labelFont, const std::string& bytes, int left
 {
     const QString caption = CodePage::toUnicode(bytes);
     const QFontMetrics metrics(labelFont);
-    qsizetype keep = caption.size();
-    while (keep > 0 && left + metrics.horizontalAdvance(caption.left(keep)) > limit)
-        --keep;
-    return ": oxiridan " + number(static_cast<std::size_t>(caption.size() - keep)) + " ta belgini qisqartiring";
+    // A longer start is never narrower, so the longest start that fits is found by halving.
+    qsizetype fits = 0;
+    qsizetype tooWide = caption.size();
+    while (tooWide - fits > 1) {
+        const qsizetype middle = fits + (tooWide - fits) / 2;
+        (left + metrics.horizontalAdvance(caption.left(middle)) <= limit ? fits : tooWide) = middle;
+    }
+    return ": oxiridan " + number(static_cast<std::size_t>(caption.size() - fits)) + " ta belgini qisqartiring";
 }
 
 // A clue is seen whole up to the question-mark picture where its label passes under that picture, and up to
