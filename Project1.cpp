@@ -1,6 +1,7 @@
 // The main program: the menu screen first, so it is the main window, then the crossword screen, hidden.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
 
     const auto menu = std::make_unique<TForm2>();
     Form2 = menu.get();

@@ -1,6 +1,7 @@
 // TForm1: the crossword screen, its controls and the handlers that play a stage on it.
 #include "Unit1.h"
 
+#include "crossword/BoardSpeech.h"
 #include "crossword/Feedback.h"
 #include "crossword/Layout.h"
 #include "menu/Unit2.h"
@@ -15,45 +16,17 @@
 #include "toolkit/SystemColors.h"
 #include "toolkit/WaveSound.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 
 using namespace krossword;
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The feedback bubble as a screen reader meets it: a notification whose name is the message in it.
-class BubbleAccessible : public QAccessibleWidget {
-public:
-    BubbleAccessible(Shape* bubble, TForm1* form)
-        : QAccessibleWidget(bubble, QAccessible::Notification), m_form(form)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && m_form && m_form->Label12)
-            return m_form->Label12->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-private:
-    QPointer<TForm1> m_form;
-};
-
-QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object)
-{
-    auto* form = object ? qobject_cast<TForm1*>(object->parent()) : nullptr;
-    if (className == QLatin1String("Shape") && form && object == form->Shape1)
-        return new BubbleAccessible(form->Shape1, form);
-    return nullptr;
-}
 
 // The virtual key code of a Qt key, for the keys the cursor understands.
 int virtualKeyOf(int qtKey)
@@ -130,13 +103,9 @@ void TForm1::createControls()
     Label12 = new Label(QString(96, u' '), Fonts::font(layout::BubbleFont), SystemColors::WindowText, this);
     Label12->setOpaque(white);
     Label12->move(layout::Label12);
-    // The bubble reads as a notification saying its message; drop any plain interface made meanwhile.
-    static const bool bubbleFactoryInstalled = [] {
-        QAccessible::installFactory(bubbleAccessible);
-        return true;
-    }();
-    Q_UNUSED(bubbleFactoryInstalled);
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Shape1)));
+    // The bubble reads as a notification saying its message.
+    Shape1->setAccessibleRole(QAccessible::Notification);
+    Shape1->setNamedBy(Label12);
 
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
     StringGrid1->setGeometry(layout::StringGrid1);
@@ -146,6 +115,9 @@ void TForm1::createControls()
     StringGrid1->setPalette(board);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
+    StringGrid1->setCellTextHook([this](int col, int row) { return m_board.cell(col, row); });
+    StringGrid1->setCellSpeechHook([this](int col, int row) { return cellSpeech(m_board.cell(col, row), col, row); });
+    StringGrid1->setHeaderSpeechHook(headerSpeech);
     StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
         StringGrid1DrawCell(col, row, rect, canvas);
     });
@@ -193,7 +165,7 @@ void TForm1::Tanlash(int stage)
     m_board.takeStage(loaded.stage);
     for (std::size_t i = 0; i < m_clueLabels.size(); ++i)
         m_clueLabels[i]->setCaption(CodePage::toUnicode(loaded.stage.clues[i]));
-    fillGrid(m_board.AnswerRows, m_board.MaskRows, *StringGrid1);
+    StringGrid1->allCellsChanged();
 }
 
 void TForm1::pickUpSet()
@@ -220,7 +192,7 @@ void TForm1::FormActivate()
 
 void TForm1::Cntrol()
 {
-    if (!gridMatches(m_board.AnswerRows, *StringGrid1)) {
+    if (!m_board.solved()) {
         Gap(1);
         Edit1->setFocus();
         return;
@@ -270,7 +242,13 @@ void TForm1::Edit1KeyPress(unsigned char typed)
     if (!m_board.cursorCellOpen())
         return;
     if (auto text = typedCellText(typed))
-        StringGrid1->setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+        setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+}
+
+void TForm1::setCell(int col, int row, std::string text)
+{
+    m_board.setCell(col, row, std::move(text));
+    StringGrid1->cellChanged(col, row);
 }
 
 void TForm1::StringGrid1Click()
@@ -282,7 +260,7 @@ void TForm1::StringGrid1Click()
 
 void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas)
 {
-    if (StringGrid1->cell(col, row) != "#")
+    if (m_board.cell(col, row) != "#")
         return;
     canvas.setBrush(SystemColors::Gray);
     canvas.setPen(QColor(0, 0, 0));
