@@ -209,8 +209,10 @@ def group_builtin_alert(scenario):
     game.wait_mapped([MENU])
     heard = wait_until("an alert sound", lambda: (audio.quiet_for(0.5) and audio.sounds(game.started, 0.025),
                                                   audio.sounds(game.started, 0.025)), 8)
-    scenario.expect(len(heard) == 1 and heard[0][0] == "other" and heard[0][2] >= 0.25,
-                    "one sound of at least 0.25 s that is no cue tone", heard)
+    # Its two notes may show as two runs where they meet.
+    span = heard[-1][1] + heard[-1][2] - heard[0][1]
+    scenario.expect(all(sound[0] == "other" for sound in heard) and 0.25 <= span <= 0.45,
+                    "a sound of 0.25 to 0.45 s that is no cue tone", heard)
     game.request_close(MENU)
     scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
 
