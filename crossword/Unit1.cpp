@@ -198,10 +198,10 @@ void TForm1::Cntrol()
         return;
     }
     const SuccessStep step = m_board.countSuccess();
-    if (step.sayingLine >= 0)
-        m_sayingLabels[static_cast<std::size_t>(step.sayingLine)]->show();
-    if (step.nextStage != 0)
-        Tanlash(step.nextStage);
+    if (step.sayingLine)
+        m_sayingLabels[static_cast<std::size_t>(*step.sayingLine)]->show();
+    if (step.nextStage)
+        Tanlash(*step.nextStage);
     Gap(step.message);
 }
 

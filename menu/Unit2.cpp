@@ -207,6 +207,8 @@ void TForm2::chooseGrade(int subject, int grade)
 {
     // The folder is stored first: showing the crossword screen picks the set up from it.
     SelectedFolder = krossword::setFolderFor(subject, grade);
+    if (!Form1)
+        return;
     Form1->show();
     hide();
     Form1->raise();

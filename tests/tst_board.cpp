@@ -196,8 +196,8 @@ private slots:
     void success_data()
     {
         QTest::addColumn<int>("solvedBefore");
-        QTest::addColumn<int>("sayingLine");
-        QTest::addColumn<int>("nextStage");
+        QTest::addColumn<int>("sayingLine"); // -1: none
+        QTest::addColumn<int>("nextStage");  // 0: none
         QTest::addColumn<int>("message");
         QTest::newRow("first success") << 0 << 0 << 2 << 2;
         QTest::newRow("second success") << 1 << 1 << 3 << 2;
@@ -216,8 +216,8 @@ private slots:
         board.SolvedCount = solvedBefore;
         const SuccessStep step = board.countSuccess();
         QCOMPARE(board.SolvedCount, solvedBefore == std::numeric_limits<int>::max() ? solvedBefore : solvedBefore + 1);
-        QCOMPARE(step.sayingLine, sayingLine);
-        QCOMPARE(step.nextStage, nextStage);
+        QCOMPARE(step.sayingLine.value_or(-1), sayingLine);
+        QCOMPARE(step.nextStage.value_or(0), nextStage);
         QCOMPARE(step.message, message);
     }
 

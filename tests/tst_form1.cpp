@@ -3,6 +3,7 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
@@ -14,6 +15,7 @@
 
 #include "ControlTable.h"
 #include "Recorders.h"
+#include "TestSupport.h"
 
 #include <QtTest>
 
@@ -65,10 +67,9 @@ private:
     void pickUp(const char* folder)
     {
         TForm2 menu;
-        Form2 = &menu;
+        const MenuInPlace inPlace(&menu);
         menu.SelectedFolder = folder;
-        form().FormActivate();
-        Form2 = nullptr;
+        ErrorReport::guard([this] { form().FormActivate(); });
     }
 
 private slots:
@@ -326,6 +327,22 @@ private slots:
         QCOMPARE(form().board().SolvedCount, 2);
         QVERIFY(!form().Label3->isHidden());
         QCOMPARE(form().Label5->text(), QStringLiteral("2/5 3-bosqich, 1-savol"));
+    }
+
+    void failedPickUpKeepsTheCountAndTheSaying()
+    {
+        // Stage 1 solved, then a set that cannot be read: the pick-up stops at its first file, before the
+        // count is reset and the saying hidden.
+        solve();
+        form().BitBtn2Click();
+        QCOMPARE(form().board().SolvedCount, 1);
+        QVERIFY(!form().Label2->isHidden());
+        pickUp("savollar/9/9");
+        QCOMPARE(m_recorded.errors.size(), 1);
+        QVERIFY(m_recorded.errors[0].contains("savollar/9/9/krs1.txt"));
+        QCOMPARE(form().board().SolvedCount, 1);
+        QVERIFY(!form().Label2->isHidden());
+        QCOMPARE(form().Label5->text(), QStringLiteral("1/5 2-bosqich, 1-savol"));
     }
 
     void cellsWithOtherMasksKeepWhatEarlierStagesLeft()

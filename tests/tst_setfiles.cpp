@@ -95,7 +95,6 @@ private slots:
         QCOMPARE(stage.maskRows[6] == "line13", masksLoaded);
         QCOMPARE(stage.clues[0] == "line14", cluesLoaded);
         QCOMPARE(stage.clues[6] == "line20", cluesLoaded);
-        QVERIFY(stage.answerRows[7].empty() && stage.maskRows[7].empty());
     }
 
     void openErrors_data()

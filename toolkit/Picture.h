@@ -16,7 +16,6 @@ public:
     // is first painted, at no more than the size it is shown at.
     Picture(const QString& resource, Fit fit, QWidget* parent);
 
-    Fit fit() const { return m_fit; }
     // The picture's own pixel size, read from its header without decoding it.
     QSize naturalSize() const;
     // Starts decoding the picture for its current box on another thread; the first paint takes the result.
