@@ -1,6 +1,8 @@
 // The play rules without a window: grid fill, cursor, typing, the check and what each success does.
 #include "crossword/Board.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QtTest>
 
@@ -238,8 +240,8 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(int, stage);
         QFETCH(QString, missing);
-        const QString start = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
+        const WorkingDirectory inFixtures(FIXTURES_DIR "/play");
+        QVERIFY(inFixtures.entered());
         try {
             const LoadedStage loaded = krossword::loadStage(folder.toStdString(), stage);
             QVERIFY2(missing.isEmpty(), "loaded a stage with a missing file");
@@ -251,7 +253,6 @@ private slots:
             QVERIFY(QString::fromLocal8Bit(error.what())
                         .startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::current().filePath(missing))));
         }
-        QDir::setCurrent(start);
     }
 };
 

@@ -172,7 +172,7 @@ private slots:
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
-        QVERIFY(menu().Memo1->toPlainText().split('\n').size() == 9);
+        QCOMPARE(menu().Memo1->toPlainText().split('\n').size(), 9);
     }
 
     void missingDefaultSetIsReportedAndTheGameGoesOn()
@@ -249,7 +249,11 @@ private slots:
             else
                 menu().close();
         });
-        QTimer::singleShot(5000, this, [&] { QCoreApplication::exit(1); });
+        // Should the game not end, the loop still does; the timer goes with the test.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
         ended = QCoreApplication::exec() == 0;
         QVERIFY(ended);
     }

@@ -15,7 +15,7 @@
 
 #include "ControlTable.h"
 #include "Recorders.h"
-#include "TestSupport.h"
+#include "ScreenGuards.h"
 
 #include <QtTest>
 

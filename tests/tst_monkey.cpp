@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include "Recorders.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
@@ -113,11 +114,7 @@ private:
 
     void writeFile(const QString& relative, const QByteArray& bytes)
     {
-        const QString path = m_root.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(::writeFile(m_root.filePath(relative), bytes));
     }
     void copySet(const QString& from, const QString& to)
     {

@@ -2,6 +2,8 @@
 #include "crossword/Board.h"
 #include "crossword/SetFiles.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,12 +21,7 @@ private:
     QTemporaryDir m_dir;
     QString m_startDir;
 
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void writeFile(const QString& name, const QByteArray& bytes) { QVERIFY(::writeFile(m_dir.filePath(name), bytes)); }
 
 private slots:
     void initTestCase()

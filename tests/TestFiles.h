@@ -1,8 +1,5 @@
-// What the screen tests share: scoped stand-ins for the run's working directory and menu screen, and
-// writing the files of a set.
+// What the tests share for files: a scoped working directory, and writing a file whole.
 #pragma once
-
-#include "menu/Unit2.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,24 +20,11 @@ private:
     bool m_entered;
 };
 
-// Makes a menu screen the run's Form2 for its lifetime; the one before comes back however the test ends, so
-// no later test meets a pointer to a menu that is gone.
-class MenuInPlace {
-public:
-    explicit MenuInPlace(TForm2* menu) : m_previous(Form2) { Form2 = menu; }
-    ~MenuInPlace() { Form2 = m_previous; }
-    MenuInPlace(const MenuInPlace&) = delete;
-    MenuInPlace& operator=(const MenuInPlace&) = delete;
-
-private:
-    TForm2* m_previous;
-};
-
 // Writes the bytes to the file, making its folder first. False when either cannot be done.
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
