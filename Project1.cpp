@@ -2,8 +2,11 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ScreenFit.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <memory>
 
@@ -11,6 +14,12 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    // The game's icon on both windows (and on an error box), in every size compiled in.
+    QIcon icon;
+    for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)
+        icon.addFile(sizes.next());
+    QApplication::setWindowIcon(icon);
+    ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
 
     const auto menu = std::make_unique<TForm2>();
     Form2 = menu.get();

@@ -65,6 +65,13 @@ QByteArray utf16(const QByteArray& latin)
     return bytes;
 }
 
+// The report of a failed pick-up comes once the shown screen is exposed: wait for that, then let it come.
+void settleShown(QWidget& form)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bad)
@@ -235,6 +242,7 @@ private slots:
         QVERIFY(m_recorded.errors.isEmpty());
         menu.SelectedFolder = BadSet.toStdString();
         form.show(); // the visit from the menu: the pick-up runs as the screen is shown
+        settleShown(form);
         if (stage > 1) {
             QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
             if (bad == Bad::RemovedAfterStage1)
@@ -273,6 +281,7 @@ private slots:
         TForm1 form;
         menu.SelectedFolder = BadSet.toStdString();
         form.show();
+        settleShown(form);
         Form2 = nullptr;
         QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
                                            .arg(QDir::currentPath(), BadSet)});

@@ -1,9 +1,13 @@
 // A one-line label whose box always fits its caption.
 #include "Label.h"
 
+#include "toolkit/FocusFrame.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtMath>
 
 namespace {
@@ -74,14 +78,23 @@ void Label::fitToCaption()
 
 void Label::setFontColor(const QColor& color)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, color);
-    setPalette(colours);
+    m_fontColor = color;
+    showColor();
 }
 
 QColor Label::fontColor() const
 {
-    return palette().color(QPalette::WindowText);
+    return m_fontColor;
+}
+
+void Label::showColor()
+{
+    const QColor shown = hasFocus() && m_focusColor.isValid() ? m_focusColor : m_fontColor;
+    if (palette().color(QPalette::WindowText) == shown)
+        return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, shown);
+    setPalette(colours);
 }
 
 void Label::setOpaque(const QColor& background)
@@ -92,7 +105,7 @@ void Label::setOpaque(const QColor& background)
     setAutoFillBackground(true);
 }
 
-void Label::setPressable(const QString& accessibleName)
+void Label::setPressable(const QString& accessibleName, const QColor& focusColor)
 {
     static const bool installed = [] {
         QAccessible::installFactory(pressableFactory);
@@ -103,6 +116,8 @@ void Label::setPressable(const QString& accessibleName)
     // Setting the caption already made the plain label's interface; drop it so the next query finds the button.
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
     setAccessibleName(accessibleName);
+    m_focusColor = focusColor;
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event)
@@ -116,4 +131,37 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_pressable && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    showColor();
+}
+
+void Label::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    showColor();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
+    }
 }

@@ -3,7 +3,7 @@
 
 KROSSWORD_PACKAGES=(
   cmake ninja-build g++ pkg-config libgl-dev
-  qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-multimedia-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
