@@ -1,6 +1,7 @@
 // A push button drawn as the layouts' picture buttons: the style's panel, then glyph and caption side by side.
 #include "GlyphButton.h"
 
+#include "toolkit/DeviceScale.h"
 #include "toolkit/FocusFrame.h"
 
 #include <QImageReader>
@@ -53,6 +54,7 @@ QPixmap GlyphButton::glyphForScreen()
 void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    scalePainterToDevice(painter, *this);
 
     QStyleOptionButton panel;
     initStyleOption(&panel);

@@ -1,6 +1,7 @@
 // A one-line label whose box always fits its caption.
 #include "Label.h"
 
+#include "toolkit/DeviceScale.h"
 #include "toolkit/FocusFrame.h"
 
 #include <QAccessibleWidget>
@@ -99,10 +100,10 @@ void Label::showColor()
 
 void Label::setOpaque(const QColor& background)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    // Filled by paintEvent rather than by Qt's background fill, which is not scaled below a ratio of 1.
+    m_background = background;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
 }
 
 void Label::setPressable(const QString& accessibleName, const QColor& focusColor)
@@ -157,11 +158,16 @@ void Label::focusOutEvent(QFocusEvent* event)
     showColor();
 }
 
-void Label::paintEvent(QPaintEvent* event)
+void Label::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
+    // The caption as QLabel draws a one-line plain text, on a painter scaled to the device.
+    QPainter painter(this);
+    scalePainterToDevice(painter, *this);
+    if (m_background.isValid())
+        painter.fillRect(rect(), m_background);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), int(alignment()) | Qt::TextSingleLine | Qt::TextExpandTabs, text());
+    if (hasFocus())
         drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
-    }
 }

@@ -40,4 +40,5 @@ private:
     bool m_pressable = false;
     QColor m_fontColor;
     QColor m_focusColor;
+    QColor m_background; // valid for an opaque label
 };

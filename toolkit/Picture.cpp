@@ -2,6 +2,8 @@
 // the background pictures are far larger than their boxes and their full decode dominates start-up.
 #include "Picture.h"
 
+#include "toolkit/DeviceScale.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -72,6 +74,7 @@ void Picture::paintEvent(QPaintEvent*)
         m_decodedFor = target;
     }
     QPainter painter(this);
+    scalePainterToDevice(painter, *this);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown)), m_image);
 }
 
