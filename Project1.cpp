@@ -1,6 +1,7 @@
 // The main program: the menu screen first, so it is the main window, then the crossword screen, hidden.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/BringUp.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ScreenFit.h"
 
@@ -26,7 +27,9 @@ int main(int argc, char* argv[])
     const auto crossword = std::make_unique<TForm1>();
     Form1 = crossword.get();
 
+    // Active from the start, so "Yakunlash" really holds the keyboard focus, with or without a window manager.
     Form2->show();
+    bringToFront(Form2);
     const int status = application.exec();
     Form1 = nullptr;
     Form2 = nullptr;
