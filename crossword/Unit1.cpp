@@ -80,7 +80,6 @@ TForm1::TForm1(QWidget* parent) : FitWindow(parent)
                    | Qt::WindowCloseButtonHint);
     // The screen's colours are its own, not the desktop theme's.
     setPalette(SystemColors::palette());
-    setAutoFillBackground(true);
     setFont(Fonts::font(SansFace, 11));
 
     createControls();
