@@ -1,6 +1,7 @@
 // The main program: the menu screen first, so it is the main window, then the crossword screen, hidden.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/BringUp.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ScreenFit.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
     // The game's icon on both windows (and on an error box), in every size compiled in.
     QIcon icon;
     for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)

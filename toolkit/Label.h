@@ -1,6 +1,7 @@
 // A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 class Label : public QLabel {
@@ -19,6 +20,9 @@ public:
     // clicks it; while focused it shows in the focus colour with a focus frame.
     void setPressable(const QString& accessibleName, const QColor& focusColor = QColor());
     bool isPressable() const { return m_pressable; }
+
+    // The interface of every Label, for QAccessible::installFactory.
+    static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
 signals:
     void clicked();
