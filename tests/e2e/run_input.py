@@ -129,12 +129,11 @@ def small_screen(scenario, resources=None):
     scenario.expect(abs(menu[3] / 526 - scale) < 0.01, "the menu scaled alike both ways", menu)
 
     scenario.step("the far corners are drawn where they stand: geografiya 7-sinf navy, \"Muallif.\" lime")
-    image = session.screen.grab()
     for what, box, colour in (("geografiya 7-sinf", (656, 392) + GRADE_SIZE, NAVY),
                               ("\"Muallif.\"", (912, 16, 110, 38), LIME)):
         scaled = tuple(int(n * scale) for n in box)
-        count = colour_count(image, game, MENU, scaled, colour)
-        scenario.expect(count > 200, f"the ink of {what} in its scaled box", count)
+        wait_until(f"the ink of {what} in its scaled box",
+                   lambda: ((n := colour_count(session.screen.grab(), game, MENU, scaled, colour)) > 200, n), 5)
 
     scenario.step("the crossword window, opened from the menu, is whole on screen too")
     game.keys("Tab", "Return")
