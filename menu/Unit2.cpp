@@ -226,7 +226,8 @@ void TForm2::chooseGrade(int subject, int grade)
 {
     // The folder is stored first: showing the crossword screen picks the set up from it.
     SelectedFolder = krossword::setFolderFor(subject, grade);
-    // Where the menu had to leave its designed place, the screen is small: the crossword goes where the menu was.
+    // Away from its designed place (centred on a small screen, or moved by the pupil) the menu shows where the
+    // screen has room: the crossword goes there too.
     if (pos() != DesignedPlace)
         Form1->move(ScreenFit::placeOnScreen(*Form1, Form1->size(), pos()));
     showRestored(Form1);
