@@ -42,14 +42,14 @@ constexpr std::size_t SubjectColumns = 3;
 constexpr std::size_t GradeRows = 3;
 
 const QStringList CreditLines{
-    QStringLiteral("Dastur muallifi -"),
+    QStringLiteral("Dastur mualliflari:"),
     QStringLiteral("Krossword loyihasi jamoasi"),
     QStringLiteral("O'zbekiston Respublikasi"),
     QStringLiteral("Maktablar uchun ochiq dasturlar"),
     QStringLiteral("Informatika fani o'qituvchilari"),
     QStringLiteral("Texnik muharrirlar:"),
     QStringLiteral("loyiha dasturchilari, loyiha rassomlari"),
-    QStringLiteral("Dastur bepul, pulsiz tarqatiladi."),
+    QStringLiteral("Dastur bepul tarqatiladi."),
     QString(),
 };
 
