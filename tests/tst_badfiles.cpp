@@ -68,6 +68,13 @@ QByteArray utf16(const QByteArray& latin)
     return bytes;
 }
 
+// The report of a failed pick-up comes once the shown screen is exposed: wait for that, then let it come.
+void settleShown(QWidget& form)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bad)
@@ -135,6 +142,7 @@ private:
         QVERIFY(m_recorded.errors.isEmpty());
         menu.SelectedFolder = BadSet.toStdString();
         form.show(); // the visit from the menu: the pick-up runs as the screen is shown
+        settleShown(form);
         if (stage > 1) {
             QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
             if (bad == Bad::RemovedAfterStage1)
@@ -269,6 +277,7 @@ private slots:
         TForm1 form;
         menu.SelectedFolder = BadSet.toStdString();
         form.show();
+        settleShown(form);
         QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
                                            .arg(QDir::currentPath(), BadSet)});
         QCOMPARE(cellsOf(form), goodCells('A'));

@@ -222,6 +222,71 @@ private slots:
             QCOMPARE(QPoint(form().StringGrid1->col(), form().StringGrid1->row()), cursor);
     }
 
+    // Dead keys, compose sequences and input methods deliver text as commits, not key presses.
+    void inputMethodCommits_data()
+    {
+        QTest::addColumn<QList<int>>("keysBefore"); // Qt keys pressed before the commit
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("row0");          // cells 1..4 of row 0 afterwards
+        const QList<int> toColumn2{Qt::Key_Right, Qt::Key_Right};
+        QTest::newRow("dead-key apostrophe") << toColumn2 << "'" << "o'  ";
+        QTest::newRow("accented letter from a dead key") << toColumn2 << QStringLiteral("\u00f3") << "o\u00f3  ";
+        QTest::newRow("Uzbek o' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bb") << "o'  ";
+        QTest::newRow("Uzbek g' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bc") << "o'  ";
+        QTest::newRow("each character in turn, the last stays") << toColumn2 << "ab" << "ob  ";
+        QTest::newRow("outside the code page: not entered") << toColumn2 << QStringLiteral("\u0436") << "o   ";
+        QTest::newRow("an empty commit changes nothing") << toColumn2 << "" << "o   ";
+        QTest::newRow("given cell takes nothing") << QList<int>{Qt::Key_Left} << "x" << "o   ";
+        QTest::newRow("blocked cell takes nothing")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << "x" << "o   ";
+    }
+    void inputMethodCommits()
+    {
+        QFETCH(QList<int>, keysBefore);
+        QFETCH(QString, commit);
+        QFETCH(QString, row0);
+        for (int key : keysBefore)
+            press(key);
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(form().Edit1, &event);
+        QCOMPARE(cell(1, 0) + cell(2, 0) + cell(3, 0) + cell(4, 0), row0);
+    }
+
+    void commitFollowsTheKeyDownOfItsKey()
+    {
+        // An input method that finishes a character on a key press: the key-down first moves the highlight
+        // back to the cursor, then the commit writes into the cursor's cell.
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        form().StringGrid1->setCol(4);
+        press(Qt::Key_O);
+        QCOMPARE(form().StringGrid1->col(), 2);
+        QInputMethodEvent event;
+        event.setCommitString(QStringLiteral("\u02bb"));
+        QApplication::sendEvent(form().Edit1, &event);
+        QCOMPARE(cell(2, 0), QStringLiteral("'"));
+        QCOMPARE(cell(4, 0), QStringLiteral(" "));
+    }
+
+    void noContextMenu_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+        QTest::newRow("Menu key") << int(QContextMenuEvent::Keyboard);
+    }
+    void noContextMenu()
+    {
+        QFETCH(int, reason);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        for (QWidget* target : form().findChildren<QWidget*>()) {
+            QContextMenuEvent event(QContextMenuEvent::Reason(reason), QPoint(0, 0), target->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(target, &event);
+            QVERIFY2(!QApplication::activePopupWidget(), qPrintable(target->objectName()));
+        }
+    }
+
     void bubbleHidesOnlyWhenTheHighlightMoves()
     {
         press(Qt::Key_Left); // cursor to (1, 0): the highlight is there already

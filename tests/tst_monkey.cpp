@@ -520,6 +520,9 @@ private slots:
             }
             // Let the window system catch up after a screen switch (activation, focus), and now and then
             // paint; nothing here waits.
+            // The report of a failed pick-up comes once the crossword screen is on screen.
+            if (crossword().isVisible() && !before.crosswordVisible)
+                QVERIFY(QTest::qWaitForWindowExposed(&crossword()));
             if (crossword().isVisible() != before.crosswordVisible || m_counts.events % 256 == 0)
                 QCoreApplication::processEvents();
             const QString wrong = violation(before, m_counts.keys != keysBefore);

@@ -4,7 +4,7 @@
 # To build and play (and, without a display, to take the screenshots).
 KROSSWORD_PACKAGES=(
   cmake ninja-build g++ pkg-config libgl-dev
-  qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-multimedia-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
 )
@@ -16,6 +16,7 @@ KROSSWORD_TEST_PACKAGES=(
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
+  openbox x11-xkb-utils
 )
 
 # Installed means installed: a package removed with its configuration left behind is not.
