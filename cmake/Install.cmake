@@ -1,4 +1,4 @@
-# Installation: the game, the set checker, the game's working folder with the sets and cues, the menu entry,
+# Installation: the game, the set checker, the shipped sets and cues, the menu entry,
 # the icon, the AppStream metainfo and the teachers' guide; then the package built from them.
 include(GNUInstallDirs)
 
@@ -9,7 +9,8 @@ set(KROSSWORD_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS krossword krossword-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The game reads savollar/ and sound/ below its working directory, which the menu entry sets to this folder.
+# The shipped sets and cues. The game finds them from its own folder when it is started anywhere else than
+# in a folder of sets and the user has no sets of their own.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/savollar ${PROJECT_SOURCE_DIR}/data/sound
         DESTINATION ${CMAKE_INSTALL_DATADIR}/krossword)
 
@@ -18,7 +19,6 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/savollar ${PROJECT_SOURCE_DIR}/data
 set(KROSSWORD_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.desktop)
 install(CODE "
   set(KROSSWORD_BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  set(KROSSWORD_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/krossword\")
   configure_file(\"${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.desktop.in\" \"${KROSSWORD_DESKTOP_FILE}\" @ONLY)
 ")
 install(FILES ${KROSSWORD_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

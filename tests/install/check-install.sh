@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop and a teacher find there: the game,
-# the checker, the working folder named by the menu entry, valid menu entry and metainfo, every icon size.
+# the checker, the shipped sets and cues, valid menu entry and metainfo, every icon size.
 # Usage: check-install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -30,14 +30,15 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tre
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$prefix/bin/krossword" ] || fail "Exec=$(entry Exec), expected $prefix/bin/krossword"
-[ "$(entry Path)" = "$prefix/share/krossword" ] || fail "Path=$(entry Path), expected $prefix/share/krossword"
+# The game finds its sets itself, wherever it is started from: the entry sets no working folder.
+[ -z "$(entry Path)" ] || fail "Path=$(entry Path): the menu entry should not set a working folder"
 [ "$(entry Icon)" = "$app" ] || fail "Icon=$(entry Icon), expected $app"
 grep -qx 'Categories=.*Game;.*' "$desktop" && grep -qx 'Categories=.*Education;.*' "$desktop" \
   || fail "the categories lack Game or Education: $(entry Categories)"
 [ -n "$(entry 'Name\[uz\]')" ] && [ -n "$(entry 'Comment\[uz\]')" ] || fail "no Uzbek name or comment"
 
-# The working folder holds what the game reads: nine sets and the four cues, with their exact names.
-cd "$(entry Path)"
+# The installed data folder holds what the game reads: nine sets and the four cues, with their exact names.
+cd "$prefix/share/krossword"
 for subject in 1 2 3; do
   for grade in 5 6 7; do
     for file in krs1.txt krs2.txt krs3.txt hikmat.txt; do
