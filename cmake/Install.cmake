@@ -7,7 +7,7 @@ set(KROSSWORD_HOMEPAGE "https://example.org/krossword" CACHE STRING
 set(KROSSWORD_APP_ID org.krossword.Krossword)
 set(KROSSWORD_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
-install(TARGETS krossword krossword-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS krossword krossword-check krossword-print RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The shipped sets and cues. The game finds them from its own folder when it is started anywhere else than
 # in a folder of sets and the user has no sets of their own.

@@ -10,6 +10,7 @@ KROSSWORD_PACKAGES=(
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils
 )
 
 krossword_install() {

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for path in bin/krossword bin/krossword-check share/metainfo/$app.metainfo.xml \
+for path in bin/krossword bin/krossword-check bin/krossword-print share/metainfo/$app.metainfo.xml \
             share/icons/hicolor/scalable/apps/$app.svg share/doc/krossword/copyright \
             share/doc/krossword/README.md; do
   [ -f "$prefix/$path" ] || fail "$path is not installed"
@@ -52,6 +52,8 @@ done
 # The installed checker passes the installed sets, run the way a teacher runs it: from that folder.
 QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-check" --strict >/dev/null \
   || fail "krossword-check --strict fails on the installed sets"
+QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-print" savollar/1/5 -o "$work/worksheets.pdf" \
+  && [ "$(head -c 5 "$work/worksheets.pdf")" = "%PDF-" ] || fail "krossword-print makes no PDF of an installed set"
 
 for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
