@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for path in bin/krossword bin/krossword-check bin/krossword-print share/metainfo/$app.metainfo.xml \
+for path in bin/krossword bin/krossword-check bin/krossword-print bin/krossword-editor share/metainfo/$app.metainfo.xml \
             share/icons/hicolor/scalable/apps/$app.svg share/doc/krossword/copyright \
             share/doc/krossword/README.md; do
   [ -f "$prefix/$path" ] || fail "$path is not installed"
@@ -27,6 +27,13 @@ if grep -E ': (error|warning):' <<<"$report"; then fail "desktop-file-validate c
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" \
   || fail "appstreamcli validate rejects the metainfo"
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree rejects the installed tree"
+
+editor_desktop="$prefix/share/applications/$app.Editor.desktop"
+[ -f "$editor_desktop" ] || fail "the editor's menu entry is not installed"
+report="$(desktop-file-validate "$editor_desktop" 2>&1)" || fail "desktop-file-validate: $report"
+if grep -E ': (error|warning):' <<<"$report"; then fail "desktop-file-validate complains of the editor's entry"; fi
+[ "$(sed -n 's/^Name=//p' "$editor_desktop")" = "Krossword muharriri" ] || fail "the editor's entry is not named Krossword muharriri"
+grep -qx "Exec=$prefix/bin/krossword-editor %f" "$editor_desktop" || fail "the editor's entry does not start $prefix/bin/krossword-editor"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$prefix/bin/krossword" ] || fail "Exec=$(entry Exec), expected $prefix/bin/krossword"
