@@ -3,6 +3,7 @@
 #include "crossword/DataFolders.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
     DataFolders::enterPlayFolder();
 
     const auto menu = std::make_unique<TForm2>();

@@ -3,6 +3,7 @@
 // shipped sets as the working directory; sound requests go to a recorder that drops them.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
@@ -52,7 +53,7 @@ void fillBoard(TForm1& form, bool right)
                 continue;
             const bool wrong = !right && !wrongDone;
             wrongDone = wrongDone || wrong;
-            form.StringGrid1->setCell(col, row, std::string(1, wrong ? (*answer == 'x' ? 'y' : 'x') : *answer));
+            form.setCell(col, row, std::string(1, wrong ? (*answer == 'x' ? 'y' : 'x') : *answer));
         }
 }
 
@@ -84,24 +85,24 @@ void BM_CntrolWrongBoard(benchmark::State& state)
     fillBoard(form, false);
     for (auto _ : state)
         form.Cntrol();
-    state.counters["matches"] = gridMatches(form.board().AnswerRows, *form.StringGrid1);
+    state.counters["matches"] = form.board().solved();
 }
 BENCHMARK(BM_CntrolWrongBoard)->Unit(benchmark::kMicrosecond);
 
 // The scan alone, on a right board: every one of the 70 cells is compared.
-void BM_GridMatchesRightBoard(benchmark::State& state)
+void BM_SolvedRightBoard(benchmark::State& state)
 {
     TForm1& form = *screens().crossword;
     form.Tanlash(1);
     fillBoard(form, true);
     bool matches = false;
     for (auto _ : state) {
-        matches = gridMatches(form.board().AnswerRows, *form.StringGrid1);
+        matches = form.board().solved();
         benchmark::DoNotOptimize(matches);
     }
     state.counters["matches"] = matches;
 }
-BENCHMARK(BM_GridMatchesRightBoard)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SolvedRightBoard)->Unit(benchmark::kNanosecond);
 
 // A letter typed into Edit1 on an open cell, until the window has repainted the cell and flushed it.
 void BM_KeyToRepaintedGrid(benchmark::State& state)
@@ -183,6 +184,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
     WaveSound::setRecorder([](const QString&) {});
     if (!QDir::setCurrent(QStringLiteral(DATA_DIR)))
         return 1;

@@ -103,6 +103,21 @@ void Board::takeStage(const StageText& stage)
 {
     AnswerRows = stage.answerRows;
     MaskRows = stage.maskRows;
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col)
+            if (auto text = filledCellText(AnswerRows, MaskRows, col, row))
+                setCell(col, row, std::move(*text));
+}
+
+bool Board::solved() const
+{
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col) {
+            const std::string& text = cell(col, row);
+            if (text.size() != 1 || rowChar(AnswerRows[static_cast<std::size_t>(row)], col) != text[0])
+                return false;
+        }
+    return true;
 }
 
 SuccessStep Board::countSuccess()

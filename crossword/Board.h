@@ -51,31 +51,6 @@ std::optional<char> rowChar(const std::string& row, int col);
 // open cell ("0"), nothing for any other mask character (the cell keeps its text).
 std::optional<std::string> filledCellText(const RowTexts& answerRows, const RowTexts& maskRows, int col, int row);
 
-template <class Cells>
-void fillGrid(const RowTexts& answerRows, const RowTexts& maskRows, Cells& cells)
-{
-    for (int row = 0; row < RowCount; ++row)
-        for (int col = 0; col < ColCount; ++col)
-            if (auto text = filledCellText(answerRows, maskRows, col, row))
-                cells.setCell(col, row, std::move(*text));
-}
-
-// True when every one of the 70 cells holds exactly its one answer character.
-template <class Cells>
-bool gridMatches(const RowTexts& answerRows, const Cells& cells)
-{
-    for (int row = 0; row < RowCount; ++row) {
-        const std::string& answers = answerRows[static_cast<std::size_t>(row)];
-        for (int col = 0; col < ColCount; ++col) {
-            const std::string& cell = cells.cell(col, row);
-            if (static_cast<std::size_t>(col) >= answers.size() || cell.size() != 1
-                || cell[0] != answers[static_cast<std::size_t>(col)])
-                return false;
-        }
-    }
-    return true;
-}
-
 // What a typed byte puts into an open cell. Backspace clears the cell to the space loading gives
 // an open cell; no other control character is ever stored, since it looks empty and is never right.
 std::optional<std::string> typedCellText(unsigned char typed);
@@ -88,7 +63,8 @@ struct SuccessStep {
 };
 SuccessStep successStep(int solvedCount);
 
-// The one copy of the play state for the run.
+// The one copy of the play state for the run: the files' rows, the 70 cells as the pupil sees them, the
+// cursor and the count of successes.
 class Board {
 public:
     std::string SetFolder;
@@ -98,23 +74,25 @@ public:
     int CursorCol = 0;
     int SolvedCount = 0;
 
+    // Cell texts are bytes, addressed column first, col 0..9 and row 0..6.
+    const std::string& cell(int col, int row) const { return m_cells[cellIndex(col, row)]; }
+    void setCell(int col, int row, std::string text) { m_cells[cellIndex(col, row)] = std::move(text); }
+
     // Moves the cursor by one arrow key and keeps it on the playing cells, column 1..9, row 0..6.
     void moveCursor(int virtualKey);
     // Only an open cell ("0" in the mask) takes a typed character.
     bool cursorCellOpen() const;
+    // Takes the stage's rows and fills the cells from them; cells the masks leave alone keep their text.
     void takeStage(const StageText& stage);
+    // True when every one of the 70 cells holds exactly its one answer character.
+    bool solved() const;
     // Counts one grid found right and says what follows from it.
     SuccessStep countSuccess();
-};
-
-// A plain 10 x 7 table of cell texts, addressed column first, for the checker, the fuzzer and tests.
-class GridCells {
-public:
-    const std::string& cell(int col, int row) const { return m_cells[index(col, row)]; }
-    void setCell(int col, int row, std::string text) { m_cells[index(col, row)] = std::move(text); }
 
 private:
-    static std::size_t index(int col, int row) { return static_cast<std::size_t>(row * ColCount + col); }
+    // The one place a cell's column and row become its place in storage.
+    static std::size_t cellIndex(int col, int row) { return static_cast<std::size_t>(row * ColCount + col); }
+
     std::array<std::string, ColCount * RowCount> m_cells;
 };
 

@@ -1,7 +1,7 @@
 // The crossword board's look on a string grid.
 #include "BoardLook.h"
 
-#include "toolkit/Fonts.h"
+#include "crossword/Layout.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 
@@ -9,7 +9,7 @@ namespace BoardLook {
 
 void dress(StringGrid& grid)
 {
-    grid.setFont(Fonts::font(QStringLiteral("Times New Roman"), 24, true, true));
+    grid.setFont(Fonts::font(krossword::layout::GridFont));
     QPalette board = grid.palette();
     board.setColor(QPalette::Text, QColor(255, 0, 0));
     grid.setPalette(board);

@@ -2,7 +2,9 @@
 #include "Unit1.h"
 
 #include "crossword/BoardLook.h"
+#include "crossword/BoardSpeech.h"
 #include "crossword/Feedback.h"
+#include "crossword/Layout.h"
 #include "menu/Unit2.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/ErrorReport.h"
@@ -15,48 +17,17 @@
 #include "toolkit/SystemColors.h"
 #include "toolkit/WaveSound.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 
 using namespace krossword;
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const QString SerifFace = QStringLiteral("Times New Roman");
-const QString SansFace = QStringLiteral("MS Sans Serif");
-
-// The feedback bubble as a screen reader meets it: a notification whose name is the message in it.
-class BubbleAccessible : public QAccessibleWidget {
-public:
-    BubbleAccessible(Shape* bubble, TForm1* form)
-        : QAccessibleWidget(bubble, QAccessible::Notification), m_form(form)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && m_form && m_form->Label12)
-            return m_form->Label12->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-private:
-    QPointer<TForm1> m_form;
-};
-
-QAccessibleInterface* bubbleAccessible(const QString& className, QObject* object)
-{
-    auto* form = object ? qobject_cast<TForm1*>(object->parent()) : nullptr;
-    if (className == QLatin1String("Shape") && form && object == form->Shape1)
-        return new BubbleAccessible(form->Shape1, form);
-    return nullptr;
-}
 
 // The virtual key code of a Qt key, for the keys the cursor understands.
 int virtualKeyOf(int qtKey)
@@ -81,7 +52,7 @@ TForm1::TForm1(QWidget* parent) : FitWindow(parent)
     background.setColor(QPalette::Window, SystemColors::BtnFace);
     setPalette(background);
     setAutoFillBackground(true);
-    setFont(Fonts::font(SansFace, 11));
+    setFont(Fonts::font(layout::WindowFont));
 
     createControls();
     fitToControls();
@@ -91,66 +62,66 @@ TForm1::TForm1(QWidget* parent) : FitWindow(parent)
 
 void TForm1::createControls()
 {
-    const QFont labelFont = Fonts::font(SerifFace, 19, true, true);
+    const QFont captionFont = Fonts::font(layout::CaptionFont);
     const QColor white(255, 255, 255);
 
     // Pictures, labels and the shape are painted in creation order, each over the ones before it.
     Image1 = new Picture(QStringLiteral(":/pictures/chalkboard.jpg"), Picture::Fit::Stretch, this);
-    Image1->setGeometry(24, 0, 1025, 601);
+    Image1->setGeometry(layout::Image1);
 
-    auto label = [&](const QString& caption, int x, int y) {
-        auto* created = new Label(caption, labelFont, white, this);
-        created->move(x, y);
+    auto label = [&](const QString& caption, const QPoint& place) {
+        auto* created = new Label(caption, captionFont, white, this);
+        created->move(place);
         return created;
     };
-    Label1 = label(QStringLiteral("Krosswordni yechib Ok bossangiz xikmatli so'zni o'qiysiz ."), 328, 168);
-    Label2 = label(QString(14, u'*') + QString(12, u' '), 245, 384);
-    Label3 = label(QString(36, u'*') + QString(5, u' '), 248, 416);
-    Label4 = label(QString(18, u'*'), 240, 448);
-    Label5 = label(QStringLiteral("****"), 328, 200);
-    Label6 = label(QStringLiteral("****"), 320, 224);
-    Label7 = label(QStringLiteral("****"), 320, 248);
-    Label8 = label(QStringLiteral("****"), 320, 272);
-    Label9 = label(QStringLiteral("****"), 320, 296);
-    Label10 = label(QStringLiteral("****"), 320, 320);
-    Label11 = label(QStringLiteral("****"), 320, 344);
+    const QString clue = QStringLiteral("****");
+    Label1 = label(QStringLiteral("Krosswordni yechib Ok bossangiz xikmatli so'zni o'qiysiz ."), layout::Label1);
+    Label2 = label(QString(14, u'*') + QString(12, u' '), layout::SayingLabels[0]);
+    Label3 = label(QString(36, u'*') + QString(5, u' '), layout::SayingLabels[1]);
+    Label4 = label(QString(18, u'*'), layout::SayingLabels[2]);
+    Label5 = label(clue, layout::ClueLabels[0]);
+    Label6 = label(clue, layout::ClueLabels[1]);
+    Label7 = label(clue, layout::ClueLabels[2]);
+    Label8 = label(clue, layout::ClueLabels[3]);
+    Label9 = label(clue, layout::ClueLabels[4]);
+    Label10 = label(clue, layout::ClueLabels[5]);
+    Label11 = label(clue, layout::ClueLabels[6]);
     m_sayingLabels = {Label2, Label3, Label4};
     m_clueLabels = {Label5, Label6, Label7, Label8, Label9, Label10, Label11};
     for (Label* saying : m_sayingLabels)
         saying->hide();
 
     Image2 = new Picture(QStringLiteral(":/pictures/letterblocks.jpg"), Picture::Fit::Proportional, this);
-    Image2->setGeometry(880, 16, 89, 49);
+    Image2->setGeometry(layout::Image2);
     connect(Image2, &Picture::mouseMoved, this, &TForm1::Image2MouseMove);
     Image3 = new Picture(QStringLiteral(":/pictures/notepad.jpg"), Picture::Fit::Stretch, this);
-    Image3->setGeometry(920, 104, 65, 81);
+    Image3->setGeometry(layout::Image3);
     Image4 = new Picture(QStringLiteral(":/pictures/question.jpg"), Picture::Fit::Natural, this);
-    Image4->setGeometry(920, 208, 73, 81);
+    Image4->setGeometry(layout::Image4);
 
     Shape1 = new Shape(white, QColor(0, 0, 0), this);
-    Shape1->setGeometry(576, 24, 337, 105);
-    Label12 = new Label(QString(96, u' '), Fonts::font(SansFace, 13), SystemColors::WindowText, this);
+    Shape1->setGeometry(layout::Shape1);
+    Label12 = new Label(QString(96, u' '), Fonts::font(layout::BubbleFont), SystemColors::WindowText, this);
     Label12->setOpaque(white);
-    Label12->move(592, 64);
-    // The bubble reads as a notification saying its message; drop any plain interface made meanwhile.
-    static const bool bubbleFactoryInstalled = [] {
-        QAccessible::installFactory(bubbleAccessible);
-        return true;
-    }();
-    Q_UNUSED(bubbleFactoryInstalled);
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Shape1)));
+    Label12->move(layout::Label12);
+    // The bubble reads as a notification saying its message.
+    Shape1->setAccessibleRole(QAccessible::Notification);
+    Shape1->setNamedBy(Label12);
 
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
-    StringGrid1->setGeometry(0, 8, 313, 225);
+    StringGrid1->setGeometry(layout::StringGrid1);
     BoardLook::dress(*StringGrid1);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
+    StringGrid1->setCellTextHook([this](int col, int row) { return m_board.cell(col, row); });
+    StringGrid1->setCellSpeechHook([this](int col, int row) { return cellSpeech(m_board.cell(col, row), col, row); });
+    StringGrid1->setHeaderSpeechHook(headerSpeech);
     StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
         StringGrid1DrawCell(col, row, rect, canvas);
     });
 
     Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(416, 24, 1, 21);
+    Edit1->setGeometry(layout::Edit1);
     Edit1->setMaxLength(1);
     Edit1->installEventFilter(this);
     // The one-pixel box is where the keys go; a screen reader says what typing in it does.
@@ -158,12 +129,12 @@ void TForm1::createControls()
     Edit1->setAccessibleDescription(QStringLiteral("Harf yozing, strelkalar bilan katakni tanlang"));
 
     BitBtn1 = new GlyphButton(QStringLiteral("Chiqish"), QStringLiteral(":/pictures/door.bmp"),
-                              Fonts::font(SerifFace, 13, true), SystemColors::WindowText, this);
-    BitBtn1->setGeometry(872, 512, 121, 65);
+                              Fonts::font(layout::ExitButtonFont), SystemColors::WindowText, this);
+    BitBtn1->setGeometry(layout::BitBtn1);
     connect(BitBtn1, &GlyphButton::clicked, this, &TForm1::BitBtn1Click);
     BitBtn2 = new GlyphButton(QStringLiteral("Ok"), QStringLiteral(":/pictures/tick.bmp"),
-                              Fonts::font(SerifFace, 21, true), QColor(0, 0, 0), this);
-    BitBtn2->setGeometry(32, 288, 137, 73);
+                              Fonts::font(layout::OkButtonFont), QColor(0, 0, 0), this);
+    BitBtn2->setGeometry(layout::BitBtn2);
     connect(BitBtn2, &GlyphButton::clicked, this, &TForm1::BitBtn2Click);
 
     // Layout names, for tests and for whoever inspects the running screen.
@@ -192,7 +163,7 @@ void TForm1::Tanlash(int stage)
     m_board.takeStage(loaded.stage);
     for (std::size_t i = 0; i < m_clueLabels.size(); ++i)
         m_clueLabels[i]->setCaption(CodePage::toUnicode(loaded.stage.clues[i]));
-    fillGrid(m_board.AnswerRows, m_board.MaskRows, *StringGrid1);
+    StringGrid1->allCellsChanged();
 }
 
 void TForm1::pickUpSet()
@@ -219,7 +190,7 @@ void TForm1::FormActivate()
 
 void TForm1::Cntrol()
 {
-    if (!gridMatches(m_board.AnswerRows, *StringGrid1)) {
+    if (!m_board.solved()) {
         Gap(1);
         Edit1->setFocus();
         return;
@@ -269,7 +240,13 @@ void TForm1::Edit1KeyPress(unsigned char typed)
     if (!m_board.cursorCellOpen())
         return;
     if (auto text = typedCellText(typed))
-        StringGrid1->setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+        setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+}
+
+void TForm1::setCell(int col, int row, std::string text)
+{
+    m_board.setCell(col, row, std::move(text));
+    StringGrid1->cellChanged(col, row);
 }
 
 void TForm1::StringGrid1Click()
@@ -286,7 +263,7 @@ void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& 
 
 void TForm1::Image2MouseMove()
 {
-    Image2->resize(200, 80);
+    Image2->resize(layout::Image2Grown);
 }
 
 void TForm1::BitBtn1Click()

@@ -42,6 +42,8 @@ public:
     GlyphButton* BitBtn2;
 
     const krossword::Board& board() const { return m_board; }
+    // Puts a text into a cell of the board and shows it there.
+    void setCell(int col, int row, std::string text);
 
     void Tanlash(int stage);
     void Cntrol();

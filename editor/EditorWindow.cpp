@@ -178,6 +178,8 @@ QWidget* EditorWindow::createStagePage(int stage)
     page.board->setFixedSize(313, 225);
     BoardLook::dress(*page.board);
     StringGrid* board = page.board;
+    const Board& cells = page.cells;
+    board->setCellTextHook([&cells](int col, int row) { return cells.cell(col, row); });
     board->setDrawCellHook([board](int col, int row, const QRect& rect, QPainter& canvas) {
         BoardLook::drawCell(*board, col, row, rect, canvas);
     });
@@ -441,16 +443,17 @@ void EditorWindow::refresh()
 
 void EditorWindow::refreshBoard(int stage)
 {
-    RowTexts answers;
-    RowTexts masks;
+    StagePage& page = m_stages[static_cast<std::size_t>(stage)];
+    StageText text;
     for (int row = 0; row < RowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
         const WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[r];
-        answers[r] = answerRow(row, word.word);
-        masks[r] = maskRow(fittedGiven(word.word, word.given));
+        text.answerRows[r] = answerRow(row, word.word);
+        text.maskRows[r] = maskRow(fittedGiven(word.word, word.given));
     }
-    // The game's own fill: the board shows what the pupil sees at the start.
-    fillGrid(answers, masks, *m_stages[static_cast<std::size_t>(stage)].board);
+    // The game's own loading: the board shows what the pupil sees at the start.
+    page.cells.takeStage(text);
+    page.board->allCellsChanged();
 }
 
 QWidget* EditorWindow::fieldFor(const std::string& fileName, int line) const

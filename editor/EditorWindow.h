@@ -46,6 +46,8 @@ private:
         std::array<QLineEdit*, krossword::RowCount> words{};
         std::array<QLineEdit*, krossword::RowCount> clues{};
         std::array<QLabel*, krossword::RowCount> wordProblems{};
+        // The cells as the pupil sees them at the start, which the preview grid shows.
+        krossword::Board cells;
         StringGrid* board = nullptr;
         QPushButton* propose = nullptr;
     };

@@ -4,6 +4,7 @@
 #include "crossword/Board.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
@@ -123,6 +124,7 @@ private slots:
     void initTestCase()
     {
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         m_startDir = QDir::currentPath();
     }
     void cleanupTestCase()

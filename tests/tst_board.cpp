@@ -17,14 +17,15 @@ RowTexts rows(std::initializer_list<const char*> texts)
     return result;
 }
 
-// A grid that holds exactly the answer rows, the state a solved board is in.
-GridCells solvedGrid(const RowTexts& answers)
+// A board whose cells hold exactly its answer rows, the state a solved board is in.
+Board solvedBoard(const RowTexts& answers)
 {
-    GridCells cells;
+    Board board;
+    board.AnswerRows = answers;
     for (int row = 0; row < RowCount; ++row)
         for (int col = 0; col < ColCount; ++col)
-            cells.setCell(col, row, std::string(1, answers[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]));
-    return cells;
+            board.setCell(col, row, std::string(1, answers[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]));
+    return board;
 }
 
 const RowTexts Answers = rows({"1olma#####", "2nok######", "3behi#####", "4uzum#####", "5anor#####", "6gilos####",
@@ -60,17 +61,17 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(QString, before);
         QFETCH(QStringList, after);
-        GridCells cells;
+        Board board;
         for (int col = 0; col < ColCount; ++col)
-            cells.setCell(col, 3, std::string(1, before.at(col).toLatin1()));
-        RowTexts answers, masks;
-        answers[3] = answer.toStdString();
-        masks[3] = mask.toStdString();
-        fillGrid(answers, masks, cells);
+            board.setCell(col, 3, std::string(1, before.at(col).toLatin1()));
+        StageText stage;
+        stage.answerRows[3] = answer.toStdString();
+        stage.maskRows[3] = mask.toStdString();
+        board.takeStage(stage);
         for (int col = 0; col < ColCount; ++col)
-            QCOMPARE(QString::fromStdString(cells.cell(col, 3)), after[col]);
+            QCOMPARE(QString::fromStdString(board.cell(col, 3)), after[col]);
         // Rows without a mask row are not touched at all.
-        QCOMPARE(cells.cell(0, 2), std::string());
+        QCOMPARE(board.cell(0, 2), std::string());
     }
 
     void cursor_data()
@@ -176,22 +177,20 @@ private slots:
         QFETCH(int, row);
         QFETCH(QByteArray, cell);
         QFETCH(QByteArray, answerRow);
-        RowTexts answers = Answers;
-        GridCells cells = solvedGrid(answers);
+        Board board = solvedBoard(Answers);
         if (col >= 0)
-            cells.setCell(col, row, cell.toStdString());
+            board.setCell(col, row, cell.toStdString());
         if (!answerRow.isEmpty())
-            answers[static_cast<std::size_t>(row)] = answerRow == "-" ? std::string() : answerRow.toStdString();
+            board.AnswerRows[static_cast<std::size_t>(row)] = answerRow == "-" ? std::string() : answerRow.toStdString();
         const bool solved = col < 0 && answerRow.isEmpty();
-        QCOMPARE(gridMatches(answers, cells), solved);
+        QCOMPARE(board.solved(), solved);
     }
 
     void longAnswerRowsCompareTenCharacters()
     {
-        RowTexts answers = Answers;
-        const GridCells cells = solvedGrid(answers);
-        answers[0] += "anything after the tenth";
-        QVERIFY(gridMatches(answers, cells));
+        Board board = solvedBoard(Answers);
+        board.AnswerRows[0] += "anything after the tenth";
+        QVERIFY(board.solved());
     }
 
     void success_data()

@@ -1,4 +1,5 @@
 // The small controls the screens are built from, checked by what they paint and the signals they give.
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
@@ -134,6 +135,7 @@ void TestControls::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
 
     QImage quadrants(40, 20, QImage::Format_RGB32);
     quadrants.fill(TopLeft);

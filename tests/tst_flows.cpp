@@ -2,6 +2,7 @@
 #include "crossword/Feedback.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
@@ -66,6 +67,7 @@ private slots:
     void initTestCase()
     {
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         m_startDir = QDir::currentPath();
     }
     void init()

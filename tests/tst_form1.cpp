@@ -2,6 +2,7 @@
 #include "crossword/Feedback.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
@@ -74,6 +75,7 @@ private slots:
     void initTestCase()
     {
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         m_startDir = QDir::currentPath();
     }
     void init()
@@ -348,9 +350,9 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         StringGrid& grid = *form().StringGrid1;
-        grid.setCell(0, 3, "#");  // fixed column
-        grid.setCell(1, 0, "#");  // the current cell, highlighted
-        grid.setCell(2, 2, "#x"); // two characters: painted as text
+        form().setCell(0, 3, "#");  // fixed column
+        form().setCell(1, 0, "#");  // the current cell, highlighted
+        form().setCell(2, 2, "#x"); // two characters: painted as text
         const QImage image = grid.grab().toImage();
         const auto centre = [&](int col, int row) { return image.pixelColor(grid.cellRect(col, row).center()); };
         const QColor grey(128, 128, 128);

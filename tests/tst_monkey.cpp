@@ -4,6 +4,7 @@
 #include "crossword/Board.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
@@ -461,6 +462,7 @@ private slots:
         QVERIFY(m_root.isValid());
         g_nextHandler = qInstallMessageHandler(withoutRaiseWarnings);
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         m_startDir = QDir::currentPath();
 
         // Grade labels in menu order: 1/5 .. 3/7.

@@ -62,8 +62,8 @@ bool matches(const QString& expected, const QString& folder, const QString& outp
 // pupil would type it. True when the check then finds the grid right.
 bool solvableByTyping(const StageText& stage)
 {
-    GridCells cells;
-    fillGrid(stage.answerRows, stage.maskRows, cells);
+    Board board;
+    board.takeStage(stage);
     for (int row = 0; row < RowCount; ++row)
         for (int col = 1; col < ColCount; ++col) {
             const auto r = static_cast<std::size_t>(row);
@@ -73,9 +73,9 @@ bool solvableByTyping(const StageText& stage)
             const QChar key = CodePage::toUnicode(std::string_view(&*answer, 1)).at(0);
             if (const std::optional<unsigned char> typed = CodePage::fromTyped(key))
                 if (std::optional<std::string> text = typedCellText(*typed))
-                    cells.setCell(col, row, std::move(*text));
+                    board.setCell(col, row, std::move(*text));
         }
-    return gridMatches(stage.answerRows, cells);
+    return board.solved();
 }
 
 void copyCleanSet(const QString& to)

@@ -13,14 +13,20 @@
 
 namespace {
 
-// The crossword screen's arrangement: the grid and a focus holder in one active window.
+// The crossword screen's arrangement: the grid and a focus holder in one active window, and the texts the
+// grid shows.
 struct Screen {
     QWidget window;
     StringGrid* grid = new StringGrid(10, 7, 1, &window);
     QLineEdit* edit = new QLineEdit(&window);
+    std::map<std::pair<int, int>, std::string> texts;
 
     Screen()
     {
+        grid->setCellTextHook([this](int col, int row) {
+            const auto found = texts.find({col, row});
+            return found == texts.end() ? std::string() : found->second;
+        });
         window.resize(500, 260);
         grid->setGeometry(0, 8, 313, 225);
         edit->setGeometry(400, 24, 20, 21);
@@ -36,6 +42,11 @@ struct Screen {
         return edit->hasFocus();
     }
     QPoint centre(int col, int row) const { return grid->cellRect(col, row).center(); }
+    void setText(int col, int row, std::string text)
+    {
+        texts[{col, row}] = std::move(text);
+        grid->cellChanged(col, row);
+    }
 };
 
 // A press-and-move with the left button held; QTest::mouseMove cannot hold a button.
@@ -152,10 +163,13 @@ void TestStringGrid::startsEmptyOnFirstPlayingCell()
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 10; ++col)
             QVERIFY(grid.cell(col, row).empty());
-    grid.setCell(9, 6, "\xC9#");
-    QCOMPARE(grid.cell(9, 6), std::string("\xC9#"));
-    QVERIFY(grid.cell(8, 6).empty());
-    QVERIFY(grid.cell(9, 5).empty());
+    // The texts come from the hook, and only for cells inside the grid.
+    grid.setCellTextHook([](int col, int row) { return std::to_string(col) + "," + std::to_string(row); });
+    QCOMPARE(grid.cell(9, 6), std::string("9,6"));
+    QCOMPARE(grid.cell(0, 0), std::string("0,0"));
+    QVERIFY(grid.cell(10, 6).empty());
+    QVERIFY(grid.cell(9, 7).empty());
+    QVERIFY(grid.cell(-1, 0).empty());
 }
 
 void TestStringGrid::clickEvents_data()
@@ -365,9 +379,9 @@ void TestStringGrid::textColourClippingAndHighlightText()
     palette.setColor(QPalette::Text, Qt::red);
     grid->setPalette(palette);
 
-    grid->setCell(1, 0, "W");
-    grid->setCell(3, 1, "WWWW");
-    grid->setCell(5, 1, " ");
+    screen.setText(1, 0, "W");
+    screen.setText(3, 1, "WWWW");
+    screen.setText(5, 1, " ");
     const QImage image = grid->grab().toImage();
 
     QVERIFY(cellShows(image, grid->cellRect(3, 1), Qt::red));
@@ -395,9 +409,9 @@ void TestStringGrid::hookGetsEachCellOnceWithItsArea()
     Screen screen;
     QVERIFY(screen.activate());
     StringGrid* grid = screen.grid;
-    grid->setCell(3, 2, "#");
-    grid->setCell(0, 5, "#");
-    grid->setCell(1, 0, "#");
+    screen.setText(3, 2, "#");
+    screen.setText(0, 5, "#");
+    screen.setText(1, 0, "#");
 
     std::map<std::pair<int, int>, int> calls;
     bool rectsMatch = true;

@@ -5,6 +5,7 @@
 #include "crossword/Board.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
@@ -68,6 +69,7 @@ private slots:
     {
         QVERIFY(QDir::setCurrent(DATA_DIR));
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
 
         auto menu = std::make_unique<TForm2>();

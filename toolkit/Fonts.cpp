@@ -18,4 +18,9 @@ QFont font(const QString& face, int pixelHeight, bool bold, bool italic)
     result.setStyleStrategy(QFont::PreferAntialias);
     return result;
 }
+
+QFont font(const Spec& spec)
+{
+    return font(QString::fromLatin1(spec.face), spec.pixelHeight, spec.bold, spec.italic);
+}
 } // namespace Fonts

@@ -4,8 +4,17 @@
 #include <QFont>
 
 namespace Fonts {
+// A face at a pixel height, as a layout names it.
+struct Spec {
+    const char* face;
+    int pixelHeight;
+    bool bold = false;
+    bool italic = false;
+};
+
 // Maps "Times New Roman" and "MS Sans Serif" to their installed twins; call once after the application exists.
 void registerSubstitutes();
 // A font of the given face whose character height (internal leading excluded) is pixelHeight.
 QFont font(const QString& face, int pixelHeight, bool bold = false, bool italic = false);
+QFont font(const Spec& spec);
 } // namespace Fonts

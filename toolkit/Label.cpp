@@ -8,27 +8,41 @@
 
 namespace {
 
-class PressableLabelAccessible : public QAccessibleWidget {
+// A label reads as text named by its caption; a pressable one as a button. The role is asked each time, so a
+// label made pressable after its interface exists still reads as a button.
+class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit PressableLabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::Button) {}
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QAccessible::Role role() const override
+    {
+        return label()->isPressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return label()->isPressable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& actionName) override
     {
         // Queued, so the screen reader's request is answered before the click changes screens.
-        if (actionName == pressAction())
-            QMetaObject::invokeMethod(static_cast<Label*>(widget()), &Label::clicked, Qt::QueuedConnection);
+        if (label()->isPressable() && actionName == pressAction())
+            QMetaObject::invokeMethod(label(), &Label::clicked, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(actionName);
     }
-};
 
-QAccessibleInterface* pressableFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("Label"))
-        return nullptr;
-    auto* label = qobject_cast<Label*>(object);
-    return label && label->isPressable() ? new PressableLabelAccessible(label) : nullptr;
-}
+private:
+    Label* label() const { return static_cast<Label*>(widget()); }
+};
 
 } // namespace
 
@@ -94,15 +108,16 @@ void Label::setOpaque(const QColor& background)
 
 void Label::setPressable(const QString& accessibleName)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(pressableFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     m_pressable = true;
-    // Setting the caption already made the plain label's interface; drop it so the next query finds the button.
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
     setAccessibleName(accessibleName);
+}
+
+QAccessibleInterface* Label::accessibleFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("Label"))
+        return nullptr;
+    auto* label = qobject_cast<Label*>(object);
+    return label ? new LabelAccessible(label) : nullptr;
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event)

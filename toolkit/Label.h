@@ -1,6 +1,7 @@
 // A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 class Label : public QLabel {
@@ -18,6 +19,9 @@ public:
     // whose press action clicks it.
     void setPressable(const QString& accessibleName);
     bool isPressable() const { return m_pressable; }
+
+    // The interface of every Label, for QAccessible::installFactory.
+    static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
 signals:
     void clicked();

@@ -1,8 +1,7 @@
-// The board's string grid: cell storage, current cell and selection, mouse and keyboard, painting.
+// The board's string grid: cell texts, current cell and selection, mouse and keyboard, painting.
 #include "StringGrid.h"
 
 #include "CodePage.h"
-#include "StringGridAccessible.h"
 #include "SystemColors.h"
 
 #include <QAccessible>
@@ -23,11 +22,9 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, QWidget* paren
       m_fixedCols(fixedCols),
       m_col(fixedCols),
       m_row(0),
-      m_selection(fixedCols, 0, 1, 1),
-      m_cells(static_cast<std::size_t>(colCount * rowCount))
+      m_selection(fixedCols, 0, 1, 1)
 {
     setFocusPolicy(Qt::StrongFocus);
-    StringGridAccessible::install();
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -44,21 +41,39 @@ bool StringGrid::isPlayable(int col, int row) const
     return col >= m_fixedCols && col < m_colCount && row >= 0 && row < m_rowCount;
 }
 
-const std::string& StringGrid::cell(int col, int row) const
+std::string StringGrid::cell(int col, int row) const
 {
-    static const std::string none;
-    const int index = cellIndex(col, row);
-    return index < 0 ? none : m_cells[static_cast<std::size_t>(index)];
+    if (cellIndex(col, row) < 0 || !m_cellText)
+        return {};
+    return m_cellText(col, row);
 }
 
-void StringGrid::setCell(int col, int row, std::string text)
+StringGrid::CellSpeech StringGrid::cellSpeech(int col, int row) const
 {
-    const int index = cellIndex(col, row);
-    if (index < 0)
+    if (m_cellSpeech && cellIndex(col, row) >= 0)
+        return m_cellSpeech(col, row);
+    return {CodePage::toUnicode(cell(col, row)), {}, false};
+}
+
+QString StringGrid::headerSpeech(Qt::Orientation orientation, int section) const
+{
+    return m_headerSpeech ? m_headerSpeech(orientation, section) : QString();
+}
+
+void StringGrid::cellChanged(int col, int row)
+{
+    if (cellIndex(col, row) < 0)
         return;
-    m_cells[static_cast<std::size_t>(index)] = std::move(text);
     update(cellRect(col, row));
     notifyAccessibility(QAccessible::NameChanged, col, row);
+}
+
+void StringGrid::allCellsChanged()
+{
+    update();
+    for (int row = 0; row < m_rowCount; ++row)
+        for (int col = 0; col < m_colCount; ++col)
+            notifyAccessibility(QAccessible::NameChanged, col, row);
 }
 
 void StringGrid::notifyAccessibility(QAccessible::Event kind, int col, int row)

@@ -1,5 +1,6 @@
 // A grid of text cells with fixed columns on the left, a current cell, range selection by dragging,
-// default cell painting followed by a per-cell drawing hook, and one click event.
+// default cell painting followed by a per-cell drawing hook, and one click event. The texts are not its own:
+// it reads them through a hook from whatever holds them.
 // The cell text colour outside the selection is the palette's QPalette::Text (active group); the font
 // is the widget's font.
 #pragma once
@@ -11,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class StringGrid : public QWidget {
     Q_OBJECT
@@ -21,11 +21,16 @@ public:
 
     int colCount() const { return m_colCount; }
     int rowCount() const { return m_rowCount; }
+    int fixedColCount() const { return m_fixedCols; }
 
-    // Cell texts are bytes (Windows-1252), drawn through CodePage. A cell outside the grid reads as
-    // empty and ignores writes.
-    const std::string& cell(int col, int row) const;
-    void setCell(int col, int row, std::string text);
+    // Cell texts are bytes (Windows-1252), drawn through CodePage, read through the hook each time they are
+    // painted or asked for. Without a hook, and outside the grid, a cell reads as empty.
+    using CellTextHook = std::function<std::string(int col, int row)>;
+    void setCellTextHook(CellTextHook hook) { m_cellText = std::move(hook); }
+    std::string cell(int col, int row) const;
+    // Whoever holds the texts says when one has changed, so the cell is painted again and a screen reader told.
+    void cellChanged(int col, int row);
+    void allCellsChanged();
 
     // The current cell. Setting a value different from the present one moves it and emits clicked();
     // setting the same value does nothing, and so does a fixed column or a value outside the grid.
@@ -46,6 +51,21 @@ public:
     // brush in the background colour, both the hook's to change.
     using DrawCellHook = std::function<void(int col, int row, const QRect& rect, QPainter& canvas)>;
     void setDrawCellHook(DrawCellHook hook) { m_drawCell = std::move(hook); }
+
+    // What a screen reader hears of a cell: the name it speaks, a description, and whether the cell is out of
+    // use. Without a hook a cell is named by its text.
+    struct CellSpeech {
+        QString name;
+        QString description;
+        bool disabled = false;
+    };
+    using CellSpeechHook = std::function<CellSpeech(int col, int row)>;
+    void setCellSpeechHook(CellSpeechHook hook) { m_cellSpeech = std::move(hook); }
+    CellSpeech cellSpeech(int col, int row) const;
+    // What a screen reader hears of a whole column (Qt::Horizontal) or row (Qt::Vertical); nothing without a hook.
+    using HeaderSpeechHook = std::function<QString(Qt::Orientation orientation, int section)>;
+    void setHeaderSpeechHook(HeaderSpeechHook hook) { m_headerSpeech = std::move(hook); }
+    QString headerSpeech(Qt::Orientation orientation, int section) const;
 
     // Geometry: cells of cellSize x cellSize with 1-pixel lines, inside a 2-pixel sunken border.
     static constexpr int CellSize = 30;
@@ -87,8 +107,10 @@ private:
     int m_col;
     int m_row;
     QRect m_selection;
-    std::vector<std::string> m_cells;
+    CellTextHook m_cellText;
     DrawCellHook m_drawCell;
+    CellSpeechHook m_cellSpeech;
+    HeaderSpeechHook m_headerSpeech;
     // The cell where the left button went down on a non-fixed cell, while that press lasts.
     std::optional<QPoint> m_anchor;
 };

@@ -1,23 +1,11 @@
-// The board as a screen reader meets it: the grid's table interface and its cells.
+// A string grid as a screen reader meets it: the grid's table interface and its cells.
 #include "StringGridAccessible.h"
 
-#include "CodePage.h"
 #include "StringGrid.h"
 
 #include <QPointer>
 
 namespace {
-
-// Texts a screen reader speaks, in the game's language.
-const QString BlockedName = QStringLiteral("yopiq");
-const QString EmptyName = QStringLiteral("bo'sh");
-const QString BlockedCell = QStringLiteral("yopiq katak");
-const QString RowNumberCell = QStringLiteral("qator raqami");
-
-QString position(int row, int col)
-{
-    return QStringLiteral("%1-qator, %2-katak").arg(row + 1).arg(col);
-}
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -36,16 +24,10 @@ public:
     {
         if (!m_grid)
             return {};
-        const std::string& text = m_grid->cell(m_col, m_row);
         switch (kind) {
-        case QAccessible::Name:
-            return StringGridAccessible::cellName(text);
-        case QAccessible::Description:
-            if (text == "#")
-                return BlockedCell + QStringLiteral(", ") + position(m_row, m_col);
-            return m_col == 0 ? RowNumberCell : position(m_row, m_col);
-        default:
-            return {};
+        case QAccessible::Name: return m_grid->cellSpeech(m_col, m_row).name;
+        case QAccessible::Description: return m_grid->cellSpeech(m_col, m_row).description;
+        default: return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -58,8 +40,8 @@ public:
         return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
     }
 
-    // The row numbers are cells of the table's first column, not headers beside it: Qt's bridge counts a
-    // header out of the table's rows and columns.
+    // The fixed columns are cells of the table, not headers beside it: Qt's bridge counts a header out of
+    // the table's rows and columns.
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QAccessible::State state() const override
@@ -70,13 +52,14 @@ public:
             return state;
         }
         const bool current = m_row == m_grid->row() && m_col == m_grid->col();
-        state.selectable = m_col != 0;
-        state.focusable = m_col != 0;
+        const bool fixed = m_col < m_grid->fixedColCount();
+        state.selectable = !fixed;
+        state.focusable = !fixed;
         state.selected = current;
         // The keys reach the board through a hidden edit box, so the current cell is where the pupil is.
         state.focused = current;
         state.readOnly = true;
-        state.disabled = m_grid->cell(m_col, m_row) == "#";
+        state.disabled = m_grid->cellSpeech(m_col, m_row).disabled;
         return state;
     }
 
@@ -92,7 +75,12 @@ public:
     QList<QAccessibleInterface*> rowHeaderCells() const override
     {
         QAccessibleTableInterface* board = tableInterface();
-        return m_col == 0 || !board ? QList<QAccessibleInterface*>() : QList{board->cellAt(m_row, 0)};
+        QList<QAccessibleInterface*> headers;
+        if (!m_grid || !board || m_col < m_grid->fixedColCount())
+            return headers;
+        for (int col = 0; col < m_grid->fixedColCount(); ++col)
+            headers << board->cellAt(m_row, col);
+        return headers;
     }
     int columnIndex() const override { return m_col; }
     int rowIndex() const override { return m_row; }
@@ -110,13 +98,6 @@ private:
     int m_col;
 };
 
-QAccessibleInterface* gridFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("StringGrid") && object && object->isWidgetType())
-        return new StringGridAccessible(static_cast<StringGrid*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -127,21 +108,11 @@ StringGridAccessible::~StringGridAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void StringGridAccessible::install()
+QAccessibleInterface* StringGridAccessible::factory(const QString& className, QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(gridFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-QString StringGridAccessible::cellName(const std::string& text)
-{
-    if (text == "#")
-        return BlockedName;
-    const QString shown = CodePage::toUnicode(text).trimmed();
-    return shown.isEmpty() ? EmptyName : shown;
+    if (className == QLatin1String("StringGrid") && object && object->isWidgetType())
+        return new StringGridAccessible(static_cast<StringGrid*>(object));
+    return nullptr;
 }
 
 StringGrid* StringGridAccessible::grid() const
@@ -216,7 +187,7 @@ int StringGridAccessible::columnCount() const
 
 QString StringGridAccessible::columnDescription(int column) const
 {
-    return column == 0 ? RowNumberCell : QStringLiteral("%1-katak").arg(column);
+    return grid()->headerSpeech(Qt::Horizontal, column);
 }
 
 int StringGridAccessible::rowCount() const
@@ -226,5 +197,5 @@ int StringGridAccessible::rowCount() const
 
 QString StringGridAccessible::rowDescription(int row) const
 {
-    return QStringLiteral("%1-qator").arg(row + 1);
+    return grid()->headerSpeech(Qt::Vertical, row);
 }

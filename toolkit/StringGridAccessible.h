@@ -1,5 +1,5 @@
-// The board as a screen reader meets it: a table of rows and columns whose cells tell their row, column and
-// text, with the current cell focused and selected.
+// A string grid as a screen reader meets it: a table of rows and columns whose cells say what the grid's
+// speech hooks give them, with the current cell focused and selected.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -12,8 +12,8 @@ public:
     explicit StringGridAccessible(StringGrid* grid);
     ~StringGridAccessible() override;
 
-    // Makes every StringGrid answer with this interface; later calls do nothing.
-    static void install();
+    // The interface of every StringGrid, for QAccessible::installFactory.
+    static QAccessibleInterface* factory(const QString& className, QObject* object);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
@@ -42,9 +42,6 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
-    // What a cell says: its letter; "yopiq" for a blocked cell ("#"); "bo'sh" for an empty one.
-    static QString cellName(const std::string& text);
 
 private:
     StringGrid* grid() const;

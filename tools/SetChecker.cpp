@@ -2,6 +2,7 @@
 #include "SetChecker.h"
 
 #include "crossword/Board.h"
+#include "crossword/Layout.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/Fonts.h"
 
@@ -16,16 +17,6 @@ namespace krossword {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// Where the crossword screen puts the captions, and where a caption stops being seen whole: the
-// clue labels Label5..Label8 pass under the question-mark picture at x = 920; every other label
-// widens the window once it runs past the client area's right edge.
-constexpr int QuestionPictureLeft = 920;
-constexpr int ClientWidth = 1049;
-constexpr std::array<int, ClueCount> ClueLeft = {328, 320, 320, 320, 320, 320, 320};
-constexpr std::array<int, ClueCount> ClueLimit = {QuestionPictureLeft, QuestionPictureLeft, QuestionPictureLeft,
-                                                  QuestionPictureLeft, ClientWidth, ClientWidth, ClientWidth};
-constexpr std::array<int, SayingLineCount> SayingLeft = {245, 248, 240};
 
 // Editor line numbers of the stage file's parts.
 int answerLine(int row) { return row + 1; }
@@ -164,6 +155,109 @@ void checkRowLength(const std::string& row, const std::string& what, int line, R
                                  + " ta belgini o'yin o'qimaydi");
 }
 
+// One row of the grid: its answer line and its mask line, as far as the file has them. Returns whether the
+// mask opens any cell.
+bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& report)
+{
+    const std::string& answers = stage.answerRows[static_cast<std::size_t>(row)];
+    const std::string& mask = stage.maskRows[static_cast<std::size_t>(row)];
+    const auto present = [&](int line) { return static_cast<std::size_t>(line) <= lineCount; };
+
+    if (present(answerLine(row))) {
+        if (answers.size() < static_cast<std::size_t>(ColCount))
+            report.error(answerLine(row), "javob qatori 10 belgidan qisqa (" + number(answers.size())
+                                              + " ta belgi): qolgan kataklarning javobi yo'q, bosqichni "
+                                                "yechib bo'lmaydi");
+        checkRowLength(answers, "javob qatori", answerLine(row), report);
+    }
+    if (!present(maskLine(row)))
+        return false;
+    if (mask.size() < static_cast<std::size_t>(ColCount))
+        report.error(maskLine(row), "niqob qatori 10 belgidan qisqa (" + number(mask.size())
+                                        + " ta belgi): qolgan kataklar bo'sh qoladi, bosqichni yechib "
+                                          "bo'lmaydi");
+    checkRowLength(mask, "niqob qatori", maskLine(row), report);
+
+    bool anyOpen = false;
+    std::vector<int> badMask, untypeable, capitals;
+    for (int col = 0; col < ColCount; ++col) {
+        const std::optional<char> kind = rowChar(mask, col);
+        if (!kind)
+            break;
+        if (*kind != '0' && *kind != '1')
+            badMask.push_back(col);
+        if (*kind != '0')
+            continue;
+        anyOpen = true;
+        const std::optional<char> answer = rowChar(answers, col);
+        if (!answer)
+            continue;
+        const auto byte = static_cast<unsigned char>(*answer);
+        // The cursor never reaches column 0: an open cell there stays the space loading gave it.
+        if (col == 0) {
+            if (*answer != ' ')
+                report.error(maskLine(row), "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak "
+                                            "bo'sh qoladi, javobi esa " + shown(byte)
+                                                + "; bosqichni yechib bo'lmaydi (niqobda '1' bo'lsin)");
+        } else if (!typeable(byte)) {
+            untypeable.push_back(col);
+        } else if (upperCase(byte)) {
+            capitals.push_back(col);
+        }
+    }
+    if (!badMask.empty())
+        report.error(maskLine(row), "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) "
+                                    "bo'ladi: " + listPositions(mask, badMask)
+                                        + "; bunday katak bo'sh qoladi, bosqichni yechib bo'lmaydi");
+    if (!untypeable.empty())
+        report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
+                                          + listPositions(answers, untypeable) + "; bosqichni yechib bo'lmaydi");
+    if (!capitals.empty())
+        report.warning(answerLine(row), "ochiq katak javobi bosh harf: " + listPositions(answers, capitals)
+                                            + "; o'quvchi Shift bosib yozishi kerak bo'ladi");
+    return anyOpen;
+}
+
+// Every row of the grid. Returns whether any cell is open.
+bool checkRows(const StageText& stage, std::size_t lineCount, Report& report)
+{
+    bool anyOpen = false;
+    for (int row = 0; row < RowCount; ++row)
+        anyOpen = checkRow(row, stage, lineCount, report) || anyOpen;
+    return anyOpen;
+}
+
+int captionWidth(const QFont& labelFont, const std::string& bytes)
+{
+    return QFontMetrics(labelFont).horizontalAdvance(CodePage::toUnicode(bytes));
+}
+
+// A clue is seen whole up to the question-mark picture where its label passes under that picture, and up to
+// the client area's right edge elsewhere; past that edge the label widens the window.
+void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
+{
+    const QRect& questionPicture = layout::Image4;
+    const int labelHeight = QFontMetrics(labelFont).height();
+    for (int clue = 0; clue < ClueCount; ++clue) {
+        const auto i = static_cast<std::size_t>(clue);
+        const QPoint place = layout::ClueLabels[i];
+        const int right = place.x() + captionWidth(labelFont, stage.clues[i]);
+        const bool underPicture = place.y() < questionPicture.y() + questionPicture.height()
+            && place.y() + labelHeight > questionPicture.y();
+        const int limit = underPicture ? questionPicture.x() : layout::ClientWidth;
+        if (right <= limit)
+            continue;
+        if (underPicture)
+            report.warning(clueLine(clue), "izoh uzun: x = " + number(place.x()) + " dan x = " + number(right)
+                                               + " gacha boradi, x = " + number(limit)
+                                               + " dan keyingi qismi so'roq belgisi rasmi ostida ko'rinmaydi");
+        else
+            report.warning(clueLine(clue), "izoh uzun: x = " + number(place.x()) + " dan x = " + number(right)
+                                               + " gacha boradi, oyna chetidan (x = " + number(limit)
+                                               + ") chiqib, oynani kengaytiradi");
+    }
+}
+
 } // namespace
 
 std::string formatFinding(const Finding& finding)
@@ -178,12 +272,7 @@ std::string formatFinding(const Finding& finding)
 SetChecker::SetChecker()
 {
     Fonts::registerSubstitutes();
-    m_labelFont = Fonts::font(QStringLiteral("Times New Roman"), 19, true, true);
-}
-
-int SetChecker::captionWidth(const std::string& bytes) const
-{
-    return QFontMetrics(m_labelFont).horizontalAdvance(CodePage::toUnicode(bytes));
+    m_labelFont = Fonts::font(layout::CaptionFont);
 }
 
 std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
@@ -204,81 +293,10 @@ void SetChecker::checkStage(const std::string& path, std::vector<Finding>& findi
     checkLines(*lines, StageLineCount, "1-7 javob, 8-14 niqob, 15-21 izoh qatorlari", true, report);
 
     const StageText stage = stageFromLines(*lines);
-    const auto present = [&](int line) { return static_cast<std::size_t>(line) <= lines->lineCount(); };
-    bool anyOpen = false;
-    for (int row = 0; row < RowCount; ++row) {
-        const std::string& answers = stage.answerRows[static_cast<std::size_t>(row)];
-        const std::string& mask = stage.maskRows[static_cast<std::size_t>(row)];
-
-        if (present(answerLine(row))) {
-            if (answers.size() < static_cast<std::size_t>(ColCount))
-                report.error(answerLine(row), "javob qatori 10 belgidan qisqa (" + number(answers.size())
-                                                  + " ta belgi): qolgan kataklarning javobi yo'q, bosqichni "
-                                                    "yechib bo'lmaydi");
-            checkRowLength(answers, "javob qatori", answerLine(row), report);
-        }
-        if (!present(maskLine(row)))
-            continue;
-        if (mask.size() < static_cast<std::size_t>(ColCount))
-            report.error(maskLine(row), "niqob qatori 10 belgidan qisqa (" + number(mask.size())
-                                            + " ta belgi): qolgan kataklar bo'sh qoladi, bosqichni yechib "
-                                              "bo'lmaydi");
-        checkRowLength(mask, "niqob qatori", maskLine(row), report);
-
-        std::vector<int> badMask, untypeable, capitals;
-        for (int col = 0; col < ColCount; ++col) {
-            const std::optional<char> kind = rowChar(mask, col);
-            if (!kind)
-                break;
-            if (*kind != '0' && *kind != '1')
-                badMask.push_back(col);
-            if (*kind != '0')
-                continue;
-            anyOpen = true;
-            const std::optional<char> answer = rowChar(answers, col);
-            if (!answer)
-                continue;
-            const auto byte = static_cast<unsigned char>(*answer);
-            // The cursor never reaches column 0: an open cell there stays the space loading gave it.
-            if (col == 0) {
-                if (*answer != ' ')
-                    report.error(maskLine(row), "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak "
-                                                "bo'sh qoladi, javobi esa " + shown(byte)
-                                                    + "; bosqichni yechib bo'lmaydi (niqobda '1' bo'lsin)");
-            } else if (!typeable(byte)) {
-                untypeable.push_back(col);
-            } else if (upperCase(byte)) {
-                capitals.push_back(col);
-            }
-        }
-        if (!badMask.empty())
-            report.error(maskLine(row), "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) "
-                                        "bo'ladi: " + listPositions(mask, badMask)
-                                            + "; bunday katak bo'sh qoladi, bosqichni yechib bo'lmaydi");
-        if (!untypeable.empty())
-            report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
-                                              + listPositions(answers, untypeable) + "; bosqichni yechib bo'lmaydi");
-        if (!capitals.empty())
-            report.warning(answerLine(row), "ochiq katak javobi bosh harf: " + listPositions(answers, capitals)
-                                                + "; o'quvchi Shift bosib yozishi kerak bo'ladi");
-    }
+    const bool anyOpen = checkRows(stage, lines->lineCount(), report);
     if (!anyOpen && lines->lineCount() >= static_cast<std::size_t>(2 * RowCount))
         report.warning(0, "bosqichda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
-
-    for (int clue = 0; clue < ClueCount; ++clue) {
-        const auto i = static_cast<std::size_t>(clue);
-        const int right = ClueLeft[i] + captionWidth(stage.clues[i]);
-        if (right <= ClueLimit[i])
-            continue;
-        if (ClueLimit[i] == QuestionPictureLeft)
-            report.warning(clueLine(clue), "izoh uzun: x = " + number(ClueLeft[i]) + " dan x = " + number(right)
-                                               + " gacha boradi, x = 920 dan keyingi qismi so'roq belgisi rasmi "
-                                                 "ostida ko'rinmaydi");
-        else
-            report.warning(clueLine(clue), "izoh uzun: x = " + number(ClueLeft[i]) + " dan x = " + number(right)
-                                               + " gacha boradi, oyna chetidan (x = 1049) chiqib, oynani "
-                                                 "kengaytiradi");
-    }
+    checkClues(stage, m_labelFont, report);
 }
 
 void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& findings) const
@@ -291,18 +309,21 @@ void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& find
 
     const SayingText saying = sayingFromLines(*lines);
     for (std::size_t i = 0; i < saying.size(); ++i) {
-        const int right = SayingLeft[i] + captionWidth(saying[i]);
-        if (right > ClientWidth)
-            report.warning(static_cast<int>(i) + 1, "hikmat qatori uzun: x = " + number(SayingLeft[i]) + " dan x = "
-                                                        + number(right) + " gacha boradi, oyna chetidan "
-                                                                          "(x = 1049) chiqib, oynani kengaytiradi");
+        const int left = layout::SayingLabels[i].x();
+        const int right = left + captionWidth(m_labelFont, saying[i]);
+        if (right > layout::ClientWidth)
+            report.warning(static_cast<int>(i) + 1, "hikmat qatori uzun: x = " + number(left) + " dan x = "
+                                                        + number(right) + " gacha boradi, oyna chetidan (x = "
+                                                        + number(layout::ClientWidth) + ") chiqib, oynani "
+                                                                                        "kengaytiradi");
     }
 }
 
 namespace {
 
-const char* const HelpText =
-    R"(Foydalanish: krossword-check [--strict] [--help] [TO'PLAM_PAPKASI...]
+std::string helpText()
+{
+    return R"(Foydalanish: krossword-check [--strict] [--help] [TO'PLAM_PAPKASI...]
 
 Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa,
 joriy papkadagi savollar/1/5 ... savollar/3/7 to'qqizala to'plam tekshiriladi.
@@ -337,8 +358,9 @@ Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
   - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
   - hikmat.txt da 3 tadan kam qator;
   - UTF-8 baytlari (o'yin ularni g'alati belgilar qilib ko'rsatadi);
-  - 1-4-izohlar x = 920 dagi so'roq belgisi rasmigacha yetadi, 5-7-izohlar yoki
-    hikmat qatorlari oyna chetidan (x = 1049) chiqadi;
+  - 1-4-izohlar x = )" + std::to_string(layout::Image4.x())
+        + R"( dagi so'roq belgisi rasmigacha yetadi, 5-7-izohlar yoki
+    hikmat qatorlari oyna chetidan (x = )" + std::to_string(layout::ClientWidth) + R"() chiqadi;
   - bosqichda ochiq katak yo'q;
   - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak).
 
@@ -347,6 +369,7 @@ Chiqish kodlari:
   1  xato bor (--strict bilan ogohlantirish ham)
   2  noto'g'ri foydalanish
 )";
+}
 
 } // namespace
 
@@ -356,7 +379,7 @@ int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
     std::vector<std::string> folders;
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
-            out << HelpText;
+            out << helpText();
             return 0;
         }
         if (argument == "--strict") {

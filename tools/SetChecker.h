@@ -33,7 +33,6 @@ public:
 private:
     void checkStage(const std::string& path, std::vector<Finding>& findings) const;
     void checkSaying(const std::string& path, std::vector<Finding>& findings) const;
-    int captionWidth(const std::string& bytes) const;
 
     QFont m_labelFont;
 };

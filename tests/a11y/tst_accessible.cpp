@@ -3,6 +3,7 @@
 // bridge and are checked over AT-SPI by a11y_playthrough.py.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
@@ -25,6 +26,7 @@ private slots:
     void initTestCase()
     {
         Fonts::registerSubstitutes();
+        Accessibility::installFactories();
         m_startDir = QDir::currentPath();
         ErrorReport::setRecorder([](const QString& message) { QFAIL(qPrintable(message)); });
         WaveSound::setRecorder([](const QString&) {});
@@ -54,10 +56,12 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, name);
         QFETCH(bool, blocked);
-        StringGrid grid(10, 7, 1);
-        grid.setCell(4, 2, text.toStdString());
-        grid.show();
-        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&grid);
+        QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
+        TForm1 form;
+        // Shown first: the visit from the menu loads stage 1 over the board.
+        form.show();
+        form.setCell(4, 2, text.toStdString());
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.StringGrid1);
         QVERIFY(board && board->tableInterface());
         QAccessibleInterface* cell = board->tableInterface()->cellAt(2, 4);
         QVERIFY(cell && cell->tableCellInterface());
@@ -67,7 +71,7 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Description).contains(QStringLiteral("yopiq katak")), blocked);
         QVERIFY(cell->text(QAccessible::Description).contains(QStringLiteral("3-qator, 4-katak")));
         // The cell reads the grid's text as it is now, not as it was when first asked.
-        grid.setCell(4, 2, "z");
+        form.setCell(4, 2, "z");
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("z"));
         QVERIFY(!cell->state().disabled);
     }

@@ -50,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Over a board an earlier stage left behind: only cells masked "0" or "1" change.
     const std::string earlier = "?";
-    GridCells cells;
+    Board reloaded;
     for (int row = 0; row < RowCount; ++row)
         for (int col = 0; col < ColCount; ++col)
-            cells.setCell(col, row, earlier);
-    fillGrid(stage.answerRows, stage.maskRows, cells);
+            reloaded.setCell(col, row, earlier);
+    reloaded.takeStage(stage);
     for (int row = 0; row < RowCount; ++row)
         for (int col = 0; col < ColCount; ++col) {
-            const std::string& cell = cells.cell(col, row);
+            const std::string& cell = reloaded.cell(col, row);
             const auto mask = maskAt(stage, col, row);
             FUZZ_CHECK(cell.size() <= 1);
             if (mask == '0')
@@ -69,40 +69,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
     // The first stage of a run, on an empty board, answered in every cell the pupil can reach.
-    GridCells played;
-    fillGrid(stage.answerRows, stage.maskRows, played);
+    Board played;
+    played.takeStage(stage);
     for (int row = 0; row < RowCount; ++row)
         for (int col = 1; col < ColCount; ++col)
             if (maskAt(stage, col, row) == '0' && answerAt(stage, col, row))
                 played.setCell(col, row, std::string(1, *answerAt(stage, col, row)));
-    const bool right = gridMatches(stage.answerRows, played);
+    const bool right = played.solved();
     FUZZ_CHECK(right == solvable(stage));
     if (right) {
         // One cell off anywhere is a difference.
         const int col = size > 0 ? data[0] % ColCount : 0;
         const int row = size > 1 ? data[1] % RowCount : 0;
         played.setCell(col, row, played.cell(col, row) + "x");
-        FUZZ_CHECK(!gridMatches(stage.answerRows, played));
+        FUZZ_CHECK(!played.solved());
     }
 
     // The same bytes as keys: the cursor stays on the playing cells and only open cells take one character.
-    Board board;
-    board.takeStage(stage);
     for (std::size_t i = 0; i < size && i < 512; ++i) {
         const std::uint8_t byte = data[i];
-        board.moveCursor(byte & 0x80 ? VkLeft + (byte & 3) : byte);
-        FUZZ_CHECK(board.CursorCol >= 1 && board.CursorCol <= ColCount - 1);
-        FUZZ_CHECK(board.CursorRow >= 0 && board.CursorRow <= RowCount - 1);
+        played.moveCursor(byte & 0x80 ? VkLeft + (byte & 3) : byte);
+        FUZZ_CHECK(played.CursorCol >= 1 && played.CursorCol <= ColCount - 1);
+        FUZZ_CHECK(played.CursorRow >= 0 && played.CursorRow <= RowCount - 1);
         const auto typed = typedCellText(byte);
         FUZZ_CHECK(!typed || typed->size() == 1);
-        FUZZ_CHECK(board.cursorCellOpen() == (maskAt(stage, board.CursorCol, board.CursorRow) == '0'));
-        if (board.cursorCellOpen() && typed)
-            played.setCell(board.CursorCol, board.CursorRow, *typed);
+        FUZZ_CHECK(played.cursorCellOpen() == (maskAt(stage, played.CursorCol, played.CursorRow) == '0'));
+        if (played.cursorCellOpen() && typed)
+            played.setCell(played.CursorCol, played.CursorRow, *typed);
     }
     for (int step = 0; step < 8; ++step) {
-        const int before = board.SolvedCount;
-        const SuccessStep next = board.countSuccess();
-        FUZZ_CHECK(board.SolvedCount == before + 1);
+        const int before = played.SolvedCount;
+        const SuccessStep next = played.countSuccess();
+        FUZZ_CHECK(played.SolvedCount == before + 1);
         FUZZ_CHECK(next.nextStage == (before < 2 ? before + 2 : 0));
     }
     return 0;

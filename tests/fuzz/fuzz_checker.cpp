@@ -31,10 +31,10 @@ std::string g_folder;
 // Loads the three stages in turn on one board, typing every open answer as a pupil would.
 bool playedThrough()
 {
-    GridCells cells;
+    Board board;
     for (int stageNumber = 1; stageNumber <= 3; ++stageNumber) {
         const StageText stage = loadStage(g_folder, stageNumber).stage;
-        fillGrid(stage.answerRows, stage.maskRows, cells);
+        board.takeStage(stage);
         for (int row = 0; row < RowCount; ++row)
             for (int col = 1; col < ColCount; ++col) {
                 const auto r = static_cast<std::size_t>(row);
@@ -45,9 +45,9 @@ bool playedThrough()
                 if (!typed)
                     return false;
                 if (auto text = typedCellText(*typed))
-                    cells.setCell(col, row, *text);
+                    board.setCell(col, row, *text);
             }
-        if (!gridMatches(stage.answerRows, cells))
+        if (!board.solved())
             return false;
     }
     return true;

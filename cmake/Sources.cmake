@@ -1,0 +1,19 @@
+# The source lists of the libraries that the fuzzing project (tests/fuzz) builds too, with its own compiler
+# and instrumentation: one list for both builds.
+get_filename_component(KROSSWORD_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+# The play rules: plain C++.
+set(KROSSWORD_PLAY_SOURCES
+  ${KROSSWORD_ROOT}/crossword/Board.cpp ${KROSSWORD_ROOT}/crossword/Board.h
+  ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
+  ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h)
+
+# The game's text where it meets the screen: the code page and the layouts' fonts.
+set(KROSSWORD_TEXT_SOURCES
+  ${KROSSWORD_ROOT}/toolkit/CodePage.cpp ${KROSSWORD_ROOT}/toolkit/CodePage.h
+  ${KROSSWORD_ROOT}/toolkit/Fonts.cpp ${KROSSWORD_ROOT}/toolkit/Fonts.h)
+
+# The set checker's logic.
+set(KROSSWORD_CHECKER_SOURCES
+  ${KROSSWORD_ROOT}/tools/SetChecker.cpp ${KROSSWORD_ROOT}/tools/SetChecker.h
+  ${KROSSWORD_ROOT}/crossword/Layout.h)

@@ -1,0 +1,15 @@
+// The toolkit's controls as a screen reader meets them.
+#include "Accessibility.h"
+
+#include "Label.h"
+#include "Shape.h"
+#include "StringGridAccessible.h"
+
+namespace Accessibility {
+void installFactories()
+{
+    QAccessible::installFactory(StringGridAccessible::factory);
+    QAccessible::installFactory(Label::accessibleFactory);
+    QAccessible::installFactory(Shape::accessibleFactory);
+}
+} // namespace Accessibility
