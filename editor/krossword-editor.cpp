@@ -2,6 +2,7 @@
 #include "EditorWindow.h"
 #include "TeacherFolder.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
+    Accessibility::installFactories();
 
     QString folder;
     const QStringList arguments = application.arguments().mid(1);
