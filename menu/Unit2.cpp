@@ -35,14 +35,14 @@ constexpr QSize ClientSize(1075, 526);
 constexpr QPoint DesignedPlace(259, 142);
 
 const QStringList CreditLines{
-    QStringLiteral("Dastur muallifi -"),
+    QStringLiteral("Dastur mualliflari:"),
     QStringLiteral("Krossword loyihasi jamoasi"),
     QStringLiteral("O'zbekiston Respublikasi"),
     QStringLiteral("Maktablar uchun ochiq dasturlar"),
     QStringLiteral("Informatika fani o'qituvchilari"),
     QStringLiteral("Texnik muharrirlar:"),
     QStringLiteral("loyiha dasturchilari, loyiha rassomlari"),
-    QStringLiteral("Dastur bepul, pulsiz tarqatiladi."),
+    QStringLiteral("Dastur bepul tarqatiladi."),
     QString(),
 };
 

@@ -16,12 +16,14 @@ using namespace krossword;
 
 namespace {
 
+// Each fixture is a teacher's working folder; most hold one set, savollar/1/5, with one fault.
 const QString CheckFixtures = QStringLiteral(FIXTURES_DIR "/check");
+const QStringList FixtureSet{QStringLiteral("savollar/1/5")};
 
 struct Run {
     int status;
     QStringList findings; // every output line but the summary
-    QString summary;
+    QString summary;      // empty where the checker had nothing to count
     QString errors;
 };
 
@@ -32,29 +34,28 @@ Run run(const std::vector<std::string>& arguments)
     Run result;
     result.status = runCheck(arguments, out, err);
     result.findings = QString::fromStdString(out.str()).split(u'\n', Qt::SkipEmptyParts);
-    if (!result.findings.isEmpty())
+    if (!result.findings.isEmpty() && result.findings.last().contains(QStringLiteral(" ta to'plam tekshirildi: ")))
         result.summary = result.findings.takeLast();
     result.errors = QString::fromStdString(err.str());
     return result;
 }
 
 // An expected finding is written "E krs1.txt:3 part of the message" (E error, W warning; line 0 for
-// the whole file). It matches an output line of the folder checked when all three parts agree.
-bool matches(const QString& expected, const QString& folder, const QString& output)
+// the whole file or folder): a file name is one of the fixture's set, any other path is as printed
+// ("E savollar/1/8:0 ..."). It matches an output line when all parts agree.
+bool matches(const QString& expected, const QString& output)
 {
-    static const QRegularExpression expectedForm(QStringLiteral("^([EW]) ([a-z0-9]+\\.txt):(\\d+) (.+)$"));
-    static const QRegularExpression outputForm(
-        QStringLiteral("^([a-z0-9]+\\.txt)(?::(\\d+))?: (xato|ogohlantirish): (.+)$"));
+    static const QRegularExpression expectedForm(QStringLiteral("^([EW]) (\\S+):(\\d+) (.+)$"));
+    static const QRegularExpression outputForm(QStringLiteral("^(\\S+?)(?::(\\d+))?: (xato|ogohlantirish): (.+)$"));
     const QRegularExpressionMatch want = expectedForm.match(expected);
     Q_ASSERT(want.hasMatch());
-    if (!output.startsWith(folder + u'/'))
-        return false;
-    const QRegularExpressionMatch got = outputForm.match(output.mid(folder.size() + 1));
+    const QRegularExpressionMatch got = outputForm.match(output);
     if (!got.hasMatch())
         return false;
+    const QString path = want.captured(2).endsWith(u".txt") ? FixtureSet[0] + u'/' + want.captured(2) : want.captured(2);
     const QString severity = want.captured(1) == u"E" ? QStringLiteral("xato") : QStringLiteral("ogohlantirish");
     const QString line = want.captured(3) == u"0" ? QString() : want.captured(3);
-    return got.captured(1) == want.captured(2) && got.captured(2) == line && got.captured(3) == severity
+    return got.captured(1) == path && got.captured(2) == line && got.captured(3) == severity
         && got.captured(4).contains(want.captured(4));
 }
 
@@ -82,7 +83,7 @@ void copyCleanSet(const QString& to)
 {
     QVERIFY(QDir().mkpath(to));
     for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"})
-        QVERIFY(QFile::copy(CheckFixtures + "/clean/" + name, to + u'/' + QLatin1String(name)));
+        QVERIFY(QFile::copy(CheckFixtures + "/clean/savollar/1/5/" + name, to + u'/' + QLatin1String(name)));
 }
 
 } // namespace
@@ -103,78 +104,103 @@ private slots:
 void TestSetChecker::findings_data()
 {
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("strictStatus");
 
-    QTest::newRow("clean") << "clean" << QStringList{} << 0 << 0;
+    QTest::newRow("clean") << "clean" << FixtureSet << QStringList{} << 0 << 0;
 
     QTest::newRow("stage file missing")
-        << "missing_krs2" << QStringList{"E krs2.txt:0 o'yin shu xatoni ko'rsatadi: Cannot open file \""} << 1 << 1;
+        << "missing_krs2" << FixtureSet << QStringList{"E krs2.txt:0 o'yin shu xatoni ko'rsatadi: Cannot open file \""} << 1 << 1;
     QTest::newRow("saying file missing")
-        << "missing_hikmat" << QStringList{"E hikmat.txt:0 Cannot open file \""} << 1 << 1;
+        << "missing_hikmat" << FixtureSet << QStringList{"E hikmat.txt:0 Cannot open file \""} << 1 << 1;
     QTest::newRow("stage file of 14 lines")
-        << "short_stage" << QStringList{"E krs2.txt:15 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
+        << "short_stage" << FixtureSet << QStringList{"E krs2.txt:15 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
     QTest::newRow("answer row of 7 characters")
-        << "short_answer" << QStringList{"E krs1.txt:3 javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
+        << "short_answer" << FixtureSet << QStringList{"E krs1.txt:3 javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
     QTest::newRow("mask row of 9 characters")
-        << "short_mask" << QStringList{"E krs3.txt:9 niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
+        << "short_mask" << FixtureSet << QStringList{"E krs3.txt:9 niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
     QTest::newRow("mask character 2")
-        << "bad_mask" << QStringList{"E krs2.txt:10 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
+        << "bad_mask" << FixtureSet << QStringList{"E krs2.txt:10 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
     QTest::newRow("open cell in column 0")
-        << "open_column0" << QStringList{"E krs3.txt:11 birinchi ustunga kursor bormaydi"} << 1 << 1;
+        << "open_column0" << FixtureSet << QStringList{"E krs3.txt:11 birinchi ustunga kursor bormaydi"} << 1 << 1;
     QTest::newRow("tab as an open cell's answer")
-        << "control_answer" << QStringList{"E krs1.txt:2 yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
+        << "control_answer" << FixtureSet << QStringList{"E krs1.txt:2 yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
     QTest::newRow("byte the code page leaves undefined as an answer")
-        << "undefined_byte" << QStringList{"E krs2.txt:1 yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
+        << "undefined_byte" << FixtureSet << QStringList{"E krs2.txt:1 yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
 
-    // The mark's three bytes also push the last three answers of row 0 past the tenth character.
+    QTest::newRow("open cell whose answer is the blocked cell's #")
+        << "open_hash" << FixtureSet << QStringList{"E krs2.txt:12 javobi '#': 7-belgi '0'; o'quvchi '#' yozishi"} << 1 << 1;
+    QTest::newRow("typographic quote as an open cell's answer")
+        << "typographic_quote" << FixtureSet << QStringList{"E krs3.txt:1 klaviaturada yo'q belgi: 5-belgi '\u2019'"} << 1 << 1;
+    // The mark's three bytes shift row 0; what follows from that is not listed on its own.
     QTest::newRow("byte-order mark")
-        << "byte_order_mark"
-        << QStringList{"W krs1.txt:1 BOM (EF BB BF baytlari)", "W krs1.txt:1 keyingi 3 ta belgini o'yin o'qimaydi"}
-        << 0 << 1;
+        << "byte_order_mark" << FixtureSet << QStringList{"E krs1.txt:1 BOM (EF BB BF baytlari)"} << 1 << 1;
+    // One finding for the file, where the single bytes would show an odd capital 'Ê' in an open cell.
+    QTest::newRow("saved as UTF-8")
+        << "utf8" << FixtureSet
+        << QStringList{"E krs1.txt:4 fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang"} << 1 << 1;
+    QTest::newRow("folder the game never reads")
+        << "wrong_folder" << QStringList{"savollar/1/8"}
+        << QStringList{"E savollar/1/8:0 to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7>"} << 1 << 1;
+    QTest::newRow("file in place of the set folder")
+        << "file_for_folder" << FixtureSet << QStringList{"E savollar/1/5:0 papka emas, fayl"} << 1 << 1;
+    // Nothing to count: the one line is all.
+    QTest::newRow("no savollar where it runs")
+        << "no_savollar" << QStringList{} << QStringList{"E savollar:0 bu papkada savollar papkasi yo'q"} << 1 << 1;
     QTest::newRow("answer row of 12 characters")
-        << "long_row" << QStringList{"W krs2.txt:4 javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
+        << "long_row" << FixtureSet << QStringList{"W krs2.txt:4 javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
     QTest::newRow("two lines after line 21, then empty ones")
-        << "extra_lines" << QStringList{"W krs3.txt:22 yana 2 ta qator bor"} << 0 << 1;
+        << "extra_lines" << FixtureSet << QStringList{"W krs3.txt:22 yana 2 ta qator bor"} << 0 << 1;
     QTest::newRow("saying file of 2 lines")
-        << "short_saying" << QStringList{"W hikmat.txt:3 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
-    QTest::newRow("UTF-8 quotation mark in a clue")
-        << "utf8" << QStringList{"W krs1.txt:16 5-belgidan UTF-8 baytlari"} << 0 << 1;
+        << "short_saying" << FixtureSet << QStringList{"W hikmat.txt:3 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
     QTest::newRow("clue under the question-mark picture")
-        << "long_clue" << QStringList{"W krs2.txt:16 x = 920 dan keyingi qismi so'roq belgisi rasmi ostida"} << 0 << 1;
+        << "long_clue" << FixtureSet << QStringList{"W krs2.txt:16 x = 920 dan keyingi qismi so'roq belgisi rasmi ostida ko'rinmaydi: oxiridan 10 ta belgini"} << 0 << 1;
     QTest::newRow("saying past the window's edge")
-        << "long_saying" << QStringList{"W hikmat.txt:2 oyna chetidan (x = 1049) chiqib"} << 0 << 1;
+        << "long_saying" << FixtureSet << QStringList{"W hikmat.txt:2 oyna chetidan (x = 1049) chiqib, oynani kengaytiradi: oxiridan 8 ta belgini"} << 0 << 1;
     QTest::newRow("stage without an open cell")
-        << "no_open_cell" << QStringList{"W krs3.txt:0 birorta ochiq katak ('0') yo'q"} << 0 << 1;
+        << "no_open_cell" << FixtureSet << QStringList{"W krs3.txt:0 birorta ochiq katak ('0') yo'q"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")
-        << "upper_case" << QStringList{"W krs1.txt:4 bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
+        << "upper_case" << FixtureSet << QStringList{"W krs1.txt:4 bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
 }
 
 void TestSetChecker::findings()
 {
     QFETCH(QString, folder);
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, expected);
     QFETCH(int, status);
     QFETCH(int, strictStatus);
 
-    const QString path = CheckFixtures + u'/' + folder;
-    const Run plain = run({path.toStdString()});
-    const Run strict = run({"--strict", path.toStdString()});
+    // Run as a teacher runs it: in the working folder, naming the set folder.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(CheckFixtures + u'/' + folder));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    std::vector<std::string> args;
+    for (const QString& argument : arguments)
+        args.push_back(argument.toStdString());
+    const Run plain = run(args);
+    args.insert(args.begin(), "--strict");
+    const Run strict = run(args);
 
     QStringList unmatched = plain.findings;
     for (const QString& want : expected) {
         const auto found = std::find_if(unmatched.begin(), unmatched.end(),
-                                        [&](const QString& line) { return matches(want, path, line); });
+                                        [&](const QString& line) { return matches(want, line); });
         QVERIFY2(found != unmatched.end(), qPrintable(want + "\nnot in:\n" + plain.findings.join(u'\n')));
         unmatched.erase(found);
     }
     QVERIFY2(unmatched.isEmpty(), qPrintable("unexpected:\n" + unmatched.join(u'\n')));
 
     const auto errors = std::count_if(expected.begin(), expected.end(), [](const QString& e) { return e[0] == u'E'; });
-    QCOMPARE(plain.summary, QStringLiteral("1 ta to'plam tekshirildi: %1 xato, %2 ogohlantirish")
-                                .arg(errors)
-                                .arg(expected.size() - errors));
+    if (arguments.isEmpty())
+        QCOMPARE(plain.summary, QString());
+    else
+        QCOMPARE(plain.summary, QStringLiteral("%1 ta to'plam tekshirildi: %2 xato, %3 ogohlantirish")
+                                    .arg(arguments.size())
+                                    .arg(errors)
+                                    .arg(expected.size() - errors));
     QCOMPARE(plain.status, status);
     QCOMPARE(strict.findings, plain.findings);
     QCOMPARE(strict.status, strictStatus);
@@ -190,7 +216,7 @@ void TestSetChecker::errorsMeanUnsolvable_data()
     QVERIFY(folders.size() >= 19);
     for (const QString& folder : folders)
         for (int stage = 1; stage <= 3; ++stage) {
-            const QString file = folder + u'/' + QString::fromStdString(stageFileName(stage));
+            const QString file = folder + u'/' + FixtureSet[0] + u'/' + QString::fromStdString(stageFileName(stage));
             if (QFile::exists(CheckFixtures + u'/' + file))
                 QTest::newRow(qPrintable(file)) << CheckFixtures + u'/' + file;
         }
@@ -225,7 +251,7 @@ void TestSetChecker::usage_data()
     QTest::newRow("unknown short option after a folder")
         << QStringList{CheckFixtures + "/clean", "-s"} << 2 << "" << "noma'lum parametr: -s";
     QTest::newRow("two folders")
-        << QStringList{CheckFixtures + "/clean", CheckFixtures + "/long_row"} << 0
+        << QStringList{CheckFixtures + "/clean/savollar/1/5", CheckFixtures + "/long_row/savollar/1/5"} << 0
         << "2 ta to'plam tekshirildi: 0 xato, 1 ogohlantirish" << "";
 }
 

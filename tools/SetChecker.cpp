@@ -10,6 +10,7 @@
 
 #include <array>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace krossword {
@@ -78,6 +79,15 @@ bool typeable(unsigned char answer)
     return CodePage::fromTyped(character.at(0)) == answer && typedCellText(answer) == std::string(1, char(answer));
 }
 
+// True where an ordinary keyboard gives the character: printable ASCII, or a letter of the code page (the
+// national layouts have those). No layout gives the code page's typographic quotes, dashes and symbols.
+bool onKeyboard(unsigned char answer)
+{
+    if (answer >= 0x20 && answer < 0x7F)
+        return true;
+    return CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1)).at(0).isLetter();
+}
+
 bool upperCase(unsigned char answer)
 {
     return CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1)).at(0).isUpper();
@@ -105,15 +115,10 @@ std::optional<LineBuffer> readAll(Report& report)
     }
 }
 
-// The findings that do not depend on what the lines mean: byte-order mark, missing and extra lines, UTF-8.
+// The findings that do not depend on what the lines mean: missing and extra lines.
 void checkLines(const LineBuffer& lines, std::size_t wanted, const std::string& wantedWhat, bool missingIsError,
                 Report& report)
 {
-    if (lines.line(0).starts_with(ByteOrderMark))
-        report.warning(1, "fayl BOM (EF BB BF baytlari) bilan boshlanadi: o'yin ularni 1-qator boshidagi 3 ta "
-                          "belgi deb o'qiydi va qatorning qolgani 3 belgi o'ngga suriladi; faylni BOMsiz, "
-                          "Windows-1252 (ANSI) kodlashda saqlang");
-
     const std::size_t count = lines.lineCount();
     if (count < wanted) {
         const std::string missing = count + 1 == wanted
@@ -135,16 +140,32 @@ void checkLines(const LineBuffer& lines, std::size_t wanted, const std::string& 
         report.warning(static_cast<int>(wanted) + 1,
                        number(wanted) + "-qatordan keyin yana " + number(lastFilled - wanted)
                            + " ta qator bor: o'yin ularni o'qimaydi");
+}
 
-    for (std::size_t i = 0; i < std::min(count, wanted); ++i) {
+// A file saved with a byte-order mark or as UTF-8: once for each, since every odd byte the game would show
+// follows from it. Returns whether the text is single-byte as the game reads it, so its content is worth
+// checking byte by byte.
+bool checkEncoding(const LineBuffer& lines, std::size_t wanted, Report& report)
+{
+    bool plain = true;
+    if (lines.line(0).starts_with(ByteOrderMark)) {
+        report.error(1, "fayl BOM (EF BB BF baytlari) bilan boshlanadi: o'yin ularni 1-qator boshidagi 3 ta "
+                        "belgi deb o'qiydi, qatorning qolgani 3 belgi o'ngga suriladi va kataklarda g'alati "
+                        "belgilar chiqadi; faylni BOMsiz, Windows-1252 (ANSI) kodlashda saqlang");
+        plain = false;
+    }
+    for (std::size_t i = 0; i < std::min(lines.lineCount(), wanted); ++i) {
         std::string_view line = lines.line(i);
         const std::size_t skipped = i == 0 && line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-        if (const auto at = firstUtf8Sequence(line.substr(skipped)))
-            report.warning(static_cast<int>(i) + 1,
-                           number(skipped + *at + 1) + "-belgidan UTF-8 baytlari boshlanadi: o'yin har bir "
-                               "bunday harfni ikki-uch g'alati belgi qilib ko'rsatadi; faylni Windows-1252 "
-                               "(ANSI) kodlashda saqlang");
+        if (const auto at = firstUtf8Sequence(line.substr(skipped))) {
+            report.error(static_cast<int>(i) + 1,
+                         "fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang: o'yin bir "
+                         "baytni bir belgi deb o'qiydi va har bir o', g' kabi harfni ikki-uch g'alati belgi qilib "
+                         "ko'rsatadi (birinchisi shu qatorning " + number(skipped + *at + 1) + "-belgisida)");
+            return false;
+        }
     }
+    return plain;
 }
 
 // Characters after the tenth never reach the grid.
@@ -179,7 +200,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
     checkRowLength(mask, "niqob qatori", maskLine(row), report);
 
     bool anyOpen = false;
-    std::vector<int> badMask, untypeable, capitals;
+    std::vector<int> badMask, untypeable, offKeyboard, blocked, capitals;
     for (int col = 0; col < ColCount; ++col) {
         const std::optional<char> kind = rowChar(mask, col);
         if (!kind)
@@ -201,6 +222,10 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
                                                 + "; bosqichni yechib bo'lmaydi (niqobda '1' bo'lsin)");
         } else if (!typeable(byte)) {
             untypeable.push_back(col);
+        } else if (!onKeyboard(byte)) {
+            offKeyboard.push_back(col);
+        } else if (*answer == '#') {
+            blocked.push_back(col);
         } else if (upperCase(byte)) {
             capitals.push_back(col);
         }
@@ -212,6 +237,15 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
     if (!untypeable.empty())
         report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
                                           + listPositions(answers, untypeable) + "; bosqichni yechib bo'lmaydi");
+    if (!offKeyboard.empty())
+        report.error(answerLine(row), "ochiq katak javobi klaviaturada yo'q belgi: "
+                                          + listPositions(answers, offKeyboard)
+                                          + "; o'quvchi uni yoza olmaydi (o' va g' da oddiy apostrof ' bo'lsin)");
+    if (!blocked.empty())
+        report.error(maskLine(row), "ochiq katak ('0') javobi '#': " + listPositions(mask, blocked)
+                                        + "; o'quvchi '#' yozishi kerak bo'ladi. Qator noto'g'ri sanalganga o'xshaydi: "
+                                          "yopiq katak niqobda '1' bo'lsin, so'z harflari '0' larga to'g'ri "
+                                          "kelsin");
     if (!capitals.empty())
         report.warning(answerLine(row), "ochiq katak javobi bosh harf: " + listPositions(answers, capitals)
                                             + "; o'quvchi Shift bosib yozishi kerak bo'ladi");
@@ -232,6 +266,22 @@ int captionWidth(const QFont& labelFont, const std::string& bytes)
     return QFontMetrics(labelFont).horizontalAdvance(CodePage::toUnicode(bytes));
 }
 
+// ": oxiridan N ta belgini qisqartiring": the fewest characters to take off the end of a caption that
+// starts at x = left so that it ends at x = limit at the latest.
+std::string cutAdvice(const QFont& labelFont, const std::string& bytes, int left, int limit)
+{
+    const QString caption = CodePage::toUnicode(bytes);
+    const QFontMetrics metrics(labelFont);
+    // A longer start is never narrower, so the longest start that fits is found by halving.
+    qsizetype fits = 0;
+    qsizetype tooWide = caption.size();
+    while (tooWide - fits > 1) {
+        const qsizetype middle = fits + (tooWide - fits) / 2;
+        (left + metrics.horizontalAdvance(caption.left(middle)) <= limit ? fits : tooWide) = middle;
+    }
+    return ": oxiridan " + number(static_cast<std::size_t>(caption.size() - fits)) + " ta belgini qisqartiring";
+}
+
 // A clue is seen whole up to the question-mark picture where its label passes under that picture, and up to
 // the client area's right edge elsewhere; past that edge the label widens the window.
 void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
@@ -247,15 +297,43 @@ void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
         const int limit = underPicture ? questionPicture.x() : layout::ClientWidth;
         if (right <= limit)
             continue;
+        const std::string cut = cutAdvice(labelFont, stage.clues[i], place.x(), limit);
         if (underPicture)
-            report.warning(clueLine(clue), "izoh uzun: x = " + number(place.x()) + " dan x = " + number(right)
+            report.warning(clueLine(clue), "savol uzun: x = " + number(place.x()) + " dan x = " + number(right)
                                                + " gacha boradi, x = " + number(limit)
-                                               + " dan keyingi qismi so'roq belgisi rasmi ostida ko'rinmaydi");
+                                               + " dan keyingi qismi so'roq belgisi rasmi ostida ko'rinmaydi" + cut);
         else
-            report.warning(clueLine(clue), "izoh uzun: x = " + number(place.x()) + " dan x = " + number(right)
+            report.warning(clueLine(clue), "savol uzun: x = " + number(place.x()) + " dan x = " + number(right)
                                                + " gacha boradi, oyna chetidan (x = " + number(limit)
-                                               + ") chiqib, oynani kengaytiradi");
+                                               + ") chiqib, oynani kengaytiradi" + cut);
     }
+}
+
+constexpr const char* SetsRoot = "savollar";
+
+// The game reads only savollar/<1..3>/<5..7>: anything else given as a set folder is one finding on the
+// folder itself, not four on its files.
+std::optional<std::string> folderProblem(const std::string& setFolder)
+{
+    std::vector<std::string> parts;
+    for (const std::filesystem::path& part : std::filesystem::path(setFolder).lexically_normal())
+        if (!part.empty())
+            parts.push_back(part.string());
+    const auto digit = [](const std::string& part, char low, char high) {
+        return part.size() == 1 && part[0] >= low && part[0] <= high;
+    };
+    const std::size_t n = parts.size();
+    if (n < 3 || parts[n - 3] != SetsRoot || !digit(parts[n - 2], '1', '3') || !digit(parts[n - 1], '5', '7'))
+        return "to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7> papkalarini o'qiydi (fan 1-3, sinf 5-7; "
+               "masalan, savollar/3/5)";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(setFolder, error);
+    if (!std::filesystem::exists(status))
+        return "bunday papka yo'q: o'yin bu sinf tanlanganda \"Cannot open file\" xatosini ko'rsatadi";
+    if (!std::filesystem::is_directory(status))
+        return "papka emas, fayl: to'plam papkasini bering (masalan, savollar/3/5), uning ichida krs1.txt, "
+               "krs2.txt, krs3.txt va hikmat.txt bo'ladi";
+    return std::nullopt;
 }
 
 } // namespace
@@ -278,6 +356,10 @@ SetChecker::SetChecker()
 std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
 {
     std::vector<Finding> findings;
+    if (std::optional<std::string> problem = folderProblem(setFolder)) {
+        findings.push_back({Severity::Error, setFolder, 0, std::move(*problem)});
+        return findings;
+    }
     for (int stage = 1; stage <= 3; ++stage)
         checkStage(setFilePath(setFolder, stageFileName(stage)), findings);
     checkSaying(setFilePath(setFolder, SayingFileName), findings);
@@ -290,7 +372,9 @@ void SetChecker::checkStage(const std::string& path, std::vector<Finding>& findi
     const std::optional<LineBuffer> lines = readAll(report);
     if (!lines)
         return;
-    checkLines(*lines, StageLineCount, "1-7 javob, 8-14 niqob, 15-21 izoh qatorlari", true, report);
+    checkLines(*lines, StageLineCount, "1-7 javob, 8-14 niqob, 15-21 savol qatorlari", true, report);
+    if (!checkEncoding(*lines, StageLineCount, report))
+        return;
 
     const StageText stage = stageFromLines(*lines);
     const bool anyOpen = checkRows(stage, lines->lineCount(), report);
@@ -306,16 +390,19 @@ void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& find
     if (!lines)
         return;
     checkLines(*lines, SayingLineCount, "hikmatning 3 qismi", false, report);
+    if (!checkEncoding(*lines, SayingLineCount, report))
+        return;
 
     const SayingText saying = sayingFromLines(*lines);
     for (std::size_t i = 0; i < saying.size(); ++i) {
         const int left = layout::SayingLabels[i].x();
         const int right = left + captionWidth(m_labelFont, saying[i]);
         if (right > layout::ClientWidth)
-            report.warning(static_cast<int>(i) + 1, "hikmat qatori uzun: x = " + number(left) + " dan x = "
-                                                        + number(right) + " gacha boradi, oyna chetidan (x = "
-                                                        + number(layout::ClientWidth) + ") chiqib, oynani "
-                                                                                        "kengaytiradi");
+            report.warning(static_cast<int>(i) + 1,
+                           "hikmat qatori uzun: x = " + number(left) + " dan x = " + number(right)
+                               + " gacha boradi, oyna chetidan (x = " + number(layout::ClientWidth)
+                               + ") chiqib, oynani kengaytiradi"
+                               + cutAdvice(m_labelFont, saying[i], left, layout::ClientWidth));
     }
 }
 
@@ -332,35 +419,46 @@ Fayllar o'yinning o'zi o'qiganidek o'qiladi.
   --strict   ogohlantirishlar ham xato hisoblanadi (chiqish kodi 1)
   --help     shu yordamni ko'rsatadi
 
-Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, bir bayt bir belgi):
+To'plam papkasi: savollar/<fan>/<sinf>, fan 1-3 (matematika, ingliz tili,
+geografiya), sinf 5-7; o'yin boshqa papkani o'qimaydi.
+
+Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
+bir bayt bir belgi):
   krs1.txt, krs2.txt, krs3.txt   uch bosqich, har biri 21 qator:
       1-7    javob qatorlari, har biri 10 belgi (1-belgi birinchi, qo'zg'almas ustun);
       8-14   niqob qatorlari, har biri 10 belgi: '1' berilgan katak, '0' ochiq katak
              (o'quvchi yozadi); '#' javobli berilgan katak kulrang bo'ladi;
-      15-21  yetti izoh qatori.
+      15-21  yetti savol qatori.
   hikmat.txt   hikmatning 3 qatori, har yechilgan bosqichda bittadan ochiladi.
 
 Har bir topilma bitta qatorda chiqadi:  fayl:qator: xato|ogohlantirish: izoh
-(qatorlar 1 dan sanaladi, muharrirdagidek; butun faylga oid topilmada qator raqami
-yo'q). Oxirida jami soni chiqadi.
+(qatorlar 1 dan sanaladi, muharrirdagidek; butun fayl yoki papkaga oid topilmada
+qator raqami yo'q). Oxirida jami soni chiqadi.
 
-Xatolar (o'yin xato beradi yoki bosqichni yechib bo'lmaydi):
+Xatolar (o'yin xato beradi, bosqichni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
+  - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
+  - papka savollar/<1..3>/<5..7> emas, yo'q yoki papka o'rnida fayl;
   - fayl yo'q yoki o'qilmaydi (o'yinning "Cannot open file ..." xabari bilan);
+  - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
+  - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
+    belgilar qilib ko'rsatadi); BOM yoki UTF-8 li faylning qatorlari alohida
+    tekshirilmaydi: avval uni Windows-1252 (ANSI) kodlashda saqlang;
   - bosqich faylida 21 tadan kam qator;
   - javob yoki niqob qatori 10 belgidan qisqa;
   - niqobda '0' va '1' dan boshqa belgi;
   - birinchi ustunda javobi probel bo'lmagan ochiq katak (u yerga kursor bormaydi);
-  - ochiq katak javobi o'quvchi yoza olmaydigan belgi (boshqaruv belgilari va h.k.).
+  - ochiq katak javobi '#' (qator noto'g'ri sanalgan);
+  - ochiq katak javobi o'quvchi yoza olmaydigan belgi: boshqaruv belgilari yoki
+    klaviaturada yo'q belgilar (egri qo'shtirnoq 0x91, 0x92, uzun tire va h.k.).
 
 Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
-  - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
   - javob yoki niqob qatorida 10 dan ortiq belgi;
   - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
   - hikmat.txt da 3 tadan kam qator;
-  - UTF-8 baytlari (o'yin ularni g'alati belgilar qilib ko'rsatadi);
-  - 1-4-izohlar x = )" + std::to_string(layout::Image4.x())
-        + R"( dagi so'roq belgisi rasmigacha yetadi, 5-7-izohlar yoki
-    hikmat qatorlari oyna chetidan (x = )" + std::to_string(layout::ClientWidth) + R"() chiqadi;
+  - 1-4-savollar x = )" + std::to_string(layout::Image4.x())
+        + R"( dagi so'roq belgisi rasmigacha yetadi, 5-7-savollar yoki
+    hikmat qatorlari oyna chetidan (x = )" + std::to_string(layout::ClientWidth) + R"() chiqadi (nechta
+    belgini qisqartirish kerakligi aytiladi);
   - bosqichda ochiq katak yo'q;
   - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak).
 
@@ -392,10 +490,20 @@ int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
             folders.push_back(argument);
         }
     }
-    if (folders.empty())
+    if (folders.empty()) {
+        // Started in the wrong folder: one line says so, not a finding for each of the 36 files.
+        std::error_code error;
+        if (!std::filesystem::is_directory(SetsRoot, error)) {
+            out << formatFinding({Severity::Error, SetsRoot, 0,
+                                  "bu papkada savollar papkasi yo'q: krossword-check ni savollar papkasi turgan "
+                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, savollar/3/5)"})
+                << "\n";
+            return 1;
+        }
         for (int subject = 1; subject <= 3; ++subject)
             for (int grade = 5; grade <= 7; ++grade)
                 folders.push_back(setFolderFor(subject, grade));
+    }
 
     const SetChecker checker;
     std::size_t errors = 0;

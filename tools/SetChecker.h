@@ -27,7 +27,8 @@ public:
     // Measures captions with the crossword screen's label font, so a QGuiApplication must exist.
     SetChecker();
 
-    // Every finding for the four files of one set folder, file by file in the order the game reads them.
+    // Every finding for the four files of one set folder, file by file in the order the game reads them;
+    // or the one finding on the folder itself where the game cannot read a set from it.
     std::vector<Finding> checkSet(const std::string& setFolder) const;
 
 private:

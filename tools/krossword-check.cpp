@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <iostream>
 
 int main(int argc, char* argv[])
@@ -11,6 +12,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The checker's output is its own lines only: Qt's notes (a missing XDG_RUNTIME_DIR as root, font
+    // configuration) mean nothing to a teacher. Only a fatal one, which ends the program, is shown.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     QGuiApplication application(argc, argv);
     return krossword::runCheck(arguments, std::cout, std::cerr);

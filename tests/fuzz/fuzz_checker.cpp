@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,7 +60,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(*argc, *argv);
-    g_folder = scratchFolder("fuzz_checker");
+    // The checker reads a set only from a folder the game would read it from.
+    g_folder = scratchFolder("fuzz_checker") + "/savollar/1/5";
+    std::filesystem::create_directories(g_folder);
     return 0;
 }
 
