@@ -475,11 +475,13 @@ QWidget* EditorWindow::fieldFor(const std::string& fileName, int line) const
 void EditorWindow::runChecker()
 {
     std::vector<std::pair<QString, QWidget*>> found;
-    if (m_checkFolder.isValid()) {
+    // The checker reads a set only from savollar/<subject>/<grade>: the draft goes into such a folder.
+    const QString checked = m_checkFolder.path() + QStringLiteral("/savollar/1/5");
+    if (m_checkFolder.isValid() && QDir().mkpath(checked)) {
         try {
-            saveSet(m_checkFolder.path().toStdString(), m_draft);
+            saveSet(checked.toStdString(), m_draft);
             const SetChecker checker;
-            for (const Finding& finding : checker.checkSet(m_checkFolder.path().toStdString())) {
+            for (const Finding& finding : checker.checkSet(checked.toStdString())) {
                 const std::string fileName = QFileInfo(QString::fromStdString(finding.path)).fileName().toStdString();
                 QWidget* field = fieldFor(fileName, finding.line);
                 QString where = field ? field->accessibleName() : QString::fromStdString(fileName);

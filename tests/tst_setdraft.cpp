@@ -163,18 +163,29 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(proposedGiven(word.toStdString(), grade)), given);
     }
 
-    // The shipped sets follow the rule: proposing again gives each of their masks back.
-    void shippedSetsFollowTheProposal()
+    // The shipped sets give at least what the rule proposes (a few rows give a first letter besides, to
+    // tell a word from a look-alike); none gives less.
+    void shippedSetsGiveWhatIsProposed()
     {
+        int rows = 0, same = 0;
         for (int subject = 1; subject <= 3; ++subject) {
             for (int grade = 5; grade <= 7; ++grade) {
                 const SetReading reading = readSet(std::string(DATA_DIR "/") + setFolderFor(subject, grade));
-                for (const StageDraft& stage : reading.draft.stages)
-                    for (const WordRow& row : stage.rows)
-                        QCOMPARE(QByteArray::fromStdString(proposedGiven(row.word, grade)),
-                                 QByteArray::fromStdString(row.given));
+                for (const StageDraft& stage : reading.draft.stages) {
+                    for (const WordRow& row : stage.rows) {
+                        const std::string proposal = proposedGiven(row.word, grade);
+                        QCOMPARE(proposal.size(), row.given.size());
+                        for (std::size_t i = 0; i < proposal.size(); ++i)
+                            QVERIFY2(proposal[i] == '0' || row.given[i] == '1',
+                                     qPrintable(QString::fromStdString(row.word + " " + row.given)));
+                        ++rows;
+                        same += proposal == row.given;
+                    }
+                }
             }
         }
+        QCOMPARE(rows, 189);
+        QVERIFY2(same >= rows * 9 / 10, qPrintable(QString::number(same)));
     }
 
     void roundTripIsByteIdentical()
