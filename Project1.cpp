@@ -4,9 +4,13 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/BringUp.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ScreenFit.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <memory>
 
@@ -15,6 +19,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     Fonts::registerSubstitutes();
     Accessibility::installFactories();
+    // The game's icon on both windows (and on an error box), in every size compiled in.
+    QIcon icon;
+    for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)
+        icon.addFile(sizes.next());
+    QApplication::setWindowIcon(icon);
+    ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
     DataFolders::enterPlayFolder();
 
     const auto menu = std::make_unique<TForm2>();
@@ -22,7 +32,9 @@ int main(int argc, char* argv[])
     const auto crossword = std::make_unique<TForm1>();
     Form1 = crossword.get();
 
+    // Active from the start, so "Yakunlash" really holds the keyboard focus, with or without a window manager.
     Form2->show();
+    bringToFront(Form2);
     const int status = application.exec();
     Form1 = nullptr;
     Form2 = nullptr;

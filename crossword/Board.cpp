@@ -76,8 +76,8 @@ SuccessStep successStep(int solvedCount)
     switch (solvedCount) {
     case 1: return {0, 2, 2};
     case 2: return {1, 3, 2};
-    case 3: return {2, 0, 3};
-    default: return {-1, 0, 2};
+    case 3: return {2, std::nullopt, 3};
+    default: return {std::nullopt, std::nullopt, 2};
     }
 }
 

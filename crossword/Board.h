@@ -15,11 +15,12 @@ inline constexpr int ClueCount = 7;
 inline constexpr int SayingLineCount = 3;
 inline constexpr int StageLineCount = 2 * RowCount + ClueCount;
 
-// Virtual key codes the cursor understands; every other key leaves it where it is.
+// Virtual key codes the cursor understands. Every other key moves it by nothing, but is clamped like these:
+// the first key of all lifts the cursor from column 0 to column 1.
 enum VirtualKey : int { VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40 };
 
-// Entry r (0..6) belongs to grid row r; entry 7 is never written.
-using RowTexts = std::array<std::string, RowCount + 1>;
+// Entry r belongs to grid row r.
+using RowTexts = std::array<std::string, RowCount>;
 
 // One stage file as loading uses it.
 struct StageText {
@@ -57,9 +58,9 @@ std::optional<std::string> typedCellText(unsigned char typed);
 
 // What one success does, by the number of successes so far in the set (after counting this one).
 struct SuccessStep {
-    int sayingLine; // 0..2: the saying label to show; -1: none
-    int nextStage;  // 2 or 3: the stage to load; 0: none
-    int message;    // the feedback message
+    std::optional<int> sayingLine; // 0..2: the saying label to show
+    std::optional<int> nextStage;  // 2 or 3: the stage to load
+    int message;                   // the feedback message
 };
 SuccessStep successStep(int solvedCount);
 

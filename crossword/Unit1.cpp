@@ -6,6 +6,7 @@
 #include "crossword/Feedback.h"
 #include "crossword/Layout.h"
 #include "menu/Unit2.h"
+#include "toolkit/BringUp.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
@@ -19,6 +20,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -48,10 +50,8 @@ TForm1::TForm1(QWidget* parent) : FitWindow(parent)
     setWindowTitle(QStringLiteral("KROSSWORD"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, SystemColors::BtnFace);
-    setPalette(background);
-    setAutoFillBackground(true);
+    // The screen's colours are its own, not the desktop theme's.
+    setPalette(SystemColors::palette());
     setFont(Fonts::font(layout::WindowFont));
 
     createControls();
@@ -127,6 +127,8 @@ void TForm1::createControls()
     // The one-pixel box is where the keys go; a screen reader says what typing in it does.
     Edit1->setAccessibleName(QStringLiteral("Javob"));
     Edit1->setAccessibleDescription(QStringLiteral("Harf yozing, strelkalar bilan katakni tanlang"));
+    // The edit box's own menu (Undo, Cut, Paste ...) is in English and has nothing to offer here.
+    Edit1->setContextMenuPolicy(Qt::PreventContextMenu);
 
     BitBtn1 = new GlyphButton(QStringLiteral("Chiqish"), QStringLiteral(":/pictures/door.bmp"),
                               Fonts::font(layout::ExitButtonFont), SystemColors::WindowText, this);
@@ -196,10 +198,10 @@ void TForm1::Cntrol()
         return;
     }
     const SuccessStep step = m_board.countSuccess();
-    if (step.sayingLine >= 0)
-        m_sayingLabels[static_cast<std::size_t>(step.sayingLine)]->show();
-    if (step.nextStage != 0)
-        Tanlash(step.nextStage);
+    if (step.sayingLine)
+        m_sayingLabels[static_cast<std::size_t>(*step.sayingLine)]->show();
+    if (step.nextStage)
+        Tanlash(*step.nextStage);
     Gap(step.message);
 }
 
@@ -270,9 +272,8 @@ void TForm1::BitBtn1Click()
 {
     hide();
     if (Form2) {
-        Form2->show();
-        Form2->raise();
-        Form2->activateWindow();
+        showRestored(Form2);
+        bringToFront(Form2);
     }
 }
 
@@ -289,12 +290,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
             Edit1KeyDown(virtualKeyOf(key->key()));
-            for (QChar typed : key->text())
-                if (auto byte = CodePage::fromTyped(typed))
-                    Edit1KeyPress(*byte);
+            typeCharacters(key->text());
         }
     }
+    // Dead keys, compose sequences and input methods hand over their text as a commit, with no key press
+    // of its own (or after the one that finished it): each character is typed like a key's.
+    if (watched == Edit1 && event->type() == QEvent::InputMethod)
+        typeCharacters(static_cast<QInputMethodEvent*>(event)->commitString());
     return FitWindow::eventFilter(watched, event);
+}
+
+void TForm1::typeCharacters(const QString& text)
+{
+    for (QChar typed : text)
+        if (auto byte = CodePage::fromTyped(typed))
+            Edit1KeyPress(*byte);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -303,7 +313,7 @@ void TForm1::showEvent(QShowEvent* event)
     // A show that the program asks for is a visit from the menu; the window system's own shows
     // (a restore from the task bar) are not.
     if (!event->spontaneous())
-        ErrorReport::guard([this] { FormActivate(); });
+        ErrorReport::guardShowing(this, [this] { FormActivate(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

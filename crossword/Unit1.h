@@ -18,6 +18,9 @@ class TForm1 : public FitWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // The client area once the letter blocks have grown, as large as the screen gets with its own captions.
+    static constexpr QSize LargestClientSize{1080, 601};
+
     // The controls, by their layout names.
     Picture* Image1;
     Label* Label1;
@@ -68,6 +71,8 @@ protected:
 private:
     void createControls();
     void pickUpSet();
+    // Edit1KeyPress for each character of a key's or an input method's text that the code page holds.
+    void typeCharacters(const QString& text);
 
     krossword::Board m_board;
     std::array<Label*, krossword::SayingLineCount> m_sayingLabels{};

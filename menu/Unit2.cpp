@@ -4,19 +4,24 @@
 #include "crossword/Feedback.h"
 #include "crossword/SetFiles.h"
 #include "crossword/Unit1.h"
+#include "toolkit/BringUp.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
+#include "toolkit/ScreenFit.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/WaveSound.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QTextEdit>
+
+#include <algorithm>
 
 TForm2* Form2 = nullptr;
 
@@ -30,9 +35,11 @@ const QColor Purple(128, 0, 128);
 const QColor Teal(0, 128, 128);
 const QColor Maroon(128, 0, 0);
 
-// The client area of the designed 1091 x 565 window, whose frame took 16 x 39 pixels.
-constexpr QSize ClientSize(1075, 526);
 constexpr QPoint DesignedPlace(259, 142);
+
+// The grade labels stand in three subject columns of three grade rows, stored column by column.
+constexpr std::size_t SubjectColumns = 3;
+constexpr std::size_t GradeRows = 3;
 
 const QStringList CreditLines{
     QStringLiteral("Dastur mualliflari:"),
@@ -53,6 +60,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Krossword"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 11));
+    // The screen's colours are its own, not the desktop theme's.
+    setPalette(SystemColors::palette());
 
     // A sizeable frame over a fixed layout: a smaller window scrolls its contents.
     m_scroll = new QScrollArea(this);
@@ -60,16 +69,15 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_surface = new QWidget;
     m_surface->setFixedSize(ClientSize);
-    QPalette face = m_surface->palette();
-    face.setColor(QPalette::Window, SystemColors::BtnFace);
-    m_surface->setPalette(face);
+    m_surface->setPalette(SystemColors::palette());
     m_surface->setAutoFillBackground(true);
     createControls();
     m_scroll->setWidget(m_surface);
     m_scroll->setWidgetResizable(false);
     m_scroll->setGeometry(0, 0, ClientSize.width(), ClientSize.height());
     resize(ClientSize);
-    move(DesignedPlace);
+    // The designed place, unless the window would not be whole on the screen there.
+    move(ScreenFit::placeOnScreen(*this, ClientSize, DesignedPlace));
     BitBtn1->setFocus();
 
     FormCreate();
@@ -107,7 +115,8 @@ void TForm2::createControls()
         m_gradeLabels[i]->move(places[i].x, places[i].y);
         m_gradeLabels[i]->setCursor(Qt::PointingHandCursor);
         m_gradeLabels[i]->setPressable(QLatin1String(subjects[i / 3]) + QStringLiteral(", ")
-                                       + QLatin1String(places[i].caption));
+                                       + QLatin1String(places[i].caption), Red);
+        m_gradeLabels[i]->installEventFilter(this);
     }
     Label2 = m_gradeLabels[0]; Label3 = m_gradeLabels[1]; Label4 = m_gradeLabels[2];
     Label5 = m_gradeLabels[3]; Label6 = m_gradeLabels[4]; Label7 = m_gradeLabels[5];
@@ -136,6 +145,8 @@ void TForm2::createControls()
     credits.setColor(QPalette::Text, Maroon);
     Memo1->setPalette(credits);
     Memo1->setPlainText(CreditLines.join(u'\n'));
+    // Every text on screen is Uzbek: no English edit menu on the credits.
+    Memo1->setContextMenuPolicy(Qt::PreventContextMenu);
     GroupBox1->hide();
 
     const std::pair<QWidget*, const char*> names[] = {
@@ -146,7 +157,15 @@ void TForm2::createControls()
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));
 
-    setTabOrder(BitBtn1, Memo1);
+    // The keyboard way: "Yakunlash", then the grade labels in reading order, then the credits.
+    QWidget* previous = BitBtn1;
+    for (std::size_t row = 0; row < GradeRows; ++row)
+        for (std::size_t column = 0; column < SubjectColumns; ++column) {
+            QWidget* next = m_gradeLabels[column * GradeRows + row];
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    setTabOrder(previous, Memo1);
 
     connect(Image1, &Picture::mouseMoved, this, &TForm2::Image1MouseMove);
     connect(Label11, &Label::mouseMoved, this, &TForm2::Label11MouseMove);
@@ -207,10 +226,38 @@ void TForm2::chooseGrade(int subject, int grade)
 {
     // The folder is stored first: showing the crossword screen picks the set up from it.
     SelectedFolder = krossword::setFolderFor(subject, grade);
-    Form1->show();
+    if (!Form1)
+        return;
+    // Away from its designed place (centred on a small screen, or moved by the pupil) the menu shows where the
+    // screen has room: the crossword goes there too.
+    if (pos() != DesignedPlace)
+        Form1->move(ScreenFit::placeOnScreen(*Form1, Form1->size(), pos()));
+    showRestored(Form1);
     hide();
-    Form1->raise();
-    Form1->activateWindow();
+    bringToFront(Form1);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys move between the grade labels as on their 3 x 3 grid, stopping at its edges.
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto found = std::find(m_gradeLabels.begin(), m_gradeLabels.end(), watched);
+    if (found == m_gradeLabels.end())
+        return QWidget::eventFilter(watched, event);
+    const auto index = static_cast<int>(found - m_gradeLabels.begin());
+    int column = index / int(GradeRows);
+    int row = index % int(GradeRows);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left: column = std::max(column - 1, 0); break;
+    case Qt::Key_Right: column = std::min(column + 1, int(SubjectColumns) - 1); break;
+    case Qt::Key_Up: row = std::max(row - 1, 0); break;
+    case Qt::Key_Down: row = std::min(row + 1, int(GradeRows) - 1); break;
+    default: return QWidget::eventFilter(watched, event);
+    }
+    m_gradeLabels[static_cast<std::size_t>(column) * GradeRows + static_cast<std::size_t>(row)]->setFocus(
+        Qt::TabFocusReason);
+    return true;
 }
 
 void TForm2::BitBtn1Click()

@@ -18,6 +18,9 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
+    // The client area of the designed 1091 x 565 window, whose frame took 16 x 39 pixels.
+    static constexpr QSize ClientSize{1075, 526};
+
     Picture* Image1;
     Picture* Image2;
     Picture* Image3;
@@ -71,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -11,6 +11,8 @@
 #include "toolkit/StringGrid.h"
 
 #include "Recorders.h"
+#include "ScreenGuards.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
@@ -23,7 +25,7 @@ namespace {
 
 const QString BadSet = QStringLiteral("savollar/2/5");
 
-enum class Bad { Folder, Fifo, DanglingLink, LinkToDevZero, LinkToDevNull, RemovedAfterStage1, Contents };
+enum class Bad { Folder, Fifo, LinkToDevZero, RemovedAfterStage1, Contents };
 
 // A stage whose answer row r is <first> q w e r t y u <r> z under the mask 1010101010: every other cell
 // given, the rest open.
@@ -66,6 +68,13 @@ QByteArray utf16(const QByteArray& latin)
     return bytes;
 }
 
+// The report of a failed pick-up comes once the shown screen is exposed: wait for that, then let it come.
+void settleShown(QWidget& form)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bad)
@@ -77,18 +86,12 @@ private:
     QString m_startDir;
     Recorders m_recorded;
 
-    static void writeFile(const QString& path, const QByteArray& bytes)
+    static bool writeSet(const QString& folder, char first)
     {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    static void writeSet(const QString& folder, char first)
-    {
+        bool written = true;
         for (int stage = 1; stage <= 3; ++stage)
-            writeFile(folder + "/krs" + QString::number(stage) + ".txt", goodStage(first));
-        writeFile(folder + "/hikmat.txt", "birinchi\r\nikkinchi\r\nuchinchi\r\n");
+            written = writeFile(folder + "/krs" + QString::number(stage) + ".txt", goodStage(first)) && written;
+        return writeFile(folder + "/hikmat.txt", "birinchi\r\nikkinchi\r\nuchinchi\r\n") && written;
     }
 
     static void spoil(Bad bad, const QString& path, const QByteArray& contents)
@@ -98,11 +101,9 @@ private:
         switch (bad) {
         case Bad::Folder: QVERIFY(QDir().mkdir(path)); break;
         case Bad::Fifo: QCOMPARE(::mkfifo(native.constData(), 0644), 0); break;
-        case Bad::DanglingLink: QCOMPARE(::symlink("nowhere/krs.txt", native.constData()), 0); break;
         case Bad::LinkToDevZero: QCOMPARE(::symlink("/dev/zero", native.constData()), 0); break;
-        case Bad::LinkToDevNull: QCOMPARE(::symlink("/dev/null", native.constData()), 0); break;
         case Bad::RemovedAfterStage1: break;
-        case Bad::Contents: writeFile(path, contents); break;
+        case Bad::Contents: QVERIFY(writeFile(path, contents)); break;
         }
     }
 
@@ -118,6 +119,51 @@ private:
             rows << shown;
         }
         return rows;
+    }
+
+    // Picks up the set with one bad file and checks what the board, the labels and the report show.
+    void loadSet(Bad bad, const QString& file, const QByteArray& contents, int stage, const QString& error,
+                 const QByteArrayList& cells, const QByteArray& answerRow0, const QString& clue1)
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const WorkingDirectory inRoot(root.path());
+        QVERIFY(inRoot.entered());
+        QVERIFY(writeSet(root.filePath("savollar/1/5"), 'A'));
+        QVERIFY(writeSet(root.filePath(BadSet), 'B'));
+        const QString path = root.filePath(BadSet + "/" + file);
+        if (bad != Bad::RemovedAfterStage1)
+            spoil(bad, path, contents);
+        m_recorded.errors.clear();
+
+        TForm2 menu;
+        const MenuInPlace inPlace(&menu);
+        TForm1 form;
+        QVERIFY(m_recorded.errors.isEmpty());
+        menu.SelectedFolder = BadSet.toStdString();
+        form.show(); // the visit from the menu: the pick-up runs as the screen is shown
+        settleShown(form);
+        if (stage > 1) {
+            QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
+            if (bad == Bad::RemovedAfterStage1)
+                QVERIFY(QFile::remove(path));
+            // The check calls Tanlash inside the Ok handler, whose errors go to the report.
+            ErrorReport::guard([&] { form.Tanlash(stage); });
+        }
+
+        if (error.isEmpty())
+            QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
+        else
+            QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/%3\". %4")
+                                               .arg(QDir::currentPath(), BadSet, file, error)});
+        QCOMPARE(cellsOf(form), cells);
+        QCOMPARE(QByteArray::fromStdString(form.board().AnswerRows[0]), answerRow0);
+        QCOMPARE(form.Label5->text(), clue1);
+        QCOMPARE(form.board().SolvedCount, 0);
+        if (stage == 1 && error.isEmpty() && file == "hikmat.txt")
+            QCOMPARE(form.Label2->text().size(), contents.indexOf('\n'));
+        if (contents.size() > 10000)
+            qInfo("crossword window %d x %d pixels", form.width(), form.height());
     }
 
 private slots:
@@ -152,32 +198,18 @@ private slots:
         const QString goodClue = QStringLiteral("B izoh 1");
         const QByteArrayList untouched = goodBoard; // for stage 2 and 3 rows: stage 1 of the bad set
 
+        // Which kinds of file cannot be opened, and with which text, is tst_setfiles' to say; here one of
+        // them for each file the screen reads, at the step that reads it.
         QTest::newRow("krs1.txt is a folder") << Bad::Folder << "krs1.txt" << QByteArray() << 1 << "Is a directory"
                                               << startBoard << startRow0 << startClue;
-        QTest::newRow("krs1.txt is a FIFO") << Bad::Fifo << "krs1.txt" << QByteArray() << 1 << "Invalid argument"
-                                            << startBoard << startRow0 << startClue;
-        QTest::newRow("krs1.txt is a dangling link")
-            << Bad::DanglingLink << "krs1.txt" << QByteArray() << 1 << "No such file or directory" << startBoard
-            << startRow0 << startClue;
-        QTest::newRow("krs1.txt is /dev/zero") << Bad::LinkToDevZero << "krs1.txt" << QByteArray() << 1
-                                               << "Invalid argument" << startBoard << startRow0 << startClue;
-        QTest::newRow("krs1.txt is /dev/null") << Bad::LinkToDevNull << "krs1.txt" << QByteArray() << 1
-                                               << "Invalid argument" << startBoard << startRow0 << startClue;
-        QTest::newRow("hikmat.txt is a folder") << Bad::Folder << "hikmat.txt" << QByteArray() << 1
-                                                << "Is a directory" << startBoard << startRow0 << startClue;
         QTest::newRow("hikmat.txt is a FIFO") << Bad::Fifo << "hikmat.txt" << QByteArray() << 1
                                               << "Invalid argument" << startBoard << startRow0 << startClue;
-        QTest::newRow("krs2.txt is a FIFO") << Bad::Fifo << "krs2.txt" << QByteArray() << 2 << "Invalid argument"
-                                            << untouched << goodRow0 << goodClue;
         QTest::newRow("krs3.txt is /dev/zero") << Bad::LinkToDevZero << "krs3.txt" << QByteArray() << 3
                                                << "Invalid argument" << untouched << goodRow0 << goodClue;
         QTest::newRow("krs2.txt disappears after stage 1")
             << Bad::RemovedAfterStage1 << "krs2.txt" << QByteArray() << 2 << "No such file or directory"
             << untouched << goodRow0 << goodClue;
 
-        QTest::newRow("50 MB krs1.txt: a stage, then junk")
-            << Bad::Contents << "krs1.txt" << goodStage('B') + repeated(QByteArray(98, 'x') + "\r\n", 500 * 1024)
-            << 1 << QString() << goodBoard << goodRow0 << goodClue;
         // One line of NULs: an answer row 0 of NULs, no mask rows, so no cell changes; the clues empty.
         QTest::newRow("krs1.txt of NUL bytes") << Bad::Contents << "krs1.txt" << QByteArray(4096, '\0') << 1 << QString()
                                                << startBoard << QByteArray(4096, '\0') << QString();
@@ -220,62 +252,32 @@ private slots:
         QFETCH(QByteArrayList, cells);
         QFETCH(QByteArray, answerRow0);
         QFETCH(QString, clue1);
+        loadSet(bad, file, contents, stage, error, cells, answerRow0, clue1);
+    }
 
-        QTemporaryDir root;
-        QVERIFY(root.isValid());
-        QVERIFY(QDir::setCurrent(root.path()));
-        writeSet(root.filePath("savollar/1/5"), 'A');
-        writeSet(root.filePath(BadSet), 'B');
-        const QString path = root.filePath(BadSet + "/" + file);
-        if (bad != Bad::RemovedAfterStage1)
-            spoil(bad, path, contents);
-        m_recorded.errors.clear();
-
-        TForm2 menu;
-        Form2 = &menu;
-        TForm1 form;
-        QVERIFY(m_recorded.errors.isEmpty());
-        menu.SelectedFolder = BadSet.toStdString();
-        form.show(); // the visit from the menu: the pick-up runs as the screen is shown
-        if (stage > 1) {
-            QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
-            if (bad == Bad::RemovedAfterStage1)
-                QVERIFY(QFile::remove(path));
-            // The check calls Tanlash inside the Ok handler, whose errors go to the report.
-            ErrorReport::guard([&] { form.Tanlash(stage); });
-        }
-        Form2 = nullptr;
-
-        if (error.isEmpty())
-            QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
-        else
-            QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/%3\". %4")
-                                               .arg(QDir::currentPath(), BadSet, file, error)});
-        QCOMPARE(cellsOf(form), cells);
-        QCOMPARE(QByteArray::fromStdString(form.board().AnswerRows[0]), answerRow0);
-        QCOMPARE(form.Label5->text(), clue1);
-        QCOMPARE(form.board().SolvedCount, 0);
-        if (stage == 1 && error.isEmpty() && file == "hikmat.txt")
-            QCOMPARE(form.Label2->text().size(), contents.indexOf('\n'));
-        if (contents.size() > 10000)
-            qInfo("crossword window %d x %d pixels", form.width(), form.height());
+    // A stage file of 50 MB, made here rather than held in the table: a stage, then junk the game never reads.
+    void fiftyMegabyteStage()
+    {
+        const QByteArray contents = goodStage('B') + repeated(QByteArray(98, 'x') + "\r\n", 500 * 1024);
+        loadSet(Bad::Contents, "krs1.txt", contents, 1, QString(), goodCells('B'), "Bqwertyu0z", QStringLiteral("B izoh 1"));
     }
 
     // A set in place of a set folder's files that is nothing but links to one another never loads.
     void linkLoop()
     {
         QTemporaryDir root;
-        QVERIFY(QDir::setCurrent(root.path()));
-        writeSet(root.filePath("savollar/1/5"), 'A');
+        const WorkingDirectory inRoot(root.path());
+        QVERIFY(inRoot.entered());
+        QVERIFY(writeSet(root.filePath("savollar/1/5"), 'A'));
         QVERIFY(QDir().mkpath(root.filePath(BadSet)));
         QCOMPARE(::symlink("krs1.txt", QFile::encodeName(root.filePath(BadSet + "/krs1.txt")).constData()), 0);
         m_recorded.errors.clear();
         TForm2 menu;
-        Form2 = &menu;
+        const MenuInPlace inPlace(&menu);
         TForm1 form;
         menu.SelectedFolder = BadSet.toStdString();
         form.show();
-        Form2 = nullptr;
+        settleShown(form);
         QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
                                            .arg(QDir::currentPath(), BadSet)});
         QCOMPARE(cellsOf(form), goodCells('A'));

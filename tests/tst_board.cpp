@@ -1,6 +1,8 @@
 // The play rules without a window: grid fill, cursor, typing, the check and what each success does.
 #include "crossword/Board.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QtTest>
 
@@ -196,8 +198,8 @@ private slots:
     void success_data()
     {
         QTest::addColumn<int>("solvedBefore");
-        QTest::addColumn<int>("sayingLine");
-        QTest::addColumn<int>("nextStage");
+        QTest::addColumn<int>("sayingLine"); // -1: none
+        QTest::addColumn<int>("nextStage");  // 0: none
         QTest::addColumn<int>("message");
         QTest::newRow("first success") << 0 << 0 << 2 << 2;
         QTest::newRow("second success") << 1 << 1 << 3 << 2;
@@ -216,8 +218,8 @@ private slots:
         board.SolvedCount = solvedBefore;
         const SuccessStep step = board.countSuccess();
         QCOMPARE(board.SolvedCount, solvedBefore == std::numeric_limits<int>::max() ? solvedBefore : solvedBefore + 1);
-        QCOMPARE(step.sayingLine, sayingLine);
-        QCOMPARE(step.nextStage, nextStage);
+        QCOMPARE(step.sayingLine.value_or(-1), sayingLine);
+        QCOMPARE(step.nextStage.value_or(0), nextStage);
         QCOMPARE(step.message, message);
     }
 
@@ -238,8 +240,8 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(int, stage);
         QFETCH(QString, missing);
-        const QString start = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
+        const WorkingDirectory inFixtures(FIXTURES_DIR "/play");
+        QVERIFY(inFixtures.entered());
         try {
             const LoadedStage loaded = krossword::loadStage(folder.toStdString(), stage);
             QVERIFY2(missing.isEmpty(), "loaded a stage with a missing file");
@@ -251,7 +253,6 @@ private slots:
             QVERIFY(QString::fromLocal8Bit(error.what())
                         .startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::current().filePath(missing))));
         }
-        QDir::setCurrent(start);
     }
 };
 

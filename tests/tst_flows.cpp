@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "ControlTable.h"
 #include "Recorders.h"
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
-        QVERIFY(menu().Memo1->toPlainText().split('\n').size() == 9);
+        QCOMPARE(menu().Memo1->toPlainText().split('\n').size(), 9);
     }
 
     void missingDefaultSetIsReportedAndTheGameGoesOn()
@@ -222,9 +223,23 @@ private slots:
     void setWithAMissingFileStillSwitches()
     {
         start(FIXTURES_DIR "/play");
+        // The box comes up over the crossword screen: once that is on screen and the menu is gone.
+        bool crosswordOnScreen = false;
+        bool menuGone = false;
+        const auto restore = qScopeGuard([this] {
+            ErrorReport::setRecorder([this](const QString& message) { m_recorded.errors << message; });
+        });
+        ErrorReport::setRecorder([&](const QString& message) {
+            m_recorded.errors << message;
+            crosswordOnScreen = crossword().windowHandle() && crossword().windowHandle()->isExposed();
+            menuGone = !menu().isVisible();
+        });
         clickLabel(menu().Label6); // savollar/2/6 has no hikmat.txt
-        QCOMPARE(m_recorded.errors.size(), 1);
+        QVERIFY(m_recorded.errors.isEmpty());
+        QTRY_COMPARE(m_recorded.errors.size(), 1);
         QVERIFY(m_recorded.errors[0].endsWith("savollar/2/6/hikmat.txt\". No such file or directory"));
+        QVERIFY(crosswordOnScreen);
+        QVERIFY(menuGone);
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         // The board is the default set's stage 1 from start-up; the folder is the new one.
@@ -232,11 +247,145 @@ private slots:
         QCOMPARE(crossword().Label5->text(), QStringLiteral("1/5 1-bosqich, 1-savol"));
     }
 
+    // A window hidden while minimised comes back normal: a grade click or "Chiqish" always leaves one on screen.
+    void switchingShowsTheOtherScreenNormal_data()
+    {
+        QTest::addColumn<bool>("closedFromTheTaskBar"); // else left with "Chiqish"
+        QTest::newRow("minimised, closed from the task bar") << true;
+        QTest::newRow("minimised, Chiqish") << false;
+    }
+    void switchingShowsTheOtherScreenNormal()
+    {
+        QFETCH(bool, closedFromTheTaskBar);
+        start(FIXTURES_DIR "/play");
+        clickLabel(menu().Label2);
+        QVERIFY(QTest::qWaitForWindowExposed(&crossword()));
+        crossword().setWindowState(Qt::WindowMinimized);
+        if (closedFromTheTaskBar)
+            crossword().close();
+        else
+            crossword().BitBtn1->click();
+        QVERIFY(menu().isVisible());
+        QVERIFY(!crossword().isVisible());
+
+        menu().setWindowState(Qt::WindowMinimized);
+        clickLabel(menu().Label3);
+        QVERIFY(crossword().isVisible());
+        QVERIFY(!(crossword().windowState() & Qt::WindowMinimized));
+        QVERIFY(QTest::qWaitForWindowActive(&crossword()));
+        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+
+        crossword().BitBtn1->click();
+        QVERIFY(menu().isVisible());
+        QVERIFY(!(menu().windowState() & Qt::WindowMinimized));
+        QVERIFY(QTest::qWaitForWindowActive(&menu()));
+    }
+
+    void noContextMenuOnTheCredits()
+    {
+        start(DATA_DIR);
+        menu().Label11MouseMove();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), menu().Memo1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(menu().Memo1->viewport(), &event);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The keyboard way through the menu: Tab reaches the grade labels, the arrows walk their grid.
+    void tabOrderThroughTheGradeLabels()
+    {
+        start(DATA_DIR);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
+        const QList<Label*> readingOrder{menu().Label2, menu().Label5, menu().Label8, menu().Label3, menu().Label6,
+                                         menu().Label9, menu().Label4, menu().Label7, menu().Label10};
+        for (Label* expected : readingOrder) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1)); // the credits are hidden
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().Label10));
+        // A click chooses without taking the focus from where the keyboard left it.
+        QVERIFY(!menu().Label2->hasFocus());
+    }
+
+    void arrowsWalkTheGradeGrid_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("right, next subject") << "Label2" << int(Qt::Key_Right) << "Label5";
+        QTest::newRow("right at the edge") << "Label8" << int(Qt::Key_Right) << "Label8";
+        QTest::newRow("left, previous subject") << "Label9" << int(Qt::Key_Left) << "Label6";
+        QTest::newRow("left at the edge") << "Label3" << int(Qt::Key_Left) << "Label3";
+        QTest::newRow("down, next grade") << "Label5" << int(Qt::Key_Down) << "Label6";
+        QTest::newRow("down at the edge") << "Label10" << int(Qt::Key_Down) << "Label10";
+        QTest::newRow("up, previous grade") << "Label4" << int(Qt::Key_Up) << "Label3";
+        QTest::newRow("up at the edge") << "Label8" << int(Qt::Key_Up) << "Label8";
+    }
+    void arrowsWalkTheGradeGrid()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        start(DATA_DIR);
+        auto* label = menu().findChild<Label*>(from);
+        label->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(label, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QVERIFY(menu().isVisible());
+    }
+
+    void focusedGradeLabelShowsRedWithAFrame()
+    {
+        start(DATA_DIR);
+        menu().Label5->setFocus(Qt::TabFocusReason);
+        auto shownColour = [](Label* label) { return label->palette().color(QPalette::WindowText); };
+        QCOMPARE(shownColour(menu().Label5), Red);
+        QCOMPARE(menu().Label5->fontColor(), Navy); // the hover state is its own
+        const QImage drawn = menu().Label5->grab().toImage();
+        int redOnTopEdge = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            redOnTopEdge += drawn.pixelColor(x, 0) == Red;
+        QVERIFY2(redOnTopEdge >= drawn.width() / 2 - 1, qPrintable(QString::number(redOnTopEdge)));
+
+        QTest::keyClick(menu().Label5, Qt::Key_Down);
+        QCOMPARE(shownColour(menu().Label6), Red);
+        QCOMPARE(shownColour(menu().Label5), Navy);
+        // Under the pointer a label turns red as always, and stays red when the focus leaves it.
+        moveOver(menu().Label6);
+        QTest::keyClick(menu().Label6, Qt::Key_Down);
+        QCOMPARE(shownColour(menu().Label6), Red);
+    }
+
+    void enterOrSpaceOnAGradeLabelClicksIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceOnAGradeLabelClicksIt()
+    {
+        QFETCH(int, key);
+        start(FIXTURES_DIR "/play");
+        menu().Label3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu().Label3, Qt::Key(key));
+        QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
+        QVERIFY(crossword().isVisible());
+        QVERIFY(!menu().isVisible());
+        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        // Back on the menu the focus is where the keyboard left it.
+        crossword().BitBtn1->click();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().Label3));
+    }
+
     void endingTheGame_data()
     {
         QTest::addColumn<int>("how");
         QTest::newRow("Yakunlash") << 0;
         QTest::newRow("closing the menu") << 1;
+        QTest::newRow("Enter on the focused Yakunlash") << 2;
     }
     void endingTheGame()
     {
@@ -246,10 +395,16 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             if (how == 0)
                 QTest::mouseClick(menu().BitBtn1, Qt::LeftButton);
-            else
+            else if (how == 1)
                 menu().close();
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        QTimer::singleShot(5000, this, [&] { QCoreApplication::exit(1); });
+        // Should the game not end, the loop still does; the timer goes with the test.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
         ended = QCoreApplication::exec() == 0;
         QVERIFY(ended);
     }

@@ -3,6 +3,7 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
@@ -14,6 +15,7 @@
 
 #include "ControlTable.h"
 #include "Recorders.h"
+#include "ScreenGuards.h"
 
 #include <QtTest>
 
@@ -65,10 +67,9 @@ private:
     void pickUp(const char* folder)
     {
         TForm2 menu;
-        Form2 = &menu;
+        const MenuInPlace inPlace(&menu);
         menu.SelectedFolder = folder;
-        form().FormActivate();
-        Form2 = nullptr;
+        ErrorReport::guard([this] { form().FormActivate(); });
     }
 
 private slots:
@@ -221,6 +222,71 @@ private slots:
             QCOMPARE(QPoint(form().StringGrid1->col(), form().StringGrid1->row()), cursor);
     }
 
+    // Dead keys, compose sequences and input methods deliver text as commits, not key presses.
+    void inputMethodCommits_data()
+    {
+        QTest::addColumn<QList<int>>("keysBefore"); // Qt keys pressed before the commit
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("row0");          // cells 1..4 of row 0 afterwards
+        const QList<int> toColumn2{Qt::Key_Right, Qt::Key_Right};
+        QTest::newRow("dead-key apostrophe") << toColumn2 << "'" << "o'  ";
+        QTest::newRow("accented letter from a dead key") << toColumn2 << QStringLiteral("\u00f3") << "o\u00f3  ";
+        QTest::newRow("Uzbek o' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bb") << "o'  ";
+        QTest::newRow("Uzbek g' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bc") << "o'  ";
+        QTest::newRow("each character in turn, the last stays") << toColumn2 << "ab" << "ob  ";
+        QTest::newRow("outside the code page: not entered") << toColumn2 << QStringLiteral("\u0436") << "o   ";
+        QTest::newRow("an empty commit changes nothing") << toColumn2 << "" << "o   ";
+        QTest::newRow("given cell takes nothing") << QList<int>{Qt::Key_Left} << "x" << "o   ";
+        QTest::newRow("blocked cell takes nothing")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << "x" << "o   ";
+    }
+    void inputMethodCommits()
+    {
+        QFETCH(QList<int>, keysBefore);
+        QFETCH(QString, commit);
+        QFETCH(QString, row0);
+        for (int key : keysBefore)
+            press(key);
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(form().Edit1, &event);
+        QCOMPARE(cell(1, 0) + cell(2, 0) + cell(3, 0) + cell(4, 0), row0);
+    }
+
+    void commitFollowsTheKeyDownOfItsKey()
+    {
+        // An input method that finishes a character on a key press: the key-down first moves the highlight
+        // back to the cursor, then the commit writes into the cursor's cell.
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        form().StringGrid1->setCol(4);
+        press(Qt::Key_O);
+        QCOMPARE(form().StringGrid1->col(), 2);
+        QInputMethodEvent event;
+        event.setCommitString(QStringLiteral("\u02bb"));
+        QApplication::sendEvent(form().Edit1, &event);
+        QCOMPARE(cell(2, 0), QStringLiteral("'"));
+        QCOMPARE(cell(4, 0), QStringLiteral(" "));
+    }
+
+    void noContextMenu_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+        QTest::newRow("Menu key") << int(QContextMenuEvent::Keyboard);
+    }
+    void noContextMenu()
+    {
+        QFETCH(int, reason);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        for (QWidget* target : form().findChildren<QWidget*>()) {
+            QContextMenuEvent event(QContextMenuEvent::Reason(reason), QPoint(0, 0), target->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(target, &event);
+            QVERIFY2(!QApplication::activePopupWidget(), qPrintable(target->objectName()));
+        }
+    }
+
     void bubbleHidesOnlyWhenTheHighlightMoves()
     {
         press(Qt::Key_Left); // cursor to (1, 0): the highlight is there already
@@ -326,6 +392,22 @@ private slots:
         QCOMPARE(form().board().SolvedCount, 2);
         QVERIFY(!form().Label3->isHidden());
         QCOMPARE(form().Label5->text(), QStringLiteral("2/5 3-bosqich, 1-savol"));
+    }
+
+    void failedPickUpKeepsTheCountAndTheSaying()
+    {
+        // Stage 1 solved, then a set that cannot be read: the pick-up stops at its first file, before the
+        // count is reset and the saying hidden.
+        solve();
+        form().BitBtn2Click();
+        QCOMPARE(form().board().SolvedCount, 1);
+        QVERIFY(!form().Label2->isHidden());
+        pickUp("savollar/9/9");
+        QCOMPARE(m_recorded.errors.size(), 1);
+        QVERIFY(m_recorded.errors[0].contains("savollar/9/9/krs1.txt"));
+        QCOMPARE(form().board().SolvedCount, 1);
+        QVERIFY(!form().Label2->isHidden());
+        QCOMPARE(form().Label5->text(), QStringLiteral("1/5 2-bosqich, 1-savol"));
     }
 
     void cellsWithOtherMasksKeepWhatEarlierStagesLeft()

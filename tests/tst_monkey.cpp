@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include "Recorders.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
@@ -113,11 +114,7 @@ private:
 
     void writeFile(const QString& relative, const QByteArray& bytes)
     {
-        const QString path = m_root.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(::writeFile(m_root.filePath(relative), bytes));
     }
     void copySet(const QString& from, const QString& to)
     {
@@ -523,6 +520,9 @@ private slots:
             }
             // Let the window system catch up after a screen switch (activation, focus), and now and then
             // paint; nothing here waits.
+            // The report of a failed pick-up comes once the crossword screen is on screen.
+            if (crossword().isVisible() && !before.crosswordVisible)
+                QVERIFY(QTest::qWaitForWindowExposed(&crossword()));
             if (crossword().isVisible() != before.crosswordVisible || m_counts.events % 256 == 0)
                 QCoreApplication::processEvents();
             const QString wrong = violation(before, m_counts.keys != keysBefore);

@@ -2,6 +2,8 @@
 #include "crossword/Board.h"
 #include "crossword/SetFiles.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,12 +21,7 @@ private:
     QTemporaryDir m_dir;
     QString m_startDir;
 
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void writeFile(const QString& name, const QByteArray& bytes) { QVERIFY(::writeFile(m_dir.filePath(name), bytes)); }
 
 private slots:
     void initTestCase()
@@ -95,7 +92,6 @@ private slots:
         QCOMPARE(stage.maskRows[6] == "line13", masksLoaded);
         QCOMPARE(stage.clues[0] == "line14", cluesLoaded);
         QCOMPARE(stage.clues[6] == "line20", cluesLoaded);
-        QVERIFY(stage.answerRows[7].empty() && stage.maskRows[7].empty());
     }
 
     void openErrors_data()

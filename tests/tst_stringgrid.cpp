@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -409,20 +410,17 @@ void TestStringGrid::hookGetsEachCellOnceWithItsArea()
     Screen screen;
     QVERIFY(screen.activate());
     StringGrid* grid = screen.grid;
-    screen.setText(3, 2, "#");
-    screen.setText(0, 5, "#");
-    screen.setText(1, 0, "#");
+    // The hook paints three cells over: a playing cell, the highlighted current cell and a fixed one.
+    const std::set<std::pair<int, int>> painted{{3, 2}, {1, 0}, {0, 5}};
+    const QColor marker(Qt::magenta);
 
     std::map<std::pair<int, int>, int> calls;
     bool rectsMatch = true;
     grid->setDrawCellHook([&](int col, int row, const QRect& rect, QPainter& canvas) {
         ++calls[{col, row}];
         rectsMatch = rectsMatch && rect == grid->cellRect(col, row);
-        if (grid->cell(col, row) == "#") {
-            canvas.setBrush(SystemColors::Gray);
-            canvas.setPen(Qt::black);
-            canvas.drawRect(rect.adjusted(0, 0, -1, -1));
-        }
+        if (painted.count({col, row}))
+            canvas.fillRect(rect.adjusted(-5, -5, 5, 5), marker); // the painter is clipped to the cell
     });
     const QImage image = grid->grab().toImage();
 
@@ -431,24 +429,19 @@ void TestStringGrid::hookGetsEachCellOnceWithItsArea()
         QCOMPARE(count, 1);
     QVERIFY(rectsMatch);
 
-    // A blocked playing cell: black outermost pixels, grey inside, the lines around it untouched.
-    const QRect blocked = grid->cellRect(3, 2);
-    QCOMPARE(pixel(image, blocked.left(), blocked.top()), QColor(Qt::black));
-    QCOMPARE(pixel(image, blocked.right(), blocked.bottom()), QColor(Qt::black));
-    QCOMPARE(pixel(image, blocked.left() + 1, blocked.top() + 1), SystemColors::Gray);
-    QCOMPARE(pixel(image, blocked.right() - 1, blocked.bottom() - 1), SystemColors::Gray);
-    QCOMPARE(pixel(image, blocked.right() + 1, blocked.center().y()), SystemColors::Silver);
-    QCOMPARE(pixel(image, blocked.center().x(), blocked.bottom() + 1), SystemColors::Silver);
-    QCOMPARE(pixel(image, blocked.left() - 1, blocked.center().y()), SystemColors::Silver);
+    // The hook's painting covers the cell, and only the cell: the lines around it are untouched.
+    const QRect playing = grid->cellRect(3, 2);
+    QVERIFY(cellIsPlain(image, playing, marker));
+    QCOMPARE(pixel(image, playing.right() + 1, playing.center().y()), SystemColors::Silver);
+    QCOMPARE(pixel(image, playing.center().x(), playing.bottom() + 1), SystemColors::Silver);
+    QCOMPARE(pixel(image, playing.left() - 1, playing.center().y()), SystemColors::Silver);
 
-    // The highlighted current cell is covered too: no highlight shows on it.
-    QVERIFY(!cellShows(image, grid->cellRect(1, 0), SystemColors::Highlight));
-    QCOMPARE(pixel(image, grid->cellRect(1, 0).center().x(), grid->cellRect(1, 0).center().y()),
-             SystemColors::Gray);
+    // It comes after the default painting: no highlight shows on the current cell.
+    QVERIFY(cellIsPlain(image, grid->cellRect(1, 0), marker));
 
-    // In the fixed column the bevel is drawn over the hook's outline.
+    // In the fixed column the bevel is drawn over the hook's painting.
     const QRect fixed = grid->cellRect(0, 5);
-    QCOMPARE(pixel(image, fixed.center().x(), fixed.center().y()), SystemColors::Gray);
+    QCOMPARE(pixel(image, fixed.center().x(), fixed.center().y()), marker);
     QCOMPARE(pixel(image, fixed.left() + 10, fixed.top()), SystemColors::BevelLight);
     QCOMPARE(pixel(image, fixed.right(), fixed.top() + 10), SystemColors::BevelShadow);
 }

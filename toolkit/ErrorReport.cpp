@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -16,7 +18,43 @@ Recorder& recorder()
     return current;
 }
 
+// Waits on a window for its first exposure after a show, then reports once that event is handled.
+class ReportWhenExposed : public QObject {
+public:
+    ReportWhenExposed(QWindow* window, const QString& message) : QObject(window), m_message(message)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            const QString message = m_message;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [message] { report(message); },
+                                      Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString m_message;
+};
+
 } // namespace
+
+void reportWhenShown(QWidget* window, const QString& message)
+{
+    QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    if (!handle || handle->isExposed()) {
+        report(message);
+        return;
+    }
+    new ReportWhenExposed(handle, message);
+}
 
 void report(const QString& message)
 {

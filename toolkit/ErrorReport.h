@@ -7,6 +7,8 @@
 #include <exception>
 #include <functional>
 
+class QWidget;
+
 namespace ErrorReport {
 
 void report(const QString& message);
@@ -23,6 +25,21 @@ void guard(Body&& body)
         body();
     } catch (const std::exception& error) {
         report(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+// The report of an error raised while a window is being shown: it comes up once the window is on screen,
+// so the box stands over that window, not over whatever was there before it.
+void reportWhenShown(QWidget* window, const QString& message);
+
+// guard for the body of a show handler: what escapes is reported by reportWhenShown.
+template <class Body>
+void guardShowing(QWidget* window, Body&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        reportWhenShown(window, QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -1,10 +1,17 @@
 // A top-level window over a fixed pixel layout that can follow the bounding box of its visible controls.
 #include "FitWindow.h"
 
+#include "toolkit/DeviceScale.h"
+
 #include <QChildEvent>
 #include <QEvent>
+#include <QPainter>
 
-FitWindow::FitWindow(QWidget* parent) : QWidget(parent) {}
+FitWindow::FitWindow(QWidget* parent) : QWidget(parent)
+{
+    // paintEvent fills every pixel; Qt's own background fill is not scaled below a ratio of 1.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void FitWindow::fitToControls()
 {
@@ -35,6 +42,13 @@ bool FitWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FitWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    scalePainterToDevice(painter, *this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void FitWindow::refit()

@@ -15,6 +15,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;
+    // Fills the window with its palette's window colour, scaled to the device as its controls are.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void refit();

@@ -1,11 +1,13 @@
 // A push button drawn as the layouts' picture buttons: the style's panel, then glyph and caption side by side.
 #include "GlyphButton.h"
 
+#include "toolkit/DeviceScale.h"
+#include "toolkit/FocusFrame.h"
+
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 GlyphButton::GlyphButton(const QString& caption, const QString& glyphResource, const QFont& font,
                          const QColor& textColor, QWidget* parent)
@@ -34,9 +36,25 @@ QPixmap GlyphButton::keyedGlyph(const QString& glyphResource)
     return QPixmap::fromImage(image);
 }
 
+QPixmap GlyphButton::glyphForScreen()
+{
+    // At a scale other than 1 the glyph is resampled once to the device pixels it covers, not on every
+    // paint by the painter's nearest pixel.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0)
+        return m_glyph;
+    if (m_scaledGlyph.isNull() || m_scaledGlyph.devicePixelRatio() != ratio) {
+        m_scaledGlyph = m_glyph.scaled((QSizeF(m_glyph.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+        m_scaledGlyph.setDevicePixelRatio(ratio);
+    }
+    return m_scaledGlyph;
+}
+
 void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    scalePainterToDevice(painter, *this);
 
     QStyleOptionButton panel;
     initStyleOption(&panel);
@@ -53,7 +71,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
         origin += QPoint(1, 1);
 
     if (!m_glyph.isNull())
-        painter.drawPixmap(origin.x(), origin.y() + (height() - m_glyph.height()) / 2, m_glyph);
+        painter.drawPixmap(origin.x(), origin.y() + (height() - m_glyph.height()) / 2, glyphForScreen());
 
     const QRect textBox(origin.x() + glyphWidth, origin.y() + (height() - metrics.height()) / 2, textWidth,
                         metrics.height());
@@ -61,12 +79,8 @@ void GlyphButton::paintEvent(QPaintEvent*)
     painter.setPen(m_textColor);
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = textBox.adjusted(-2, -1, 2, 1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        drawFocusFrame(painter, textBox.adjusted(-2, -1, 2, 1), m_textColor);
 }
 
 void GlyphButton::keyPressEvent(QKeyEvent* event)

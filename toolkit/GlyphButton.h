@@ -22,6 +22,10 @@ private:
     // The glyph with the colour of its bottom-left pixel made transparent.
     static QPixmap keyedGlyph(const QString& glyphResource);
 
+    // The glyph in the device pixels of the screen it is shown on.
+    QPixmap glyphForScreen();
+
     QPixmap m_glyph;
+    QPixmap m_scaledGlyph;
     QColor m_textColor;
 };

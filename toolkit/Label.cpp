@@ -1,9 +1,14 @@
 // A one-line label whose box always fits its caption.
 #include "Label.h"
 
+#include "toolkit/DeviceScale.h"
+#include "toolkit/FocusFrame.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtMath>
 
 namespace {
@@ -88,28 +93,39 @@ void Label::fitToCaption()
 
 void Label::setFontColor(const QColor& color)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, color);
-    setPalette(colours);
+    m_fontColor = color;
+    showColor();
 }
 
 QColor Label::fontColor() const
 {
-    return palette().color(QPalette::WindowText);
+    return m_fontColor;
+}
+
+void Label::showColor()
+{
+    const QColor shown = hasFocus() && m_focusColor.isValid() ? m_focusColor : m_fontColor;
+    if (palette().color(QPalette::WindowText) == shown)
+        return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, shown);
+    setPalette(colours);
 }
 
 void Label::setOpaque(const QColor& background)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    // Filled by paintEvent rather than by Qt's background fill, which is not scaled below a ratio of 1.
+    m_background = background;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
 }
 
-void Label::setPressable(const QString& accessibleName)
+void Label::setPressable(const QString& accessibleName, const QColor& focusColor)
 {
     m_pressable = true;
     setAccessibleName(accessibleName);
+    m_focusColor = focusColor;
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QAccessibleInterface* Label::accessibleFactory(const QString& className, QObject* object)
@@ -131,4 +147,42 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_pressable && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    showColor();
+}
+
+void Label::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    showColor();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    // The caption as QLabel draws a one-line plain text, on a painter scaled to the device.
+    QPainter painter(this);
+    scalePainterToDevice(painter, *this);
+    if (m_background.isValid())
+        painter.fillRect(rect(), m_background);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), int(alignment()) | Qt::TextSingleLine | Qt::TextExpandTabs, text());
+    if (hasFocus())
+        drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
 }

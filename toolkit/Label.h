@@ -16,8 +16,9 @@ public:
     // An opaque label fills its box with the colour before drawing the text.
     void setOpaque(const QColor& background);
     // A pressable label reads to a screen reader as a button with this name (in place of its caption),
-    // whose press action clicks it.
-    void setPressable(const QString& accessibleName);
+    // whose press action clicks it. It takes the focus by Tab (not by a click), and Enter or Space on it
+    // clicks it; while focused it shows in the focus colour with a focus frame.
+    void setPressable(const QString& accessibleName, const QColor& focusColor = QColor());
     bool isPressable() const { return m_pressable; }
 
     // The interface of every Label, for QAccessible::installFactory.
@@ -30,9 +31,18 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToCaption();
+    // The text colour shown: the focus colour while focused, else the font colour.
+    void showColor();
 
     bool m_pressable = false;
+    QColor m_fontColor;
+    QColor m_focusColor;
+    QColor m_background; // valid for an opaque label
 };

@@ -2,6 +2,8 @@
 // the background pictures are far larger than their boxes and their full decode dominates start-up.
 #include "Picture.h"
 
+#include "toolkit/DeviceScale.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -20,7 +22,7 @@ QSize Picture::naturalSize() const
 
 void Picture::decodeAhead()
 {
-    const QSize target = drawnSize();
+    const QSize target = devicePixels(drawnSize());
     if (target.isEmpty() || target == m_decodedFor || (m_ahead.valid() && target == m_aheadFor))
         return;
     m_aheadFor = target;
@@ -51,9 +53,17 @@ QSize Picture::drawnSize() const
     return m_naturalSize;
 }
 
+QSize Picture::devicePixels(QSize shown) const
+{
+    return (QSizeF(shown) * devicePixelRatioF()).toSize();
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
-    const QSize target = drawnSize();
+    const QSize shown = drawnSize();
+    // Decoded at the size it takes in device pixels, so it stays sharp at any scale; drawn into exactly its
+    // box, so no rounding of a fractional scale leaves a strip of the box unpainted.
+    const QSize target = devicePixels(shown);
     if (target.isEmpty())
         return;
     if (target != m_decodedFor) {
@@ -64,7 +74,8 @@ void Picture::paintEvent(QPaintEvent*)
         m_decodedFor = target;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    scalePainterToDevice(painter, *this);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown)), m_image);
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event)

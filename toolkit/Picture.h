@@ -16,7 +16,6 @@ public:
     // is first painted, at no more than the size it is shown at.
     Picture(const QString& resource, Fit fit, QWidget* parent);
 
-    Fit fit() const { return m_fit; }
     // The picture's own pixel size, read from its header without decoding it.
     QSize naturalSize() const;
     // Starts decoding the picture for its current box on another thread; the first paint takes the result.
@@ -36,11 +35,13 @@ protected:
 private:
     // The size the picture is drawn at in the current box.
     QSize drawnSize() const;
+    // A size on the screen in the device pixels that show it.
+    QSize devicePixels(QSize shown) const;
 
     QString m_resource;
     Fit m_fit;
     QSize m_naturalSize;
-    QImage m_image; // decoded for m_decodedFor
+    QImage m_image; // decoded for m_decodedFor, in device pixels
     QSize m_decodedFor;
     std::future<QImage> m_ahead; // decoding for m_aheadFor
     QSize m_aheadFor;

@@ -1,6 +1,8 @@
 // An antialiased ellipse with a one-pixel outline; outside the ellipse the parent shows through.
 #include "Shape.h"
 
+#include "toolkit/DeviceScale.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -33,6 +35,7 @@ Shape::Shape(const QColor& fill, const QColor& outline, QWidget* parent)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    scalePainterToDevice(painter, *this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_outline, 1));
     painter.setBrush(m_fill);

@@ -1,6 +1,8 @@
 // The board's string grid: cell texts, current cell and selection, mouse and keyboard, painting.
 #include "StringGrid.h"
 
+#include "toolkit/DeviceScale.h"
+
 #include "CodePage.h"
 #include "SystemColors.h"
 
@@ -218,6 +220,7 @@ void StringGrid::focusOutEvent(QFocusEvent* event)
 void StringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    scalePainterToDevice(painter, *this);
     paintFrame(painter);
     const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.setClipRect(inside);

@@ -5,24 +5,17 @@
 set -euo pipefail
 game="$1" workdir="$2" out="$3"
 mkdir -p "$out"
+. "$(cd "$(dirname "$0")" && pwd)/setup.sh"
 
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+krossword_xvfb
 
 # Waits for a mapped window with exactly this name and prints its id.
 wait_window() {
@@ -40,14 +33,14 @@ wait_window() {
 game_pid=$!
 
 menu="$(wait_window Krossword)"
-sleep 0.5
+krossword_wait_painted "$menu"
 import -window "$menu" "$out/menu.png"
 echo "$out/menu.png"
 
 # The grade label "5-sinf" of the mathematics column.
 xdotool mousemove --window "$menu" 248 214 click 1
 crossword="$(wait_window KROSSWORD)"
-sleep 0.5
+krossword_wait_painted "$crossword"
 import -window "$crossword" "$out/crossword.png"
 echo "$out/crossword.png"
 

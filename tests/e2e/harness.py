@@ -363,7 +363,8 @@ class A11y:
 class Session:
     """Xvfb, PulseAudio with one pipe sink, a D-Bus session bus and the accessibility bus, all private."""
 
-    def __init__(self, source_dir, game, artifacts):
+    def __init__(self, source_dir, game, artifacts, screen_size="1400x900"):
+        self.screen_size = screen_size
         self.source_dir = source_dir
         self.game_binary = game
         self.artifacts = artifacts
@@ -408,7 +409,7 @@ class Session:
 
     def _start_x(self):
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1400x900x24", "-nolisten", "tcp",
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen_size}x24", "-nolisten", "tcp",
                      "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -424,6 +425,16 @@ class Session:
         self.display = f":{number.decode().strip()}"
         self.env["DISPLAY"] = self.display
         self.x = xwin.Display(self.display)
+
+    def start_window_manager(self):
+        """openbox on the private display, for what only a window manager does: frames, minimising."""
+        self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def managed():
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True, timeout=5)
+            return "window id" in probe.stdout
+        wait_until("openbox to manage the display", managed, 15, interval=0.1)
 
     def _start_pulse(self):
         fifo = os.path.join(self._base, "sink.fifo")

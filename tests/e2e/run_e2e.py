@@ -167,9 +167,11 @@ class Scenario:
         game = self.game
         game.wait_label(CROSSWORD, stage.clue, True)
         expected = stage.blocked_cells()
-        return wait_until(f"the grey cells of the stage with clue {stage.clue!r}",
-                          lambda: ((seen := grey_cells(self.session.screen.grab(), game)) == expected,
-                                   sorted(seen ^ expected)), 5, interval=0.1)
+
+        def stage_grey():
+            seen = grey_cells(self.session.screen.grab(), game)
+            return seen == expected, sorted(seen ^ expected)
+        return wait_until(f"the grey cells of the stage with clue {stage.clue!r}", stage_grey, 5, interval=0.1)
 
     def shown_message(self):
         labels = self.game.labels(CROSSWORD)
@@ -242,38 +244,51 @@ def group_menu(scenario):
                     colour_count(image, game, MENU, label, RED) == 0,
                     "the grade label navy at rest", f"{colour_count(image, game, MENU, label, NAVY)} navy, "
                     f"{colour_count(image, game, MENU, label, RED)} red pixels")
+    def hovered_red():
+        image = screen.grab()
+        return (colour_count(image, game, MENU, label, RED) > 500,
+                f"{colour_count(image, game, MENU, label, NAVY)} navy pixels")
+
+    def both_red():
+        image = screen.grab()
+        return (colour_count(image, game, MENU, other, RED) > 500
+                and colour_count(image, game, MENU, label, RED) > 500, "one of them not red")
+
+    def both_navy():
+        image = screen.grab()
+        return (colour_count(image, game, MENU, label, RED) == 0 and colour_count(image, game, MENU, other, RED) == 0
+                and colour_count(image, game, MENU, label, NAVY) > 500, "red pixels remain")
+
     game.move(MENU, *centre(label))
-    wait_until("the hovered grade label to turn red",
-               lambda: (colour_count(image := screen.grab(), game, MENU, label, RED) > 500,
-                        colour_count(image, game, MENU, label, NAVY)), 5)
+    wait_until("the hovered grade label to turn red", hovered_red, 5)
     game.move(MENU, *centre(other))
-    wait_until("a second hovered label to turn red while the first stays red",
-               lambda: ((image := screen.grab()) and colour_count(image, game, MENU, other, RED) > 500
-                        and colour_count(image, game, MENU, label, RED) > 500, "one of them not red"), 5)
+    wait_until("a second hovered label to turn red while the first stays red", both_red, 5)
     game.move(MENU, *BACKGROUND_SPOT)
-    wait_until("both labels navy again over the background",
-               lambda: ((image := screen.grab()) and colour_count(image, game, MENU, label, RED) == 0
-                        and colour_count(image, game, MENU, other, RED) == 0
-                        and colour_count(image, game, MENU, label, NAVY) > 500, "red pixels remain"), 5)
+    wait_until("both labels navy again over the background", both_navy, 5)
 
     scenario.step("\"Muallif.\" shows the credits panel, the background hides it")
     panel_inner = (CREDITS_PANEL[0] + 20, CREDITS_PANEL[1] + 20, 200, 150)
     scenario.expect(colour_count(screen.grab(), game, MENU, panel_inner, TEAL) == 0, "no credits panel at start",
                     "teal pixels")
+    def panel_shown():
+        image = screen.grab()
+        teal = colour_count(image, game, MENU, panel_inner, TEAL)
+        red = colour_count(image, game, MENU, MUALLIF, RED)
+        return teal > 5000 and red > 100, f"teal {teal}, red {red}"
+
+    def panel_hidden():
+        image = screen.grab()
+        return (colour_count(image, game, MENU, panel_inner, TEAL) == 0
+                and colour_count(image, game, MENU, MUALLIF, LIME) > 100, "panel or red still there")
+
     game.move(MENU, *centre(MUALLIF))
-    wait_until("the credits panel (teal text box) to show and \"Muallif.\" to turn red",
-               lambda: ((image := screen.grab()) and colour_count(image, game, MENU, panel_inner, TEAL) > 5000
-                        and colour_count(image, game, MENU, MUALLIF, RED) > 100,
-                        f"teal {colour_count(image, game, MENU, panel_inner, TEAL)}, "
-                        f"red {colour_count(image, game, MENU, MUALLIF, RED)}"), 5)
+    wait_until("the credits panel (teal text box) to show and \"Muallif.\" to turn red", panel_shown, 5)
     game.move(MENU, *centre(YAKUNLASH))
     time.sleep(0.3)
     scenario.expect(colour_count(screen.grab(), game, MENU, panel_inner, TEAL) > 5000,
                     "the panel still shown with the pointer on the exit button", "panel gone")
     game.move(MENU, *BACKGROUND_SPOT)
-    wait_until("the credits panel to hide and \"Muallif.\" to turn lime",
-               lambda: ((image := screen.grab()) and colour_count(image, game, MENU, panel_inner, TEAL) == 0
-                        and colour_count(image, game, MENU, MUALLIF, LIME) > 100, "panel or red still there"), 5)
+    wait_until("the credits panel to hide and \"Muallif.\" to turn lime", panel_hidden, 5)
 
     scenario.step("\"Yakunlash\" ends the program with status 0")
     game.click(MENU, *centre(YAKUNLASH))

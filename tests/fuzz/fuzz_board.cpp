@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StageText stage = stageFromLines(lines);
     for (std::size_t i = 0; i < ClueCount; ++i)
         FUZZ_CHECK(stage.clues[i] == lines.line(2 * RowCount + i));
-    FUZZ_CHECK(stage.answerRows[RowCount].empty() && stage.maskRows[RowCount].empty());
     const SayingText saying = sayingFromLines(LineBuffer(text, SayingLineCount));
     FUZZ_CHECK(saying[0] == stage.answerRows[0] && saying[2] == stage.answerRows[2]);
 
@@ -101,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int before = played.SolvedCount;
         const SuccessStep next = played.countSuccess();
         FUZZ_CHECK(played.SolvedCount == before + 1);
-        FUZZ_CHECK(next.nextStage == (before < 2 ? before + 2 : 0));
+        FUZZ_CHECK(next.nextStage == (before < 2 ? std::optional(before + 2) : std::nullopt));
     }
     return 0;
 }
