@@ -1,4 +1,6 @@
-// The main program: the menu screen first, so it is the main window, then the crossword screen, hidden.
+// The main program: into the folder of sets to play, the menu screen first, so it is the main window, then
+// the crossword screen, hidden.
+#include "crossword/DataFolders.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -23,6 +25,7 @@ int main(int argc, char* argv[])
         icon.addFile(sizes.next());
     QApplication::setWindowIcon(icon);
     ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
+    DataFolders::enterPlayFolder();
 
     const auto menu = std::make_unique<TForm2>();
     Form2 = menu.get();

@@ -1,5 +1,5 @@
-# Installation: the game, the set checker, the game's working folder with the sets and cues, the menu entry,
-# the icon, the AppStream metainfo and the teachers' guide; then the package built from them.
+# Installation: the game, the set checker, the editor and the worksheet print, the shipped sets and cues, the
+# menu entries, the icon, the AppStream metainfo and the teachers' guide; then the package built from them.
 include(GNUInstallDirs)
 
 set(KROSSWORD_HOMEPAGE "https://example.org/krossword" CACHE STRING
@@ -7,21 +7,23 @@ set(KROSSWORD_HOMEPAGE "https://example.org/krossword" CACHE STRING
 set(KROSSWORD_APP_ID org.krossword.Krossword)
 set(KROSSWORD_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
-install(TARGETS krossword krossword-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS krossword krossword-check krossword-print krossword-editor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The game reads savollar/ and sound/ below its working directory, which the menu entry sets to this folder.
+# The shipped sets and cues. The game finds them from its own folder when it is started anywhere else than
+# in a folder of sets and the user has no sets of their own.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/savollar ${PROJECT_SOURCE_DIR}/data/sound
         DESTINATION ${CMAKE_INSTALL_DATADIR}/krossword)
 
 # The menu entry names absolute paths, so it is written at install time, when the prefix is known
 # (cpack installs below its own prefix, not the one the build was configured with).
 set(KROSSWORD_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.desktop)
+set(KROSSWORD_EDITOR_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.Editor.desktop)
 install(CODE "
   set(KROSSWORD_BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  set(KROSSWORD_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/krossword\")
   configure_file(\"${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.desktop.in\" \"${KROSSWORD_DESKTOP_FILE}\" @ONLY)
+  configure_file(\"${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.Editor.desktop.in\" \"${KROSSWORD_EDITOR_DESKTOP_FILE}\" @ONLY)
 ")
-install(FILES ${KROSSWORD_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KROSSWORD_DESKTOP_FILE} ${KROSSWORD_EDITOR_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 configure_file(${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.metainfo.xml @ONLY)

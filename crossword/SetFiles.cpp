@@ -1,4 +1,4 @@
-// Reading the puzzle set files: set-folder paths, whole files split into lines, the file-open error.
+// The puzzle set files: set-folder paths, whole files split into lines, the file-open error; writing a file.
 #include "SetFiles.h"
 
 #include <cerrno>
@@ -97,6 +97,87 @@ LineBuffer loadLines(const std::string& relativePath, std::size_t maxLines)
     }
     text.resize(filled);
     return LineBuffer(text, maxLines);
+}
+
+std::string setFileText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+namespace {
+
+[[noreturn]] void failToWrite(const std::string& path, int error)
+{
+    throw FileWriteError("Faylni yozib bo'lmadi: \"" + path + "\". " + std::strerror(error));
+}
+
+// The temporary file, removed again unless it was renamed into place.
+struct TemporaryFile {
+    std::string path;
+    Descriptor file{-1};
+    bool kept = false;
+    ~TemporaryFile()
+    {
+        if (!kept && !path.empty())
+            ::unlink(path.c_str());
+    }
+};
+
+} // namespace
+
+void writeSetFile(const std::string& path, const std::vector<std::string>& lines)
+{
+    const std::string text = setFileText(lines);
+    const std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+
+    TemporaryFile temporary;
+    std::string pattern = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
+    temporary.file.fd = ::mkstemp(pattern.data());
+    if (temporary.file.fd < 0)
+        failToWrite(path, errno);
+    temporary.path = pattern;
+
+    // The new file gets the old one's permissions; a new file the ones the user's umask allows.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(temporary.file.fd, mode) != 0)
+        failToWrite(path, errno);
+
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t put = ::write(temporary.file.fd, text.data() + written, text.size() - written);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            failToWrite(path, errno);
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    if (::fsync(temporary.file.fd) != 0)
+        failToWrite(path, errno);
+    const int fd = temporary.file.fd;
+    temporary.file.fd = -1;
+    if (::close(fd) != 0)
+        failToWrite(path, errno);
+    if (::rename(temporary.path.c_str(), path.c_str()) != 0)
+        failToWrite(path, errno);
+    temporary.kept = true;
+
+    // The rename itself reaches the disk once the folder is flushed.
+    Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.fd >= 0)
+        ::fsync(directory.fd);
 }
 
 } // namespace krossword

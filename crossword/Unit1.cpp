@@ -1,6 +1,7 @@
 // TForm1: the crossword screen, its controls and the handlers that play a stage on it.
 #include "Unit1.h"
 
+#include "crossword/BoardLook.h"
 #include "crossword/BoardSpeech.h"
 #include "crossword/Feedback.h"
 #include "crossword/Layout.h"
@@ -109,10 +110,7 @@ void TForm1::createControls()
 
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
     StringGrid1->setGeometry(layout::StringGrid1);
-    StringGrid1->setFont(Fonts::font(layout::GridFont));
-    QPalette board = StringGrid1->palette();
-    board.setColor(QPalette::Text, QColor(255, 0, 0));
-    StringGrid1->setPalette(board);
+    BoardLook::dress(*StringGrid1);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
     StringGrid1->setCellTextHook([this](int col, int row) { return m_board.cell(col, row); });
@@ -262,11 +260,7 @@ void TForm1::StringGrid1Click()
 
 void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas)
 {
-    if (m_board.cell(col, row) != "#")
-        return;
-    canvas.setBrush(SystemColors::Gray);
-    canvas.setPen(QColor(0, 0, 0));
-    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+    BoardLook::drawCell(*StringGrid1, col, row, rect, canvas);
 }
 
 void TForm1::Image2MouseMove()

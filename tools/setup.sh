@@ -17,6 +17,7 @@ KROSSWORD_TEST_PACKAGES=(
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream dpkg-dev file
   openbox x11-xkb-utils
+  poppler-utils
 )
 
 # Installed means installed: a package removed with its configuration left behind is not.

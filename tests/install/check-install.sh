@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop and a teacher find there: the game,
-# the checker, the working folder named by the menu entry, valid menu entry and metainfo, every icon size.
+# the checker, the shipped sets and cues, valid menu entry and metainfo, every icon size.
 # Usage: check-install.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for path in bin/krossword bin/krossword-check share/metainfo/$app.metainfo.xml \
+for path in bin/krossword bin/krossword-check bin/krossword-print bin/krossword-editor share/metainfo/$app.metainfo.xml \
             share/icons/hicolor/scalable/apps/$app.svg share/doc/krossword/copyright \
             share/doc/krossword/README.md; do
   [ -f "$prefix/$path" ] || fail "$path is not installed"
@@ -28,16 +28,24 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" \
   || fail "appstreamcli validate rejects the metainfo"
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree rejects the installed tree"
 
+editor_desktop="$prefix/share/applications/$app.Editor.desktop"
+[ -f "$editor_desktop" ] || fail "the editor's menu entry is not installed"
+report="$(desktop-file-validate "$editor_desktop" 2>&1)" || fail "desktop-file-validate: $report"
+if grep -E ': (error|warning):' <<<"$report"; then fail "desktop-file-validate complains of the editor's entry"; fi
+[ "$(sed -n 's/^Name=//p' "$editor_desktop")" = "Krossword muharriri" ] || fail "the editor's entry is not named Krossword muharriri"
+grep -qx "Exec=$prefix/bin/krossword-editor %f" "$editor_desktop" || fail "the editor's entry does not start $prefix/bin/krossword-editor"
+
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$prefix/bin/krossword" ] || fail "Exec=$(entry Exec), expected $prefix/bin/krossword"
-[ "$(entry Path)" = "$prefix/share/krossword" ] || fail "Path=$(entry Path), expected $prefix/share/krossword"
+# The game finds its sets itself, wherever it is started from: the entry sets no working folder.
+[ -z "$(entry Path)" ] || fail "Path=$(entry Path): the menu entry should not set a working folder"
 [ "$(entry Icon)" = "$app" ] || fail "Icon=$(entry Icon), expected $app"
 grep -qx 'Categories=.*Game;.*' "$desktop" && grep -qx 'Categories=.*Education;.*' "$desktop" \
   || fail "the categories lack Game or Education: $(entry Categories)"
 [ -n "$(entry 'Name\[uz\]')" ] && [ -n "$(entry 'Comment\[uz\]')" ] || fail "no Uzbek name or comment"
 
-# The working folder holds what the game reads: nine sets and the four cues, with their exact names.
-cd "$(entry Path)"
+# The installed data folder holds what the game reads: nine sets and the four cues, with their exact names.
+cd "$prefix/share/krossword"
 for subject in 1 2 3; do
   for grade in 5 6 7; do
     for file in krs1.txt krs2.txt krs3.txt hikmat.txt; do
@@ -51,6 +59,8 @@ done
 # The installed checker passes the installed sets, run the way a teacher runs it: from that folder.
 QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-check" --strict >/dev/null \
   || fail "krossword-check --strict fails on the installed sets"
+QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-print" savollar/1/5 -o "$work/worksheets.pdf" \
+  && [ "$(head -c 5 "$work/worksheets.pdf")" = "%PDF-" ] || fail "krossword-print makes no PDF of an installed set"
 
 for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"

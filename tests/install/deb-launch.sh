@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a fresh folder with dpkg -x, and starts the unpacked game
-# the way the desktop's menu does: the entry's Exec from its Path (both moved into the unpacked tree),
-# on a private X server, until the menu window "Krossword" is mapped.
+# the way the desktop's menu does: the entry's Exec (moved into the unpacked tree) from a folder without
+# sets and for a user without sets of their own, on a private X server, until the menu window "Krossword"
+# is mapped: the game finds the shipped sets from its own folder.
 # Usage: deb-launch.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -36,10 +37,9 @@ dpkg -x "$deb" "$root"
 desktop="$root/usr/share/applications/org.krossword.Krossword.desktop"
 [ -f "$desktop" ] || fail "the package has no menu entry"
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
-path_line="$(sed -n 's/^Path=//p' "$desktop")"
 [ "$exec_line" = /usr/bin/krossword ] || fail "Exec=$exec_line, expected /usr/bin/krossword"
-[ "$path_line" = /usr/share/krossword ] || fail "Path=$path_line, expected /usr/share/krossword"
-[ -x "$root$exec_line" ] && [ -d "$root$path_line/savollar" ] || fail "Exec or Path missing from the package"
+! grep -q '^Path=' "$desktop" || fail "the menu entry sets a working folder"
+[ -x "$root$exec_line" ] && [ -d "$root/usr/share/krossword/savollar" ] || fail "the game or its sets are missing"
 if readelf -S "$root$exec_line" | grep -q '\.debug_info'; then fail "the packaged game is not stripped"; fi
 
 fifo="$work/display"
@@ -53,7 +53,9 @@ mkdir -m 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 unset WAYLAND_DISPLAY PULSE_SERVER
 
-(cd "$root$path_line" && exec "$root$exec_line") >"$work/game.log" 2>&1 &
+mkdir "$work/home" "$work/elsewhere"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
+(cd "$work/elsewhere" && exec "$root$exec_line") >"$work/game.log" 2>&1 &
 game_pid=$!
 started=$SECONDS
 # xdotool matches names without regard to case, and the error box is titled "krossword": compare exactly.
@@ -69,8 +71,8 @@ until grep -qx 'Krossword' <<<"$names"; do
   [ $((SECONDS - started)) -lt 20 ] || { cat "$work/game.log" >&2; fail "no menu window within 20 s; shown: $names"; }
   sleep 0.1
   names="$(shown_names)"
-  ! grep -qx 'krossword' <<<"$names" || fail "an error box is shown: the working folder lacks a set"
+  ! grep -qx 'krossword' <<<"$names" || fail "an error box is shown: the shipped sets were not found"
 done
-# An error box (a set missing from the working folder) would be a second window.
+# An error box (the shipped sets not found) would be a second window.
 [ "$names" = Krossword ] || fail "shown windows: $(tr '\n' ',' <<<"$names") expected the menu alone"
-echo "menu window mapped $((SECONDS - started)) s after the start from $path_line"
+echo "menu window mapped $((SECONDS - started)) s after the start from a folder without sets"

@@ -1,0 +1,15 @@
+// Where the game's sets live on this machine: the teacher's own sets and the installed ones.
+#pragma once
+
+#include <QString>
+
+namespace DataFolders {
+// The user's data folder for the game (for example ~/.local/share/krossword), whether it exists or not.
+// The same for the game and the editor, whatever the program file is called.
+QString teacherFolder();
+// The shipped savollar/ and sound/ below the install prefix, found from the program file's own folder so
+// that a moved or unpacked tree works too.
+QString installedFolder();
+// Makes the chosen play folder the working directory, where the game's fixed relative paths start.
+void enterPlayFolder();
+} // namespace DataFolders

@@ -1,0 +1,92 @@
+// krossword-editor's window: a page per crossword with its seven words and clues beside the board as the
+// pupil will see it, a page for the saying, the checker's findings, saving, printing and a trial run.
+#pragma once
+
+#include "SetDraft.h"
+#include "Worksheet.h"
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <array>
+#include <map>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class StringGrid;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+
+    // Reads a set folder into the pages; what was damaged in its files is listed with the findings.
+    void openFolder(const QString& setFolder);
+    bool save();
+
+    // Everything the fields hold, for undo and redo.
+    struct Snapshot {
+        std::array<QString, 2 * krossword::StageCount * krossword::RowCount + krossword::SayingLineCount> texts;
+        krossword::SetDraft draft;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct StagePage {
+        std::array<QLineEdit*, krossword::RowCount> words{};
+        std::array<QLineEdit*, krossword::RowCount> clues{};
+        std::array<QLabel*, krossword::RowCount> wordProblems{};
+        // The cells as the pupil sees them at the start, which the preview grid shows.
+        krossword::Board cells;
+        StringGrid* board = nullptr;
+        QPushButton* propose = nullptr;
+    };
+
+    void createPages();
+    void createActions();
+    QWidget* createStagePage(int stage);
+    QWidget* createSayingPage();
+    std::vector<QLineEdit*> allFields() const;
+
+    void fieldEdited(QLineEdit* field);
+    // Takes what a field holds into the draft; false with the field's problem where it cannot.
+    bool takeField(QLineEdit* field);
+    void toggleGiven(int stage, int col, int row);
+    void proposeGiven(int stage);
+    void record(const Snapshot& before, int mergeKey);
+    void refresh();
+    void refreshBoard(int stage);
+    void runChecker();
+    void showFindings(const std::vector<std::pair<QString, QWidget*>>& checkerFindings);
+    void openDialog();
+    void print();
+    void tryInGame();
+    bool settleUnsaved();
+    QWidget* fieldFor(const std::string& fileName, int line) const;
+
+    QString m_folder;
+    krossword::SetTitle m_title;
+    krossword::SetDraft m_draft;
+    std::map<QLineEdit*, QString> m_problems;
+    QStringList m_readProblems;
+    // The fields' texts as the last refresh left them: the state before the next edit.
+    std::array<QString, 2 * krossword::StageCount * krossword::RowCount + krossword::SayingLineCount> m_lastTexts;
+
+    QTabWidget* m_pages = nullptr;
+    std::array<StagePage, krossword::StageCount> m_stages;
+    std::array<QLineEdit*, krossword::SayingLineCount> m_saying{};
+    QListWidget* m_findings = nullptr;
+    QUndoStack m_undo;
+    QTimer m_checkLater;
+    QTemporaryDir m_checkFolder;
+};

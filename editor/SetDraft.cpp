@@ -1,0 +1,184 @@
+// A puzzle set as the editor holds it, read with the game's reader and written in the game's format.
+#include "SetDraft.h"
+
+#include "WordRules.h"
+
+#include "toolkit/CodePage.h"
+
+#include <QStringDecoder>
+
+#include <fstream>
+#include <iterator>
+
+namespace krossword {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+QString place(const std::string& fileName, std::size_t line)
+{
+    return QStringLiteral("%1, %2-qator: ").arg(QString::fromStdString(fileName)).arg(line + 1);
+}
+
+bool hasHighBytes(const std::string& line)
+{
+    for (const char byte : line)
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return true;
+    return false;
+}
+
+// The letters a UTF-8 line spells, where it is UTF-8 and Windows-1252 holds them all.
+std::optional<std::string> fromUtf8(const std::string& line)
+{
+    if (!hasHighBytes(line))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(line.data(), qsizetype(line.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    Typed bytes = lineFromTyped(text);
+    if (!bytes.problem.isEmpty())
+        return std::nullopt;
+    return std::move(bytes.bytes);
+}
+
+// The first `wanted` lines of a set file, as Windows-1252 text, with what had to be done to read them.
+std::vector<std::string> readLines(const std::string& setFolder, const std::string& fileName, std::size_t wanted,
+                                   QStringList& problems)
+{
+    std::vector<std::string> lines(wanted);
+    LineBuffer buffer;
+    try {
+        buffer = loadLines(setFilePath(setFolder, fileName));
+    } catch (const FileOpenError& error) {
+        problems << QStringLiteral("%1: faylni ochib bo'lmadi, bo'sh deb olindi (%2)")
+                        .arg(QString::fromStdString(fileName), QString::fromLocal8Bit(error.what()));
+        return lines;
+    }
+    for (std::size_t i = 0; i < wanted; ++i)
+        lines[i] = buffer.line(i);
+
+    if (lines[0].starts_with(ByteOrderMark)) {
+        lines[0].erase(0, ByteOrderMark.size());
+        problems << place(fileName, 0) + QStringLiteral("fayl boshidagi BOM (EF BB BF) olib tashlandi");
+    }
+    for (std::size_t i = 0; i < wanted; ++i) {
+        if (const std::optional<std::string> letters = fromUtf8(lines[i])) {
+            lines[i] = *letters;
+            problems << place(fileName, i) + QStringLiteral("UTF-8 da yozilgan, Windows-1252 harflariga o'girildi");
+        }
+    }
+    if (buffer.lineCount() < wanted)
+        problems << QStringLiteral("%1: faylda %2 ta emas, %3 ta qator bor: qolganlari bo'sh deb olindi")
+                        .arg(QString::fromStdString(fileName))
+                        .arg(wanted)
+                        .arg(buffer.lineCount());
+    for (std::size_t i = wanted; i < buffer.lineCount(); ++i) {
+        if (!buffer.line(i).empty()) {
+            problems << QStringLiteral("%1: %2-qatordan keyingi qatorlarni o'yin o'qimaydi, ular saqlanmaydi")
+                            .arg(QString::fromStdString(fileName))
+                            .arg(wanted);
+            break;
+        }
+    }
+    return lines;
+}
+
+QString quoted(const std::string& bytes)
+{
+    return QLatin1Char('"') + CodePage::toUnicode(bytes) + QLatin1Char('"');
+}
+
+StageDraft draftFromLines(const std::vector<std::string>& lines, const std::string& fileName, QStringList& problems)
+{
+    StageDraft stage;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(RowCount); ++r) {
+        const std::string& answers = lines[r];
+        const std::string& mask = lines[RowCount + r];
+        WordRow& row = stage.rows[r];
+
+        for (std::size_t col = 1; col < answers.size() && col < static_cast<std::size_t>(ColCount); ++col) {
+            if (answers[col] == '#')
+                break;
+            row.word += answers[col];
+        }
+        std::vector<int> unknownMarks;
+        for (std::size_t i = 0; i < row.word.size(); ++i) {
+            const char mark = i + 1 < mask.size() ? mask[i + 1] : '0';
+            if (mark != '0' && mark != '1')
+                unknownMarks.push_back(static_cast<int>(i) + 2);
+            row.given += mark == '1' ? '1' : '0';
+        }
+        row.given = fittedGiven(row.word, row.given);
+        row.clue = lines[2 * RowCount + r];
+
+        const std::string shownAnswers = answerRow(static_cast<int>(r), row.word);
+        if (shownAnswers != answers && !answers.empty())
+            problems << place(fileName, r) + QStringLiteral("%1 o'rniga %2 olindi").arg(quoted(answers), quoted(shownAnswers));
+        const std::string shownMask = maskRow(row.given);
+        if (shownMask != mask && !mask.empty())
+            problems << place(fileName, RowCount + r)
+                    + QStringLiteral("%1 o'rniga %2 olindi").arg(quoted(mask), quoted(shownMask));
+        for (const int position : unknownMarks)
+            problems << place(fileName, RowCount + r)
+                    + QStringLiteral("%1-belgi '0' ham, '1' ham emas: ochiq katak deb olindi").arg(position);
+    }
+    return stage;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeIfChanged(const std::string& path, const std::vector<std::string>& lines)
+{
+    if (fileBytes(path) != setFileText(lines))
+        writeSetFile(path, lines);
+}
+
+} // namespace
+
+SetReading readSet(const std::string& setFolder)
+{
+    SetReading reading;
+    for (int stage = 0; stage < StageCount; ++stage) {
+        const std::string fileName = stageFileName(stage + 1);
+        const std::vector<std::string> lines = readLines(setFolder, fileName, StageLineCount, reading.problems);
+        reading.draft.stages[static_cast<std::size_t>(stage)] = draftFromLines(lines, fileName, reading.problems);
+    }
+    const std::vector<std::string> saying = readLines(setFolder, SayingFileName, SayingLineCount, reading.problems);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(SayingLineCount); ++i)
+        reading.draft.saying[i] = saying[i];
+    return reading;
+}
+
+std::vector<std::string> stageLines(const StageDraft& stage)
+{
+    std::vector<std::string> lines;
+    for (int r = 0; r < RowCount; ++r)
+        lines.push_back(answerRow(r, stage.rows[static_cast<std::size_t>(r)].word));
+    for (const WordRow& row : stage.rows)
+        lines.push_back(maskRow(fittedGiven(row.word, row.given)));
+    for (const WordRow& row : stage.rows)
+        lines.push_back(row.clue);
+    return lines;
+}
+
+std::vector<std::string> sayingLines(const SayingText& saying)
+{
+    return {saying.begin(), saying.end()};
+}
+
+void saveSet(const std::string& setFolder, const SetDraft& draft)
+{
+    for (int stage = 0; stage < StageCount; ++stage)
+        writeIfChanged(setFilePath(setFolder, stageFileName(stage + 1)),
+                       stageLines(draft.stages[static_cast<std::size_t>(stage)]));
+    writeIfChanged(setFilePath(setFolder, SayingFileName), sayingLines(draft.saying));
+}
+
+} // namespace krossword

@@ -1,0 +1,56 @@
+// A puzzle set as the editor holds it: seven words with their given cells and clues a stage, and the
+// saying; read from a set folder with the game's reader and written back in the game's format.
+#pragma once
+
+#include "crossword/Board.h"
+
+#include <QStringList>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace krossword {
+
+inline constexpr int StageCount = 3;
+
+// One board row: its word (Windows-1252 bytes, a cell each), which of its cells are given ('1') or
+// open ('0'), and its clue.
+struct WordRow {
+    std::string word;
+    std::string given;
+    std::string clue;
+    bool operator==(const WordRow&) const = default;
+};
+
+struct StageDraft {
+    std::array<WordRow, RowCount> rows;
+    bool operator==(const StageDraft&) const = default;
+};
+
+struct SetDraft {
+    std::array<StageDraft, StageCount> stages;
+    SayingText saying;
+    bool operator==(const SetDraft&) const = default;
+};
+
+// What could be read of a set folder, and every place where the files were not in the game's format.
+struct SetReading {
+    SetDraft draft;
+    QStringList problems; // "krs2.txt, 3-qator: ..." in Uzbek; empty for a set in order
+};
+
+// Reads the four files with the game's reader. Damaged files give what can be read: a byte-order mark
+// is dropped, UTF-8 text is taken as the letters it spells, missing lines are empty, rows are cut to the
+// board; each such change is listed. Nothing is written.
+SetReading readSet(const std::string& setFolder);
+
+// The 21 lines of a stage file and the 3 of the saying, as the game reads them.
+std::vector<std::string> stageLines(const StageDraft& stage);
+std::vector<std::string> sayingLines(const SayingText& saying);
+
+// Writes the four files of the set (each one only where its bytes change), each whole or not at all.
+// Throws FileWriteError at the first file that cannot be written.
+void saveSet(const std::string& setFolder, const SetDraft& draft);
+
+} // namespace krossword

@@ -1,0 +1,72 @@
+// The teacher's own copy of the sets, made on first use.
+#include "TeacherFolder.h"
+
+#include "crossword/DataFolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TeacherFolder {
+
+namespace {
+
+bool holdsSets(const QString& folder)
+{
+    return QFileInfo(folder + QStringLiteral("/savollar")).isDir();
+}
+
+// Copies a folder tree beside its destination first and renames it into place, so that an interrupted
+// copy never looks like a whole one.
+bool copyTree(const QString& from, const QString& to, QString& problem)
+{
+    const QString partial = to + QStringLiteral(".yarim");
+    QDir(partial).removeRecursively();
+    QDirIterator entries(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    bool ok = QDir().mkpath(partial);
+    while (ok && entries.hasNext()) {
+        const QString source = entries.next();
+        const QString target = partial + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        ok = entries.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(source, target);
+        if (ok && !entries.fileInfo().isDir())
+            ok = QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (!ok)
+            problem = QStringLiteral("Nusxa ko'chirib bo'lmadi: %1 -> %2").arg(source, target);
+    }
+    if (ok && !QDir().rename(partial, to)) {
+        ok = false;
+        problem = QStringLiteral("Papkani joyiga qo'yib bo'lmadi: %1").arg(to);
+    }
+    if (!ok)
+        QDir(partial).removeRecursively();
+    return ok;
+}
+
+} // namespace
+
+QString prepare(QString& problem)
+{
+    const QString teacher = DataFolders::teacherFolder();
+    if (!holdsSets(teacher)) {
+        QString shipped = DataFolders::installedFolder();
+        if (!holdsSets(shipped))
+            shipped = QDir::currentPath();
+        if (!holdsSets(shipped)) {
+            problem = QStringLiteral("O'yin bilan kelgan to'plamlar topilmadi (%1)").arg(DataFolders::installedFolder());
+            return {};
+        }
+        if (!QDir().mkpath(teacher)) {
+            problem = QStringLiteral("Papka yaratib bo'lmadi: %1").arg(teacher);
+            return {};
+        }
+        if (!copyTree(shipped + QStringLiteral("/savollar"), teacher + QStringLiteral("/savollar"), problem))
+            return {};
+        if (!QFileInfo(teacher + QStringLiteral("/sound")).exists() && QFileInfo(shipped + QStringLiteral("/sound")).isDir()
+            && !copyTree(shipped + QStringLiteral("/sound"), teacher + QStringLiteral("/sound"), problem))
+            return {};
+    }
+    return teacher + QStringLiteral("/savollar/1/5");
+}
+
+} // namespace TeacherFolder

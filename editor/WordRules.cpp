@@ -1,0 +1,106 @@
+// How the editor turns a typed word into a board row.
+#include "WordRules.h"
+
+#include "toolkit/CodePage.h"
+
+namespace krossword {
+
+namespace {
+
+bool apostropheMark(QChar typed)
+{
+    const char16_t code = typed.unicode();
+    return code == u'\'' || code == u'`' || code == 0x02BB || code == 0x02BC || code == 0x2018 || code == 0x2019;
+}
+
+QString missingFromCodePage(const QString& character, char32_t code)
+{
+    return QStringLiteral("\"%1\" belgisini (U+%2) Windows-1252 kodlashi saqlay olmaydi: boshqa belgi yozing")
+        .arg(character, QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+} // namespace
+
+Typed lineFromTyped(const QString& typed)
+{
+    Typed result;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar character = typed.at(i);
+        if (character.isHighSurrogate() && i + 1 < typed.size()) {
+            result.problem = missingFromCodePage(typed.mid(i, 2), QChar::surrogateToUcs4(character, typed.at(i + 1)));
+            return result;
+        }
+        const std::optional<unsigned char> byte = CodePage::fromTyped(character);
+        if (!byte || *byte < 0x20 || *byte == 0x7F) {
+            result.problem = missingFromCodePage(QString(character), character.unicode());
+            return result;
+        }
+        result.bytes += static_cast<char>(*byte);
+    }
+    return result;
+}
+
+Typed wordFromTyped(const QString& typed)
+{
+    QString cells;
+    for (const QChar character : typed.trimmed()) {
+        if (character.isSpace())
+            return {{}, QStringLiteral("So'zda bo'sh joy bo'lmaydi: har katakka bitta harf")};
+        if (character == u'#')
+            return {{}, QStringLiteral("'#' kulrang katak belgisi, so'zda bo'lmaydi")};
+        cells += apostropheMark(character) ? QChar(u'\'') : character;
+    }
+    Typed result = lineFromTyped(cells);
+    if (result.problem.isEmpty() && result.bytes.size() > static_cast<std::size_t>(MaxWordCells))
+        result.problem = QStringLiteral("So'z %1 katak: bir qatorga ko'pi bilan %2 katak sig'adi")
+                             .arg(result.bytes.size())
+                             .arg(MaxWordCells);
+    return result;
+}
+
+bool alwaysGiven(char cell)
+{
+    if (cell == '\'')
+        return true;
+    return CodePage::toUnicode(std::string_view(&cell, 1)).at(0).isUpper();
+}
+
+std::string proposedGiven(const std::string& word, int grade)
+{
+    const std::size_t cells = word.size();
+    std::string given(cells, '0');
+    const auto give = [&](std::size_t index) {
+        if (index < cells)
+            given[index] = '1';
+    };
+    if ((grade == 5 && cells >= 5) || (grade == 6 && cells >= 6) || (grade == 7 && cells >= 8))
+        give(0);
+    if (grade == 5 && cells >= 7)
+        give(cells / 2);
+    return fittedGiven(word, given);
+}
+
+std::string fittedGiven(const std::string& word, const std::string& given)
+{
+    std::string fitted(word.size(), '0');
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if ((i < given.size() && given[i] == '1') || alwaysGiven(word[i]))
+            fitted[i] = '1';
+    return fitted;
+}
+
+std::string answerRow(int row, const std::string& word)
+{
+    std::string text = std::to_string(row + 1) + word;
+    text.resize(static_cast<std::size_t>(ColCount), '#');
+    return text;
+}
+
+std::string maskRow(const std::string& given)
+{
+    std::string text = "1" + given;
+    text.resize(static_cast<std::size_t>(ColCount), '1');
+    return text;
+}
+
+} // namespace krossword

@@ -1,0 +1,401 @@
+// The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
+#include "editor/SetDraft.h"
+#include "editor/WordRules.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace krossword;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList leftovers(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A stage file in order: 3-letter words "abc", all open, clues "c1".."c7".
+QByteArray cleanStage()
+{
+    QByteArray text;
+    for (int r = 1; r <= 7; ++r)
+        text += QByteArray::number(r) + "abc######\r\n";
+    for (int r = 1; r <= 7; ++r)
+        text += "1000111111\r\n";
+    for (int r = 1; r <= 7; ++r)
+        text += "c" + QByteArray::number(r) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class TestSetDraft : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedWord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("cells");
+        QTest::addColumn<QString>("problem"); // a part of the message; empty: accepted
+
+        QTest::newRow("plain word") << "buxoro" << QByteArray("buxoro") << "";
+        QTest::newRow("spaces around dropped") << "  xiva " << QByteArray("xiva") << "";
+        QTest::newRow("o with turned comma") << QStringLiteral("toʻrt") << QByteArray("to'rt") << "";
+        QTest::newRow("g with modifier apostrophe") << QStringLiteral("togʼ") << QByteArray("tog'") << "";
+        QTest::newRow("left quote") << QStringLiteral("o‘n") << QByteArray("o'n") << "";
+        QTest::newRow("right quote") << QStringLiteral("g’isht") << QByteArray("g'isht") << "";
+        QTest::newRow("grave accent") << "so`z" << QByteArray("so'z") << "";
+        QTest::newRow("ASCII apostrophe") << "qal'a" << QByteArray("qal'a") << "";
+        QTest::newRow("name with capital") << "Toshkent" << QByteArray("Toshkent") << "";
+        QTest::newRow("Latin-1 letter") << QStringLiteral("café") << QByteArray("caf\xE9") << "";
+        QTest::newRow("nine cells") << "samarqand" << QByteArray("samarqand") << "";
+        QTest::newRow("nine with apostrophe") << QStringLiteral("o'zbekcha") << QByteArray("o'zbekcha") << "";
+        QTest::newRow("ten cells refused") << "matematika" << QByteArray() << "10 katak";
+        QTest::newRow("apostrophe makes ten") << QStringLiteral("qoʻshiqchi") << QByteArray() << "10 katak";
+        QTest::newRow("space inside") << "ona tili" << QByteArray() << "bo'sh joy";
+        QTest::newRow("hash") << "ab#c" << QByteArray() << "'#'";
+        QTest::newRow("Cyrillic letter named") << QStringLiteral("шахар") << QByteArray() << QStringLiteral("\"ш\" belgisini (U+0448)");
+        QTest::newRow("emoji named") << QStringLiteral("ok😀") << QByteArray() << QStringLiteral("\"😀\" belgisini (U+1F600)");
+        QTest::newRow("empty word") << "" << QByteArray() << "";
+    }
+    void typedWord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, cells);
+        QFETCH(QString, problem);
+        const Typed word = wordFromTyped(typed);
+        if (problem.isEmpty()) {
+            QCOMPARE(word.problem, QString());
+            QCOMPARE(QByteArray::fromStdString(word.bytes), cells);
+        } else {
+            QVERIFY2(word.problem.contains(problem), qPrintable(word.problem));
+        }
+    }
+
+    void clueRefusesWhatTheCodePageLacks()
+    {
+        QCOMPARE(QByteArray::fromStdString(lineFromTyped(QStringLiteral("Oʻzbekiston poytaxti – “Toshkent”")).bytes),
+                 QByteArray("O'zbekiston poytaxti \x96 \x93Toshkent\x94"));
+        const Typed refused = lineFromTyped(QStringLiteral("Şahar"));
+        QVERIFY(refused.problem.startsWith(QStringLiteral("\"Ş\" belgisini (U+015E) Windows-1252")));
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("answers");
+        QTest::addColumn<QByteArray>("mask");
+
+        QTest::newRow("short word") << 2 << QByteArray("buxoro") << QByteArray("100000") << QByteArray("3buxoro###")
+                                    << QByteArray("1100000111");
+        QTest::newRow("nine cells, no padding") << 1 << QByteArray("samarqand") << QByteArray("100010000")
+                                                << QByteArray("2samarqand") << QByteArray("1100010000");
+        QTest::newRow("apostrophe always given") << 0 << QByteArray("to'rt") << QByteArray("00000")
+                                                 << QByteArray("1to'rt####") << QByteArray("1001001111");
+        QTest::newRow("capital always given") << 6 << QByteArray("Nukus") << QByteArray("00000")
+                                              << QByteArray("7Nukus####") << QByteArray("1100001111");
+        QTest::newRow("empty row all blocked") << 3 << QByteArray() << QByteArray() << QByteArray("4#########")
+                                               << QByteArray("1111111111");
+        QTest::newRow("marks longer than the word cut") << 4 << QByteArray("ot") << QByteArray("0111")
+                                                        << QByteArray("5ot#######") << QByteArray("1011111111");
+    }
+    void rows()
+    {
+        QFETCH(int, row);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, answers);
+        QFETCH(QByteArray, mask);
+        QCOMPARE(QByteArray::fromStdString(answerRow(row, word.toStdString())), answers);
+        QCOMPARE(QByteArray::fromStdString(maskRow(fittedGiven(word.toStdString(), given.toStdString()))), mask);
+    }
+
+    void proposed_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("given");
+
+        QTest::newRow("5: four letters, none") << 5 << QByteArray("uchi") << QByteArray("0000");
+        QTest::newRow("5: five, the first") << 5 << QByteArray("nukus") << QByteArray("10000");
+        QTest::newRow("5: six, the first") << 5 << QByteArray("termiz") << QByteArray("100000");
+        QTest::newRow("5: seven, first and middle") << 5 << QByteArray("bo'luvchi") << QByteArray("101010000");
+        QTest::newRow("5: eight, middle index 4") << 5 << QByteArray("toshkent") << QByteArray("10001000");
+        QTest::newRow("5: nine, middle index 4") << 5 << QByteArray("samarqand") << QByteArray("100010000");
+        QTest::newRow("6: five, none") << 6 << QByteArray("kasrs") << QByteArray("00000");
+        QTest::newRow("6: six, the first") << 6 << QByteArray("foizli") << QByteArray("100000");
+        QTest::newRow("6: nine, the first only") << 6 << QByteArray("koordinat") << QByteArray("100000000");
+        QTest::newRow("7: seven, none") << 7 << QByteArray("tenglik") << QByteArray("0000000");
+        QTest::newRow("7: eight, the first") << 7 << QByteArray("funksiya") << QByteArray("10000000");
+        QTest::newRow("7: apostrophe besides") << 7 << QByteArray("to'g'ri") << QByteArray("0010100");
+        QTest::newRow("capital besides the rule") << 6 << QByteArray("Amir") << QByteArray("1000");
+        QTest::newRow("empty word") << 5 << QByteArray() << QByteArray();
+    }
+    void proposed()
+    {
+        QFETCH(int, grade);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, given);
+        QCOMPARE(QByteArray::fromStdString(proposedGiven(word.toStdString(), grade)), given);
+    }
+
+    // The shipped sets give at least what the rule proposes (a few rows give a first letter besides, to
+    // tell a word from a look-alike); none gives less.
+    void shippedSetsGiveWhatIsProposed()
+    {
+        int rows = 0, same = 0;
+        for (int subject = 1; subject <= 3; ++subject) {
+            for (int grade = 5; grade <= 7; ++grade) {
+                const SetReading reading = readSet(std::string(DATA_DIR "/") + setFolderFor(subject, grade));
+                for (const StageDraft& stage : reading.draft.stages) {
+                    for (const WordRow& row : stage.rows) {
+                        const std::string proposal = proposedGiven(row.word, grade);
+                        QCOMPARE(proposal.size(), row.given.size());
+                        for (std::size_t i = 0; i < proposal.size(); ++i)
+                            QVERIFY2(proposal[i] == '0' || row.given[i] == '1',
+                                     qPrintable(QString::fromStdString(row.word + " " + row.given)));
+                        ++rows;
+                        same += proposal == row.given;
+                    }
+                }
+            }
+        }
+        QCOMPARE(rows, 189);
+        QVERIFY2(same >= rows * 9 / 10, qPrintable(QString::number(same)));
+    }
+
+    void roundTripIsByteIdentical()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        int files = 0;
+        for (int subject = 1; subject <= 3; ++subject) {
+            for (int grade = 5; grade <= 7; ++grade) {
+                const QString shipped = QStringLiteral(DATA_DIR "/") + QString::fromStdString(setFolderFor(subject, grade));
+                const QString copy = scratch.filePath(QStringLiteral("%1-%2").arg(subject).arg(grade));
+                QVERIFY(QDir().mkpath(copy));
+                const SetReading reading = readSet(shipped.toStdString());
+                QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
+                saveSet(copy.toStdString(), reading.draft);
+                for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
+                    QCOMPARE(bytesOf(copy + "/" + name), bytesOf(shipped + "/" + name));
+                    ++files;
+                }
+                QCOMPARE(leftovers(copy).size(), 4);
+                QVERIFY(readSet(copy.toStdString()).draft == reading.draft);
+            }
+        }
+        QCOMPARE(files, 36);
+    }
+
+    void damaged_data()
+    {
+        QTest::addColumn<QByteArray>("stage");
+        QTest::addColumn<QByteArray>("firstAnswers"); // row 0 as the editor then writes it
+        QTest::addColumn<QByteArray>("firstMask");
+        QTest::addColumn<QByteArray>("lastClue");
+        QTest::addColumn<QStringList>("problems"); // parts of the listed problems, in order
+
+        QTest::newRow("in order") << cleanStage() << QByteArray("1abc######") << QByteArray("1000111111")
+                                  << QByteArray("c7") << QStringList{};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + cleanStage() << QByteArray("1abc######")
+                                         << QByteArray("1000111111") << QByteArray("c7")
+                                         << QStringList{"krs1.txt, 1-qator: fayl boshidagi BOM"};
+        QByteArray utf8 = cleanStage();
+        utf8.replace("c7\r\n", "O\xCA\xBBzbekiston poytaxti\r\n");
+        utf8.replace("1abc", "1\xC3\xA9t\xC3\xA9");
+        QTest::newRow("UTF-8 text") << utf8 << QByteArray("1\xE9t\xE9######") << QByteArray("1000111111")
+                                    << QByteArray("O'zbekiston poytaxti")
+                                    << QStringList{"krs1.txt, 1-qator: UTF-8", "krs1.txt, 21-qator: UTF-8"};
+        QByteArray shortRows = cleanStage();
+        shortRows.replace("1abc######", "1abc").replace("7abc######\r\n1000111111", "7abc######\r\n100");
+        QTest::newRow("short rows") << shortRows << QByteArray("1abc######") << QByteArray("1000111111")
+                                    << QByteArray("c7")
+                                    << QStringList{"1-qator: \"1abc\" o'rniga \"1abc######\"",
+                                                   "8-qator: \"100\" o'rniga \"1000111111\""};
+        QByteArray longRows = cleanStage();
+        longRows.replace("1abc######", "1abc#####xyz");
+        QTest::newRow("long row, letters after the blocked cells")
+            << longRows << QByteArray("1abc######") << QByteArray("1000111111") << QByteArray("c7")
+            << QStringList{"1-qator: \"1abc#####xyz\" o'rniga \"1abc######\""};
+        QByteArray marks = cleanStage();
+        marks.replace("7abc######\r\n1000111111", "7abc######\r\n1x01111111").replace("1abc", "9abc");
+        QTest::newRow("wrong row number, unknown mark") << marks << QByteArray("1abc######") << QByteArray("1001111111")
+                                                         << QByteArray("c7")
+                                                         << QStringList{"1-qator: \"9abc######\" o'rniga",
+                                                                        "8-qator: \"1x01111111\" o'rniga \"1001111111\"",
+                                                                        "8-qator: 2-belgi"};
+        QByteArray missing = cleanStage().left(cleanStage().indexOf("c5"));
+        QTest::newRow("missing lines") << missing << QByteArray("1abc######") << QByteArray("1000111111")
+                                       << QByteArray() << QStringList{"krs1.txt: faylda 21 ta emas, 18 ta qator bor"};
+        QTest::newRow("only answers") << cleanStage().left(cleanStage().indexOf("1000")) << QByteArray("1abc######")
+                                      << QByteArray("1000111111") << QByteArray()
+                                      << QStringList{"krs1.txt: faylda 21 ta emas, 7 ta qator bor"};
+        QTest::newRow("lines past the end") << cleanStage() + "extra\r\n" << QByteArray("1abc######")
+                                            << QByteArray("1000111111") << QByteArray("c7")
+                                            << QStringList{"krs1.txt: 21-qatordan keyingi"};
+        QTest::newRow("LF only reads the same") << cleanStage().replace("\r\n", "\n") << QByteArray("1abc######")
+                                                << QByteArray("1000111111") << QByteArray("c7") << QStringList{};
+    }
+    void damaged()
+    {
+        QFETCH(QByteArray, stage);
+        QFETCH(QByteArray, firstAnswers);
+        QFETCH(QByteArray, firstMask);
+        QFETCH(QByteArray, lastClue);
+        QFETCH(QStringList, problems);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        writeBytes(folder.filePath("krs1.txt"), stage);
+        writeBytes(folder.filePath("krs2.txt"), cleanStage());
+        writeBytes(folder.filePath("krs3.txt"), cleanStage());
+        writeBytes(folder.filePath("hikmat.txt"), "a\r\nb\r\nc\r\n");
+        const QStringList before = leftovers(folder.path());
+
+        const SetReading reading = readSet(folder.path().toStdString());
+        const std::vector<std::string> lines = stageLines(reading.draft.stages[0]);
+        QCOMPARE(QByteArray::fromStdString(lines[0]), firstAnswers);
+        QCOMPARE(QByteArray::fromStdString(lines[7]), firstMask);
+        QCOMPARE(QByteArray::fromStdString(lines[20]), lastClue);
+        QCOMPARE(reading.problems.size(), problems.size());
+        for (int i = 0; i < problems.size(); ++i)
+            QVERIFY2(reading.problems[i].contains(problems[i]), qPrintable(reading.problems[i]));
+        // Reading changed nothing on disk.
+        QCOMPARE(bytesOf(folder.filePath("krs1.txt")), stage);
+        QCOMPARE(leftovers(folder.path()), before);
+    }
+
+    void missingFilesReadEmpty()
+    {
+        QTemporaryDir folder;
+        writeBytes(folder.filePath("krs2.txt"), cleanStage());
+        const SetReading reading = readSet(folder.path().toStdString());
+        QCOMPARE(reading.problems.size(), 3);
+        QVERIFY(reading.problems[0].startsWith("krs1.txt: faylni ochib bo'lmadi"));
+        QVERIFY(reading.problems[0].contains("No such file or directory"));
+        QVERIFY(reading.problems[2].startsWith("hikmat.txt: faylni ochib bo'lmadi"));
+        QCOMPARE(reading.draft.stages[1].rows[0].word, std::string("abc"));
+        QCOMPARE(QByteArray::fromStdString(stageLines(reading.draft.stages[0])[0]), QByteArray("1#########"));
+        QCOMPARE(leftovers(folder.path()), QStringList{"krs2.txt"});
+    }
+
+    void savedFileIsTheGameFormat()
+    {
+        QTemporaryDir folder;
+        SetDraft draft;
+        draft.stages[0].rows[0] = {"to'rt", "00000", "Ikki juft"};
+        draft.saying = {"Bir", "ikki", "uch"};
+        saveSet(folder.path().toStdString(), draft);
+        const QByteArray stage = bytesOf(folder.filePath("krs1.txt"));
+        QVERIFY(stage.startsWith("1to'rt####\r\n2#########\r\n"));
+        QCOMPARE(stage.count("\r\n"), 21);
+        QCOMPARE(stage.count('\n'), 21);
+        QVERIFY(stage.contains("\r\n1001001111\r\n1111111111\r\n"));
+        QVERIFY(stage.endsWith("Ikki juft\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+        QCOMPARE(bytesOf(folder.filePath("hikmat.txt")), QByteArray("Bir\r\nikki\r\nuch\r\n"));
+        QCOMPARE(leftovers(folder.path()), (QStringList{"hikmat.txt", "krs1.txt", "krs2.txt", "krs3.txt"}));
+        // The game reads it back as written.
+        const LoadedStage loaded = loadStage(folder.path().toStdString(), 1);
+        QCOMPARE(loaded.stage.maskRows[0], std::string("1001001111"));
+        QCOMPARE(loaded.stage.clues[0], std::string("Ikki juft"));
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("disk full (file size limit)") << "limit";
+        QTest::newRow("a folder where the file should be") << "folder";
+        if (::geteuid() != 0)
+            QTest::newRow("read-only folder") << "read-only";
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, fault);
+        QTemporaryDir folder;
+        const QByteArray old = cleanStage();
+        writeBytes(folder.filePath("krs1.txt"), old);
+        if (fault == "folder")
+            QVERIFY(QDir(folder.path()).mkpath("krs1.txt.d/keep") && QFile::rename(folder.filePath("krs1.txt"), folder.filePath("old")));
+        SetDraft draft;
+        draft.stages[0].rows[0] = {"yangi", "10000", "Yangi izoh"};
+        std::string path = folder.filePath("krs1.txt").toStdString();
+        if (fault == "folder")
+            path = folder.filePath("krs1.txt.d").toStdString();
+        const QStringList before = leftovers(folder.path());
+
+        rlimit saved {};
+        if (fault == "limit") {
+            std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit small = saved;
+            small.rlim_cur = 100;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        if (fault == "read-only")
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+        QString message;
+        try {
+            writeSetFile(path, stageLines(draft.stages[0]));
+        } catch (const FileWriteError& error) {
+            message = QString::fromLocal8Bit(error.what());
+        }
+        if (fault == "limit")
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+        if (fault == "read-only")
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY2(message.startsWith(QStringLiteral("Faylni yozib bo'lmadi: \"%1\". ").arg(QString::fromStdString(path))),
+                 qPrintable(message));
+        const QString reason = fault == "limit" ? "File too large" : fault == "folder" ? "Is a directory" : "Permission denied";
+        QVERIFY2(message.endsWith(reason), qPrintable(message));
+        QCOMPARE(leftovers(folder.path()), before);
+        QCOMPARE(bytesOf(folder.filePath(fault == "folder" ? "old" : "krs1.txt")), old);
+    }
+
+    void savingKeepsPermissionsAndSkipsUnchangedFiles()
+    {
+        QTemporaryDir folder;
+        const SetReading shipped = readSet(DATA_DIR "/savollar/1/5");
+        saveSet(folder.path().toStdString(), shipped.draft);
+        QVERIFY(QFile::setPermissions(folder.filePath("krs2.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        const QDateTime unchangedTime = QFileInfo(folder.filePath("krs1.txt")).lastModified();
+        SetDraft changed = shipped.draft;
+        changed.stages[1].rows[2].clue = "Yangi izoh";
+        QTest::qWait(20);
+        saveSet(folder.path().toStdString(), changed);
+        struct stat info {};
+        QCOMPARE(::stat(folder.filePath("krs2.txt").toLocal8Bit().constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0604));
+        QCOMPARE(QFileInfo(folder.filePath("krs1.txt")).lastModified(), unchangedTime);
+        QVERIFY(readSet(folder.path().toStdString()).draft == changed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetDraft)
+#include "tst_setdraft.moc"

@@ -1,0 +1,199 @@
+// Worksheets: krossword-print writes four A4 pages, the pupil's start on each crossword page, the answers
+// only on the key page, fonts embedded, and the board where the page layout puts it.
+#include "editor/SetDraft.h"
+#include "editor/Worksheet.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace krossword;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}).out;
+}
+
+// Words of the text, so that "nukus" is not found inside "nukusda".
+QStringList wordsOf(const QString& text)
+{
+    return text.toLower().split(QRegularExpression(QStringLiteral("[^\\w']+")), Qt::SkipEmptyParts);
+}
+
+QString latin(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+} // namespace
+
+class TestWorksheet : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_pdf;
+    SetDraft m_set;
+    const QString m_folder = QStringLiteral(DATA_DIR "/savollar/3/5");
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts", "pdftoppm"})
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+        QVERIFY(m_dir.isValid());
+        m_pdf = m_dir.filePath("geografiya 5.pdf");
+        const Run print = run(PRINT_BINARY, {m_folder, "-o", m_pdf});
+        QVERIFY2(print.status == 0, qPrintable(print.err));
+        QVERIFY2(!print.err.contains("krossword-print"), qPrintable(print.err));
+        m_set = readSet(m_folder.toStdString()).draft;
+    }
+
+    void pagesAreFourA4()
+    {
+        const QString info = run("pdfinfo", {m_pdf}).out;
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+4\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), qPrintable(info));
+        // Every page, not only the first.
+        const QString sizes = run("pdfinfo", {"-f", "1", "-l", "4", m_pdf}).out;
+        QCOMPARE(sizes.count(QRegularExpression("Page +\\d size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), 4);
+    }
+
+    void worksheetPagesShowCluesButNoAnswers()
+    {
+        for (int stage = 0; stage < StageCount; ++stage) {
+            const QString text = pageText(m_pdf, stage + 1);
+            QVERIFY2(text.contains(QStringLiteral("Geografiya · 5-sinf · %1-krossvord").arg(stage + 1)), qPrintable(text));
+            for (const char* field : {"Ism, familiya:", "Sinf:", "Sana:"})
+                QVERIFY(text.contains(field));
+            // What the page shows besides the clues: an answer there (some clues name other answers) gives it away.
+            QString rest = text.simplified();
+            const auto& rows = m_set.stages[static_cast<std::size_t>(stage)].rows;
+            for (const WordRow& row : rows) {
+                const QString clue = latin(row.clue).simplified();
+                QVERIFY2(rest.contains(clue), qPrintable(clue));
+                rest.remove(clue);
+            }
+            const QStringList words = wordsOf(rest);
+            for (const WordRow& row : rows) {
+                const QString answer = latin(row.word).toLower();
+                QVERIFY2(!words.contains(answer), qPrintable(answer + " shown on worksheet " + QString::number(stage + 1)));
+            }
+            for (const std::string& line : m_set.saying)
+                QVERIFY(!text.contains(latin(line)));
+        }
+    }
+
+    void keyPageHasEveryAnswerAndTheSaying()
+    {
+        const QString text = pageText(m_pdf, 4);
+        const QStringList words = wordsOf(text);
+        QVERIFY(text.contains("javoblar"));
+        for (const StageDraft& stage : m_set.stages)
+            for (const WordRow& row : stage.rows)
+                QVERIFY2(words.contains(latin(row.word).toLower()), qPrintable(latin(row.word)));
+        for (const std::string& line : m_set.saying)
+            QVERIFY2(text.contains(latin(line)), qPrintable(latin(line)));
+    }
+
+    void fontsAreEmbedded()
+    {
+        const QStringList lines = run("pdffonts", {m_pdf}).out.split('\n', Qt::SkipEmptyParts);
+        // A header, a rule, then one line a font: "name type encoding emb sub uni object ID".
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('\n')));
+        const int emb = lines[0].indexOf("emb");
+        for (int i = 2; i < lines.size(); ++i)
+            QVERIFY2(lines[i].mid(emb, 3) == "yes", qPrintable(lines[i]));
+    }
+
+    void boardIsDrawnWhereItBelongs_data()
+    {
+        QTest::addColumn<int>("stage");
+        for (int stage = 0; stage < StageCount; ++stage)
+            QTest::addRow("worksheet %d", stage + 1) << stage;
+    }
+    void boardIsDrawnWhereItBelongs()
+    {
+        QFETCH(int, stage);
+        // At 72 dpi a pixel is a point.
+        const QString prefix = m_dir.filePath(QStringLiteral("page%1").arg(stage + 1));
+        const QString number = QString::number(stage + 1);
+        QCOMPARE(run("pdftoppm", {"-r", "72", "-f", number, "-l", number, "-png", "-singlefile", m_pdf, prefix}).status, 0);
+        const QImage page(prefix + ".png");
+        QCOMPARE(page.size(), QSize(595, 842));
+        const qreal margin = WorksheetMarginMm * 72 / 25.4;
+        const QRectF board = worksheetBoardRect(QSizeF(595.276 - 2 * margin, 841.89 - 2 * margin))
+                                 .translated(margin, margin);
+        const StageDraft& draft = m_set.stages[static_cast<std::size_t>(stage)];
+        for (int row = 0; row < RowCount; ++row) {
+            const WordRow& word = draft.rows[static_cast<std::size_t>(row)];
+            for (int col = 0; col < ColCount; ++col) {
+                const QRect inside = QRectF(board.left() + col * WorksheetCellPoints, board.top() + row * WorksheetCellPoints,
+                                            WorksheetCellPoints, WorksheetCellPoints)
+                                         .toRect()
+                                         .adjusted(4, 4, -4, -4);
+                int white = 0, grey = 0, dark = 0;
+                for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                    for (int x = inside.left(); x <= inside.right(); ++x) {
+                        const int value = qGray(page.pixel(x, y));
+                        white += value > 245;
+                        grey += value > 140 && value < 180;
+                        dark += value < 100;
+                    }
+                }
+                const int all = inside.width() * inside.height();
+                const QString where = QStringLiteral("cell %1,%2: %3 white %4 grey %5 dark of %6")
+                                          .arg(col).arg(row).arg(white).arg(grey).arg(dark).arg(all);
+                const bool blocked = col > 0 && static_cast<std::size_t>(col) > word.word.size();
+                const bool open = !blocked && col > 0 && word.given[static_cast<std::size_t>(col - 1)] == '0';
+                if (blocked)
+                    QVERIFY2(grey > all * 9 / 10, qPrintable(where));
+                else if (open)
+                    QVERIFY2(white == all, qPrintable(where));
+                else
+                    QVERIFY2(dark > 0 && grey < all / 2, qPrintable(where));
+            }
+        }
+    }
+
+    void usageAndUnwritableFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no output") << QStringList{DATA_DIR "/savollar/1/5"} << 2;
+        QTest::newRow("no folder") << QStringList{"-o", "x.pdf"} << 2;
+        QTest::newRow("folder that cannot be written") << QStringList{DATA_DIR "/savollar/1/5", "-o", "/nonexistent/x.pdf"} << 1;
+    }
+    void usageAndUnwritableFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        const Run print = run(PRINT_BINARY, arguments);
+        QCOMPARE(print.status, status);
+        QVERIFY(!print.err.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorksheet)
+#include "tst_worksheet.moc"
