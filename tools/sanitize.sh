@@ -12,7 +12,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j2 >/dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0"
+# GCC 12's leak checker misreads glibc 2.36's dynamic TLS blocks and crashes while scanning them
+# ("Tracer caught signal 11"); leaving TLS out as a root makes it stricter instead: an object reached only
+# from a thread's TLS counts as leaked, which the suppressions allow for glib's own per-thread block.
+export LSAN_OPTIONS="use_tls=0:suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The sanitizers slow the widgets down about three times; the monkey's full run is the plain build's.
 export KROSSWORD_MONKEY_EVENTS="${KROSSWORD_MONKEY_EVENTS:-40000}"
