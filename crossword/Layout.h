@@ -16,13 +16,13 @@ namespace krossword::layout {
 inline constexpr const char* SerifFace = "Times New Roman";
 inline constexpr const char* SansFace = "MS Sans Serif";
 
-inline constexpr Fonts::Spec WindowFont{SansFace, 11};
+inline constexpr Fonts::Style WindowFont{SansFace, 11};
 // Label1 .. Label11, the captions on the chalkboard.
-inline constexpr Fonts::Spec CaptionFont{SerifFace, 19, true, true};
-inline constexpr Fonts::Spec BubbleFont{SansFace, 13};
-inline constexpr Fonts::Spec GridFont{SerifFace, 24, true, true};
-inline constexpr Fonts::Spec ExitButtonFont{SerifFace, 13, true};
-inline constexpr Fonts::Spec OkButtonFont{SerifFace, 21, true};
+inline constexpr Fonts::Style CaptionFont{SerifFace, 19, true, true};
+inline constexpr Fonts::Style BubbleFont{SansFace, 13};
+inline constexpr Fonts::Style GridFont{SerifFace, 24, true, true};
+inline constexpr Fonts::Style ExitButtonFont{SerifFace, 13, true};
+inline constexpr Fonts::Style OkButtonFont{SerifFace, 21, true};
 
 // The chalkboard; the client area is as wide and as tall as it is.
 inline constexpr QRect Image1{24, 0, 1025, 601};

@@ -19,8 +19,8 @@ QFont font(const QString& face, int pixelHeight, bool bold, bool italic)
     return result;
 }
 
-QFont font(const Spec& spec)
+QFont font(const Style& style)
 {
-    return font(QString::fromLatin1(spec.face), spec.pixelHeight, spec.bold, spec.italic);
+    return font(QString::fromLatin1(style.face), style.pixelHeight, style.bold, style.italic);
 }
 } // namespace Fonts

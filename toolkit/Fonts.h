@@ -5,7 +5,7 @@
 
 namespace Fonts {
 // A face at a pixel height, as a layout names it.
-struct Spec {
+struct Style {
     const char* face;
     int pixelHeight;
     bool bold = false;
@@ -16,5 +16,5 @@ struct Spec {
 void registerSubstitutes();
 // A font of the given face whose character height (internal leading excluded) is pixelHeight.
 QFont font(const QString& face, int pixelHeight, bool bold = false, bool italic = false);
-QFont font(const Spec& spec);
+QFont font(const Style& style);
 } // namespace Fonts
