@@ -531,40 +531,45 @@ def dismiss(game, box):
 
 
 GROUPS = {"menu": group_menu, "play": group_play, "errors": group_errors}
-GROUP_SECONDS = 90      # below the ctest timeout, so that a stuck group still cleans up after itself
+GROUP_SECONDS = 90
 
 
-def interrupted(signum, frame):
-    raise Failure(f"interrupted by {signal.Signals(signum).name} (the group's {GROUP_SECONDS} s ran out, "
-                  "or the run was stopped)")
-
-
-def run_group(name, source_dir, game_binary, artifacts):
-    group_artifacts = os.path.join(artifacts, name)
-    os.makedirs(group_artifacts, exist_ok=True)
+def run_scenarios(name, session, body, seconds, outputs=("game.log",), **start):
+    """Runs one group: starts the session, hands a scenario to body, and on any failure prints the step, a
+    screenshot, the sounds heard and where the programs' output is. The group stops itself after seconds
+    (below the ctest timeout, so that a stuck group still cleans up after itself); the session is always
+    closed. Returns the exit status."""
+    def interrupted(signum, frame):
+        raise Failure(f"interrupted by {signal.Signals(signum).name} (the group's {seconds} s ran out, "
+                      "or the run was stopped)")
     for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
         signal.signal(signum, interrupted)
-    session = Session(source_dir, game_binary, group_artifacts)
     scenario = Scenario(session)
     started = time.monotonic()
     log(f"group {name}")
-    signal.alarm(GROUP_SECONDS)
+    signal.alarm(seconds)
     try:
-        session.start()
-        GROUPS[name](scenario)
+        session.start(**start)
+        body(scenario)
         log(f"group {name} passed in {time.monotonic() - started:.1f} s")
         return 0
     except Exception as error:
         shot = session.screen.save("failure") if session.screen else "(no screen)"
         detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
         sounds = session.audio.sounds() if session.audio else []
+        files = ", ".join(os.path.join(session.artifacts, name) for name in outputs)
         print(f"FAIL {name}: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
-              f"  sounds heard (cue or other, start s, length s): {sounds}\n"
-              f"  game output: {os.path.join(group_artifacts, 'game.log')}", flush=True)
+              f"  sounds heard (cue or other, start s, length s): {sounds}\n  output: {files}", flush=True)
         return 1
     finally:
         signal.alarm(0)
         session.close()
+
+
+def run_group(name, source_dir, game_binary, artifacts):
+    group_artifacts = os.path.join(artifacts, name)
+    os.makedirs(group_artifacts, exist_ok=True)
+    return run_scenarios(name, Session(source_dir, game_binary, group_artifacts), GROUPS[name], GROUP_SECONDS)
 
 
 def main():

@@ -5,19 +5,17 @@
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import time
-import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree by the import below
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Failure, Session, log, wait_until  # noqa: E402
+from harness import Failure, Session, wait_until  # noqa: E402
 from harness import Game  # noqa: E402
-from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, PRAISE, Cursor, Scenario, Stage,  # noqa: E402
-                     centre, type_answers)
+from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, PRAISE, Cursor, Stage,  # noqa: E402
+                     centre, run_scenarios, type_answers)
 
 EDITOR = "Krossword muharriri"
 GROUP_SECONDS = 150
@@ -295,34 +293,12 @@ def scenario_editor(scenario, source_dir, build_dir):
                     read(stage1).splitlines()[14])
 
 
-def interrupted(signum, frame):
-    raise Failure(f"interrupted by {signal.Signals(signum).name}")
-
-
 def main():
     source_dir, build_dir, artifacts = sys.argv[1:4]
     os.makedirs(artifacts, exist_ok=True)
-    for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(signum, interrupted)
     session = Session(source_dir, os.path.join(build_dir, "krossword"), artifacts)
-    scenario = Scenario(session)
-    started = time.monotonic()
-    log("group editor")
-    signal.alarm(GROUP_SECONDS)
-    try:
-        session.start()
-        scenario_editor(scenario, source_dir, build_dir)
-        log(f"group editor passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except Exception as error:
-        shot = session.screen.save("failure") if session.screen else "(no screen)"
-        detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
-        print(f"FAIL editor: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
-              f"  output: {os.path.join(artifacts, 'editor.log')}, {os.path.join(artifacts, 'game.log')}", flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
+    return run_scenarios("editor", session, lambda scenario: scenario_editor(scenario, source_dir, build_dir),
+                         GROUP_SECONDS, outputs=("editor.log", "game.log"))
 
 
 if __name__ == "__main__":

@@ -1,17 +1,14 @@
 # End-to-end scenarios of input, windows and screens: a dead-key apostrophe, small screens, the whole game
 # from the keyboard alone, and a real window manager. Usage: run_input.py SOURCE_DIR GAME ARTIFACTS GROUP
 import os
-import signal
 import subprocess
 import sys
-import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Failure, Session, log, wait_until  # noqa: E402
+from harness import Failure, Session, wait_until  # noqa: E402
 from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, NAVY, PRAISE, RED, VICTORY,  # noqa: E402
-                     Cursor, Scenario, Stage, colour_count, interrupted, type_answers)
+                     Cursor, Stage, colour_count, run_scenarios, type_answers)
 
 # The grade labels in the keyboard's reading order, as the menu's Tab reaches them.
 READING_ORDER = ["1/5", "2/5", "3/5", "1/6", "2/6", "3/6", "1/7", "2/7", "3/7"]
@@ -272,28 +269,9 @@ GROUP_SECONDS = 90
 def run_group(name, source_dir, game_binary, artifacts):
     group_artifacts = os.path.join(artifacts, name)
     os.makedirs(group_artifacts, exist_ok=True)
-    for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(signum, interrupted)
     body, size = GROUPS[name]
-    session = Session(source_dir, game_binary, group_artifacts, screen_size=size)
-    scenario = Scenario(session)
-    started = time.monotonic()
-    log(f"group {name}")
-    signal.alarm(GROUP_SECONDS)
-    try:
-        session.start()
-        body(scenario)
-        log(f"group {name} passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except Exception as error:
-        shot = session.screen.save("failure") if session.screen else "(no screen)"
-        detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
-        print(f"FAIL {name}: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
-              f"  game output: {os.path.join(group_artifacts, 'game.log')}", flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
+    return run_scenarios(name, Session(source_dir, game_binary, group_artifacts, screen_size=size), body,
+                         GROUP_SECONDS)
 
 
 if __name__ == "__main__":

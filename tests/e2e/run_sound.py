@@ -3,18 +3,16 @@
 import ctypes
 import ctypes.util
 import os
-import signal
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (CUE_FILES, CUE_SECONDS, CUE_TONES, FRAME, SAMPLE_RATE, Failure, Session,  # noqa: E402
                      log, wait_until)
 from run_e2e import (CHIQISH, CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, WRONG, Cursor,  # noqa: E402
-                     Scenario, Stage, centre, type_answers)
+                     Stage, centre, run_scenarios, type_answers)
 
 # Each tone starts after this much silence, so that a cue cut off by the same cue shows as two runs.
 LEAD = 0.05
@@ -219,12 +217,7 @@ def group_builtin_alert(scenario):
 
 GROUPS = {"cues": (group_cues, True), "late_server": (group_late_server, False),
           "builtin_alert": (group_builtin_alert, True)}
-GROUP_SECONDS = 150     # below the ctest timeout, so that a stuck group still cleans up after itself
-
-
-def interrupted(signum, frame):
-    raise Failure(f"interrupted by {signal.Signals(signum).name} (the group's {GROUP_SECONDS} s ran out, "
-                  "or the run was stopped)")
+GROUP_SECONDS = 150
 
 
 def main():
@@ -232,29 +225,8 @@ def main():
     group, audio_at_start = GROUPS[name]
     group_artifacts = os.path.join(artifacts, name)
     os.makedirs(group_artifacts, exist_ok=True)
-    for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(signum, interrupted)
-    session = Session(source_dir, game_binary, group_artifacts)
-    scenario = Scenario(session)
-    started = time.monotonic()
-    log(f"group {name}")
-    signal.alarm(GROUP_SECONDS)
-    try:
-        session.start(audio=audio_at_start)
-        group(scenario)
-        log(f"group {name} passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except Exception as error:
-        shot = session.screen.save("failure") if session.screen else "(no screen)"
-        detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
-        sounds = session.audio.sounds() if session.audio else []
-        print(f"FAIL {name}: step '{scenario.step_name}': {detail}\n  screenshot: {shot}\n"
-              f"  sounds heard (cue or other, start s, length s): {sounds}\n"
-              f"  game output: {os.path.join(group_artifacts, 'game.log')}", flush=True)
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
+    return run_scenarios(name, Session(source_dir, game_binary, group_artifacts), group, GROUP_SECONDS,
+                         audio=audio_at_start)
 
 
 if __name__ == "__main__":
