@@ -122,6 +122,17 @@ def report(requests, delays):
         log(f"  after clicks: largest {max(clicked):.3f} s, median {sorted(clicked)[len(clicked) // 2]:.3f} s")
 
 
+def check_heard_and_close(scenario, game, requests, expected):
+    """Checks every requested cue against what was heard, then closes both windows: the game ends with 0."""
+    delays, faults = requests.check()
+    report(requests, delays)
+    scenario.expect(not faults, expected, "\n    ".join([""] + faults))
+    game.request_close(CROSSWORD)
+    game.wait_mapped([MENU])
+    game.request_close(MENU)
+    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+
+
 def group_cues(scenario):
     """The start cue, then a set played through twice: wrong boards, successes, Oks on the solved board."""
     session = scenario.session
@@ -154,13 +165,7 @@ def group_cues(scenario):
             requests.press_ok("olqish")
     scenario.step("every cue heard from its start, to its end or until the next one cut it off")
     game.wait_quiet(0.5, timeout=10)
-    delays, faults = requests.check()
-    report(requests, delays)
-    scenario.expect(not faults, "every cue heard in time and in full", "\n    ".join([""] + faults))
-    game.request_close(CROSSWORD)
-    game.wait_mapped([MENU])
-    game.request_close(MENU)
-    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+    check_heard_and_close(scenario, game, requests, "every cue heard in time and in full")
 
 
 def group_late_server(scenario):
@@ -183,13 +188,7 @@ def group_late_server(scenario):
     requests.press_ok("Xato", paced=False)
     game.wait_sound("Xato", 0)
     game.wait_quiet(0.5)
-    delays, faults = requests.check()
-    report(requests, delays)
-    scenario.expect(not faults, "the cue heard in time and in full", "\n    ".join([""] + faults))
-    game.request_close(CROSSWORD)
-    game.wait_mapped([MENU])
-    game.request_close(MENU)
-    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+    check_heard_and_close(scenario, game, requests, "the cue heard in time and in full")
 
 
 def group_builtin_alert(scenario):
