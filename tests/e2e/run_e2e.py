@@ -441,16 +441,16 @@ def group_errors(scenario):
     work = session.make_workdir("errors", sounds=(), drop=("1/5/krs1.txt",))
     game = scenario.launch(work)
 
-    scenario.step("a missing default set gives the error box before the menu, with an alert sound")
+    scenario.step("a missing default set gives the error box before the menu; the menu then gives an alert sound")
     box = wait_error(scenario, work, "1/5/krs1.txt")
     scenario.expect(game.mapped() == ["krossword"], "only the error box mapped, the menu not yet", game.mapped())
+    dismiss(game, box)
+    game.wait_mapped([MENU])
     wait_until("an alert sound (no sound folder: the start cue cannot play)",
                lambda: (any(s[0] == "other" for s in audio.sounds(game.started, 0.05)),
                         audio.sounds(game.started, 0.025)), 6)
     heard = [s[0] for s in audio.sounds(game.started)]
     scenario.expect(not set(heard) & {"boshl", "Xato", "olqish", "galaba"}, "no cue tone, only the alert", heard)
-    dismiss(game, box)
-    game.wait_mapped([MENU])
     scenario.expect(game.running(), "the game running after the box", "it ended")
 
     scenario.step("a set without hikmat.txt gives the error box and then the crossword screen")
