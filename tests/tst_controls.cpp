@@ -134,7 +134,6 @@ constexpr int GlyphSize = 16;
 void TestControls::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    Fonts::registerSubstitutes();
     Accessibility::installFactories();
 
     QImage quadrants(40, 20, QImage::Format_RGB32);

@@ -7,7 +7,6 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
@@ -68,7 +67,6 @@ private slots:
     void playOneSetAndEnd()
     {
         QVERIFY(QDir::setCurrent(DATA_DIR));
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
 
