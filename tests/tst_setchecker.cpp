@@ -1,8 +1,9 @@
 // The set checker over set folders that each show one fault, its verdicts against the rules of play,
 // its command line and its default set folders.
 #include "crossword/Board.h"
-#include "toolkit/CodePage.h"
 #include "tools/SetChecker.h"
+
+#include "SolveBoard.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,17 +66,7 @@ bool solvableByTyping(const StageText& stage)
 {
     Board board;
     board.takeStage(stage);
-    for (int row = 0; row < RowCount; ++row)
-        for (int col = 1; col < ColCount; ++col) {
-            const auto r = static_cast<std::size_t>(row);
-            const std::optional<char> answer = rowChar(stage.answerRows[r], col);
-            if (rowChar(stage.maskRows[r], col) != '0' || !answer)
-                continue;
-            const QChar key = CodePage::toUnicode(std::string_view(&*answer, 1)).at(0);
-            if (const std::optional<unsigned char> typed = CodePage::fromTyped(key))
-                if (std::optional<std::string> text = typedCellText(*typed))
-                    board.setCell(col, row, std::move(*text));
-        }
+    typeAnswers(board);
     return board.solved();
 }
 
