@@ -4,6 +4,7 @@
 #include "tools/SetChecker.h"
 
 #include "SolveBoard.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,9 +166,8 @@ void TestSetChecker::findings()
     QFETCH(int, strictStatus);
 
     // Run as a teacher runs it: in the working folder, naming the set folder.
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(CheckFixtures + u'/' + folder));
-    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const WorkingDirectory inFolder(CheckFixtures + u'/' + folder);
+    QVERIFY(inFolder.entered());
     std::vector<std::string> args;
     for (const QString& argument : arguments)
         args.push_back(argument.toStdString());
@@ -269,9 +269,8 @@ void TestSetChecker::defaultFoldersAreTheNineSets()
 {
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(work.path()));
-    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const WorkingDirectory inWork(work.path());
+    QVERIFY(inWork.entered());
 
     for (int subject = 1; subject <= 3; ++subject)
         for (int grade = 5; grade <= 7; ++grade)
