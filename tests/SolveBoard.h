@@ -9,16 +9,16 @@
 
 #include <string_view>
 
-// Calls answer(col, row, character) for each cell the pupil has to fill: open ("0") in a column the cursor
-// reaches (1..9) and with an answer character there.
+// Calls answer(col, row, character) for each cell of the board's stage the pupil has to fill: open ("0")
+// in a column the cursor reaches (1..9) and with an answer character there.
 template <typename Answer>
-void forEachOpenAnswer(const krossword::RowTexts& answerRows, const krossword::RowTexts& maskRows, Answer answer)
+void forEachOpenAnswer(const krossword::Board& board, Answer answer)
 {
     for (int row = 0; row < krossword::RowCount; ++row)
         for (int col = 1; col < krossword::ColCount; ++col) {
             const auto r = static_cast<std::size_t>(row);
-            const std::optional<char> wanted = krossword::rowChar(answerRows[r], col);
-            if (krossword::rowChar(maskRows[r], col) == '0' && wanted)
+            const std::optional<char> wanted = krossword::rowChar(board.AnswerRows[r], col);
+            if (krossword::rowChar(board.MaskRows[r], col) == '0' && wanted)
                 answer(col, row, *wanted);
         }
 }
@@ -26,8 +26,9 @@ void forEachOpenAnswer(const krossword::RowTexts& answerRows, const krossword::R
 // Puts the answer byte itself into each cell to fill, whatever a keyboard could type.
 inline void fillAnswers(krossword::Board& board)
 {
-    forEachOpenAnswer(board.AnswerRows, board.MaskRows,
-                      [&board](int col, int row, char answer) { board.setCell(col, row, std::string(1, answer)); });
+    forEachOpenAnswer(board, [&board](int col, int row, char answer) {
+        board.setCell(col, row, std::string(1, answer));
+    });
 }
 
 // The character a pupil presses for an answer byte.
@@ -40,7 +41,7 @@ inline QChar keyFor(char answer)
 // answer no key gives leaves its cell as loading left it, so the board is not solved.
 inline void typeAnswers(krossword::Board& board)
 {
-    forEachOpenAnswer(board.AnswerRows, board.MaskRows, [&board](int col, int row, char answer) {
+    forEachOpenAnswer(board, [&board](int col, int row, char answer) {
         if (const std::optional<unsigned char> typed = CodePage::fromTyped(keyFor(answer)))
             if (std::optional<std::string> text = krossword::typedCellText(*typed))
                 board.setCell(col, row, std::move(*text));
@@ -63,7 +64,7 @@ void walkCursorTo(const krossword::Board& board, int col, int row, Press press)
 template <typename Press>
 void typeAnswersWithKeys(const krossword::Board& board, Press press)
 {
-    forEachOpenAnswer(board.AnswerRows, board.MaskRows, [&](int col, int row, char answer) {
+    forEachOpenAnswer(board, [&](int col, int row, char answer) {
         walkCursorTo(board, col, row, press);
         press(0, QString(keyFor(answer)));
     });
