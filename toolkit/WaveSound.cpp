@@ -4,8 +4,8 @@
 // Every canberra call is made on a thread of the player's own, started by the first request: the first
 // call loads the audio backend and connects (25 to 105 ms here), and a sound server that has stopped
 // answering holds any call for good. The library itself is opened there too, not linked: loading it and
-// the sound server's libraries before main would hold up the program's start. Requests wait in a one-place mailbox: a newer one replaces one not
-// yet started, as it would cut that one off at once anyway.
+// the sound server's libraries before main would hold up the program's start. Requests wait in a one-place
+// mailbox: a newer one replaces one not yet started, as it would cut that one off at once anyway.
 #include "toolkit/WaveSound.h"
 
 #include "toolkit/WaveHeader.h"
