@@ -57,7 +57,7 @@ QRect inkBounds(const QImage& image, const QRect& area)
     return bounds;
 }
 
-// How many pixels of about this colour (a shade or two either way) a run of pixels from one point to another
+// How many pixels of about this colour (8 levels either way) a run of pixels from one point to another
 // (a row or a column) holds.
 int countOf(const QImage& image, QPoint from, QPoint to, const QColor& colour)
 {
@@ -144,13 +144,13 @@ private slots:
     {
         QFETCH(double, factor);
         RunScale scale(factor);
-        // The board's place on the crossword screen, letters in some cells, repainted cell by cell as a set
-        // is loaded: each cell's repaint reaches the device pixels of the lines around it.
+        // The board's place on the crossword screen, repainted cell by cell as a set is loaded: each cell's
+        // repaint reaches the device pixels of the lines around it. No letters, so no letter's edge passes for
+        // a line.
         QWidget window;
         window.resize(330, 360);
         StringGrid grid(10, 7, 1, &window);
         grid.setGeometry(5, 123, 313, 225);
-        grid.setCellTextHook([](int col, int row) { return (col + row) % 3 ? std::string("a") : std::string(); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         grid.allCellsChanged();
