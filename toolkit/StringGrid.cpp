@@ -308,17 +308,17 @@ void StringGrid::paintCell(QPainter& painter, int col, int row)
     painter.restore();
 
     if (fixed) {
-        painter.setPen(SystemColors::BevelShadow);
+        painter.setPen(linePen(SystemColors::BevelShadow, *this));
         painter.drawLine(area.bottomLeft(), area.bottomRight());
         painter.drawLine(area.topRight(), area.bottomRight());
-        painter.setPen(SystemColors::BevelLight);
+        painter.setPen(linePen(SystemColors::BevelLight, *this));
         painter.drawLine(area.topLeft(), area.topRight());
         painter.drawLine(area.topLeft(), area.bottomLeft());
     }
     if (current && hasFocus()) {
         // Every other pixel, as the desktop draws a focus rectangle.
         const QRect focus = area.adjusted(1, 1, -1, -1);
-        painter.setPen(SystemColors::WindowText);
+        painter.setPen(linePen(SystemColors::WindowText, *this));
         for (int x = focus.left(); x <= focus.right(); x += 2) {
             painter.drawPoint(x, focus.top());
             painter.drawPoint(x, focus.bottom());
