@@ -7,6 +7,8 @@
 #include "toolkit/Shape.h"
 #include "toolkit/TextBox.h"
 
+#include "TestFiles.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -161,10 +163,7 @@ void TestControls::initTestCase()
         image.setPixelColor(8, 8, nearKey);
         return image;
     };
-    QFile door(fixture("black32.bmp"));
-    QVERIFY(door.open(QIODevice::WriteOnly));
-    door.write(bmp32(glyph(Qt::black, QColor(1, 1, 1))));
-    door.close();
+    QVERIFY(writeFile(fixture("black32.bmp"), bmp32(glyph(Qt::black, QColor(1, 1, 1)))));
 
     // A full 256-entry palette so that the file is written with 8 bits per pixel.
     QImage tick = glyph(QColor(252, 241, 18), QColor(252, 241, 19)).convertToFormat(QImage::Format_Indexed8);
