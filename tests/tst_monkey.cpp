@@ -6,6 +6,7 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"

@@ -325,9 +325,11 @@ def group_play(scenario):
     type_answers(game, cursor, stages[0], leave_out=[last])
     keys = cursor.to(*last)
     game.keys(*keys)
-    image = screen.grab()
-    scenario.expect(cell_background(image, game, *last) == highlight,
-                    f"the highlight on the cursor's cell {last}", cell_background(image, game, *last))
+    # The keys are queued: the highlight reaches the cell once the game has handled them and repainted.
+    def cursor_cell_highlighted():
+        seen = cell_background(screen.grab(), game, *last)
+        return seen == highlight, seen
+    wait_until(f"the highlight on the cursor's cell {last}", cursor_cell_highlighted, 5)
     mark = audio.now()
     game.click(CROSSWORD, *centre(OK_BUTTON))
     scenario.wait_message(WRONG)
