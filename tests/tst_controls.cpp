@@ -227,6 +227,7 @@ void TestControls::labelFitsCaptionAndKeepsLeftEdge()
     const QFontMetrics metrics(font);
     QWidget parent;
     Label label(first, font, Qt::white, &parent);
+    parent.show();
     label.move(328, 200);
     label.setCaption(second);
     QCOMPARE(label.text(), second);
@@ -240,6 +241,12 @@ void TestControls::labelFitsCaptionAndKeepsLeftEdge()
     QVERIFY(label.height() >= metrics.height() && label.height() <= metrics.height() + 1);
     const Label fresh(second, font, Qt::white, &parent);
     QCOMPARE(label.size(), fresh.size());
+    // A label captioned while its window is hidden is measured when the window shows.
+    QWidget hidden;
+    Label waiting(first, font, Qt::white, &hidden);
+    waiting.setCaption(second);
+    hidden.show();
+    QCOMPARE(waiting.size(), fresh.size());
 }
 
 void TestControls::labelBackground_data()
@@ -265,6 +272,7 @@ void TestControls::labelBackground()
     QCOMPARE(label.fontColor(), textColour);
     if (opaque.isValid())
         label.setOpaque(opaque);
+    parent->show();
 
     const QImage grab = parent->grab().toImage();
     const QColor background = opaque.isValid() ? opaque : ParentColour;
@@ -290,6 +298,7 @@ void TestControls::largeCaptionFollowsColourAndText()
     Label first("5-sinf", font, navy, parent.get());
     Label second("5-sinf", font, red, parent.get());
     second.move(0, 100);
+    parent->show();
     auto ink = [&](const QColor& colour) {
         return extent(parent->grab().toImage(), [&](const QColor& pixel) { return pixel == colour; });
     };

@@ -67,6 +67,8 @@ Label::Label(const QString& caption, const QFont& font, const QColor& color, QWi
     setFont(font);
     setFontColor(color);
     setText(caption);
+    // The box is sized by its caption alone, never by Qt's size hint when first shown.
+    setAttribute(Qt::WA_Resized);
     fitToCaption();
 }
 
@@ -76,11 +78,24 @@ void Label::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
+    // The box is sized by its caption alone, never by Qt's size hint when first shown.
+    setAttribute(Qt::WA_Resized);
     fitToCaption();
+}
+
+bool Label::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !m_fitted)
+        fitToCaption();
+    return QLabel::event(event);
 }
 
 void Label::fitToCaption()
 {
+    // Measuring loads the font: a label of a window not shown yet is measured when it shows.
+    m_fitted = window()->isVisible();
+    if (!m_fitted)
+        return;
     // An empty caption is measured as one space, so the box keeps the height of a line and stays visible.
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
     // resize() keeps the top-left corner, so the label grows and shrinks on its right and bottom.

@@ -1,4 +1,6 @@
 // A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque.
+// The box is measured while its window is visible (a label of a window not shown yet, when it shows), so a
+// screen built but not shown does not load its fonts.
 #pragma once
 
 #include <QAccessible>
@@ -9,7 +11,7 @@ class Label : public QLabel {
 public:
     Label(const QString& caption, const QFont& font, const QColor& color, QWidget* parent);
 
-    // Sets the caption and resizes the box to fit it.
+    // Sets the caption and resizes the box to fit it (at once while its window is visible).
     void setCaption(const QString& caption);
     void setFontColor(const QColor& color);
     QColor fontColor() const;
@@ -29,6 +31,7 @@ signals:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +47,7 @@ private:
     // The caption drawn into a picture at the device's scale, kept for as long as it looks the same.
     QPixmap renderedCaption(const QColor& color, qreal ratio) const;
 
+    bool m_fitted = false; // the box fits the caption
     bool m_pressable = false;
     QColor m_fontColor;
     QColor m_focusColor;
