@@ -134,6 +134,17 @@ private slots:
         QCOMPARE(form().width(), 8192);
     }
 
+    void captionsFitWhenFirstShown()
+    {
+        // The screen is built hidden and its labels are measured as it shows: the heading and the greeting's
+        // bubble keep the captions they were given hidden.
+        form().show();
+        for (const Label* shown : {form().Label1, form().Label12}) {
+            const Label fresh(shown->text(), shown->font(), Qt::black, &form());
+            QCOMPARE(shown->size(), fresh.size());
+        }
+    }
+
     void createdOnStageOneOfTheDefaultSet()
     {
         const Board& board = form().board();
