@@ -19,11 +19,13 @@ raster() {
     rsvg-convert -w "$w" -h "$h" -o "$tmp/$name.png" "$src/$name.svg"
 }
 
-# NAME W H QUALITY: W x H is the size shown; the file holds twice as many pixels each way.
+# NAME W H QUALITY [SHOWN_W SHOWN_H]: W x H is the size the picture is drawn at; the file holds twice as many
+# pixels each way, of its top-left SHOWN_W x SHOWN_H when its box shows no more than that.
 jpeg() {
-    local name="$1" w="$2" h="$3" quality="$4"
+    local name="$1" w="$2" h="$3" quality="$4" shown_w="${5:-$2}" shown_h="${6:-$3}"
     raster "$name" $((2 * w)) $((2 * h))
-    convert "$tmp/$name.png" -background white -alpha remove -alpha off \
+    convert "$tmp/$name.png" -crop $((2 * shown_w))x$((2 * shown_h))+0+0 +repage \
+        -background white -alpha remove -alpha off \
         -strip -sampling-factor 4:2:0 -interlace none -quality "$quality" "$here/$name@2x.jpg"
 }
 
@@ -69,8 +71,8 @@ render() {
         meadow)       jpeg meadow 1073 524 85 ;;
         maths)        jpeg maths 80 80 92 ;;
         english)      jpeg english 80 80 92 ;;
-        # At its own size, of which the box shows the top-left 80 x 80.
-        geography)    jpeg geography 201 201 92 ;;
+        # At its own size, of which the box shows the top-left 80 x 80: only that part is kept.
+        geography)    jpeg geography 201 201 92 80 80 ;;
         # Scaled with its proportions kept into a 158 x 213 box.
         portrait)     jpeg portrait 158 207 90 ;;
         *) echo "render.sh: no picture called '$1'" >&2; exit 2 ;;
