@@ -261,27 +261,6 @@ private slots:
         const QByteArray contents = goodStage('B') + repeated(QByteArray(98, 'x') + "\r\n", 500 * 1024);
         loadSet(Bad::Contents, "krs1.txt", contents, 1, QString(), goodCells('B'), "Bqwertyu0z", QStringLiteral("B izoh 1"));
     }
-
-    // A set in place of a set folder's files that is nothing but links to one another never loads.
-    void linkLoop()
-    {
-        QTemporaryDir root;
-        const WorkingDirectory inRoot(root.path());
-        QVERIFY(inRoot.entered());
-        QVERIFY(writeSet(root.filePath("savollar/1/5"), 'A'));
-        QVERIFY(QDir().mkpath(root.filePath(BadSet)));
-        QCOMPARE(::symlink("krs1.txt", QFile::encodeName(root.filePath(BadSet + "/krs1.txt")).constData()), 0);
-        m_recorded.errors.clear();
-        TForm2 menu;
-        const MenuInPlace inPlace(&menu);
-        TForm1 form;
-        menu.SelectedFolder = BadSet.toStdString();
-        form.show();
-        settleShown(form);
-        QCOMPARE(m_recorded.errors, QStringList{QStringLiteral("Cannot open file \"%1/%2/krs1.txt\". Too many levels of symbolic links")
-                                           .arg(QDir::currentPath(), BadSet)});
-        QCOMPARE(cellsOf(form), goodCells('A'));
-    }
 };
 
 QTEST_MAIN(TestBadFiles)

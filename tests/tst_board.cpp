@@ -3,7 +3,6 @@
 
 #include "TestFiles.h"
 
-#include <QDir>
 #include <QtTest>
 
 using namespace krossword;
@@ -223,35 +222,29 @@ private slots:
         QCOMPARE(step.message, message);
     }
 
+    // A stage file with the saying for stage 1, without it after. Which file a failed load names, and that the
+    // board stays as it was, the screens show (tst_badfiles, tst_form1, tst_flows).
     void loadStage_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("stage");
-        QTest::addColumn<QString>("missing"); // empty: loads
-        QTest::newRow("stage 1 with its saying") << "savollar/1/5" << 1 << "";
-        QTest::newRow("stage 3") << "savollar/1/5" << 3 << "";
-        QTest::newRow("missing krs2.txt") << "savollar/2/5" << 2 << "savollar/2/5/krs2.txt";
-        QTest::newRow("missing hikmat.txt") << "savollar/2/6" << 1 << "savollar/2/6/hikmat.txt";
-        QTest::newRow("hikmat.txt is not needed after stage 1") << "savollar/2/6" << 2 << "";
-        QTest::newRow("missing folder") << "savollar/9/9" << 1 << "savollar/9/9/krs1.txt";
+        QTest::newRow("stage 1 with its saying") << "savollar/1/5" << 1;
+        QTest::newRow("stage 3") << "savollar/1/5" << 3;
+        QTest::newRow("hikmat.txt is not needed after stage 1") << "savollar/2/6" << 2;
     }
     void loadStage()
     {
         QFETCH(QString, folder);
         QFETCH(int, stage);
-        QFETCH(QString, missing);
         const WorkingDirectory inFixtures(FIXTURES_DIR "/play");
         QVERIFY(inFixtures.entered());
         try {
             const LoadedStage loaded = krossword::loadStage(folder.toStdString(), stage);
-            QVERIFY2(missing.isEmpty(), "loaded a stage with a missing file");
             QCOMPARE(loaded.saying.has_value(), stage == 1);
             QCOMPARE(loaded.stage.answerRows[0].size(), std::size_t(10));
-            QCOMPARE(QString::fromStdString(loaded.stage.clues[6]).endsWith("7-savol"), true);
+            QVERIFY(QString::fromStdString(loaded.stage.clues[6]).endsWith("7-savol"));
         } catch (const FileOpenError& error) {
-            QVERIFY2(!missing.isEmpty(), error.what());
-            QVERIFY(QString::fromLocal8Bit(error.what())
-                        .startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::current().filePath(missing))));
+            QFAIL(error.what());
         }
     }
 };

@@ -6,6 +6,8 @@
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
 
+#include "TestFiles.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -158,10 +160,7 @@ void TestControls::initTestCase()
         image.setPixelColor(8, 8, nearKey);
         return image;
     };
-    QFile door(fixture("black32.bmp"));
-    QVERIFY(door.open(QIODevice::WriteOnly));
-    door.write(bmp32(glyph(Qt::black, QColor(1, 1, 1))));
-    door.close();
+    QVERIFY(writeFile(fixture("black32.bmp"), bmp32(glyph(Qt::black, QColor(1, 1, 1)))));
 
     // A full 256-entry palette so that the file is written with 8 bits per pixel.
     QImage tick = glyph(QColor(252, 241, 18), QColor(252, 241, 19)).convertToFormat(QImage::Format_Indexed8);

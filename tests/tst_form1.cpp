@@ -16,6 +16,7 @@
 #include "ControlTable.h"
 #include "Recorders.h"
 #include "ScreenGuards.h"
+#include "SolveBoard.h"
 
 #include <QtTest>
 
@@ -38,28 +39,14 @@ private:
     }
     void type(QChar character) { press(0, QString(character)); }
 
+    auto keys()
+    {
+        return [this](int key, const QString& text) { press(key, text); };
+    }
     // Moves the cursor with arrow keys from wherever it is to (col, row).
-    void moveTo(int col, int row)
-    {
-        const Board& board = form().board();
-        press(Qt::Key_Right); // lifts a fresh cursor off column 0
-        while (board.CursorCol < col) press(Qt::Key_Right);
-        while (board.CursorCol > col) press(Qt::Key_Left);
-        while (board.CursorRow < row) press(Qt::Key_Down);
-        while (board.CursorRow > row) press(Qt::Key_Up);
-    }
-
+    void moveTo(int col, int row) { walkCursorTo(form().board(), col, row, keys()); }
     // Types the answer into every open cell of the stage on the board.
-    void solve()
-    {
-        const Board& board = form().board();
-        for (int row = 0; row < RowCount; ++row)
-            for (int col = 1; col < ColCount; ++col)
-                if (rowChar(board.MaskRows[static_cast<std::size_t>(row)], col) == '0') {
-                    moveTo(col, row);
-                    type(QChar::fromLatin1(board.AnswerRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]));
-                }
-    }
+    void solve() { typeAnswersWithKeys(form().board(), keys()); }
 
     QString cell(int col, int row) { return QString::fromLatin1(form().StringGrid1->cell(col, row)); }
 

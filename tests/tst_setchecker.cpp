@@ -1,8 +1,10 @@
 // The set checker over set folders that each show one fault, its verdicts against the rules of play,
 // its command line and its default set folders.
 #include "crossword/Board.h"
-#include "toolkit/CodePage.h"
 #include "tools/SetChecker.h"
+
+#include "SolveBoard.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,17 +67,7 @@ bool solvableByTyping(const StageText& stage)
 {
     Board board;
     board.takeStage(stage);
-    for (int row = 0; row < RowCount; ++row)
-        for (int col = 1; col < ColCount; ++col) {
-            const auto r = static_cast<std::size_t>(row);
-            const std::optional<char> answer = rowChar(stage.answerRows[r], col);
-            if (rowChar(stage.maskRows[r], col) != '0' || !answer)
-                continue;
-            const QChar key = CodePage::toUnicode(std::string_view(&*answer, 1)).at(0);
-            if (const std::optional<unsigned char> typed = CodePage::fromTyped(key))
-                if (std::optional<std::string> text = typedCellText(*typed))
-                    board.setCell(col, row, std::move(*text));
-        }
+    typeAnswers(board);
     return board.solved();
 }
 
@@ -174,9 +166,8 @@ void TestSetChecker::findings()
     QFETCH(int, strictStatus);
 
     // Run as a teacher runs it: in the working folder, naming the set folder.
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(CheckFixtures + u'/' + folder));
-    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const WorkingDirectory inFolder(CheckFixtures + u'/' + folder);
+    QVERIFY(inFolder.entered());
     std::vector<std::string> args;
     for (const QString& argument : arguments)
         args.push_back(argument.toStdString());
@@ -278,9 +269,8 @@ void TestSetChecker::defaultFoldersAreTheNineSets()
 {
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(work.path()));
-    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const WorkingDirectory inWork(work.path());
+    QVERIFY(inWork.entered());
 
     for (int subject = 1; subject <= 3; ++subject)
         for (int grade = 5; grade <= 7; ++grade)

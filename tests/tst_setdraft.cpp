@@ -2,6 +2,8 @@
 #include "editor/SetDraft.h"
 #include "editor/WordRules.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -21,13 +23,6 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QStringList leftovers(const QString& folder)
@@ -271,10 +266,10 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        writeBytes(folder.filePath("krs1.txt"), stage);
-        writeBytes(folder.filePath("krs2.txt"), cleanStage());
-        writeBytes(folder.filePath("krs3.txt"), cleanStage());
-        writeBytes(folder.filePath("hikmat.txt"), "a\r\nb\r\nc\r\n");
+        QVERIFY(writeFile(folder.filePath("krs1.txt"), stage));
+        QVERIFY(writeFile(folder.filePath("krs2.txt"), cleanStage()));
+        QVERIFY(writeFile(folder.filePath("krs3.txt"), cleanStage()));
+        QVERIFY(writeFile(folder.filePath("hikmat.txt"), "a\r\nb\r\nc\r\n"));
         const QStringList before = leftovers(folder.path());
 
         const SetReading reading = readSet(folder.path().toStdString());
@@ -293,7 +288,7 @@ private slots:
     void missingFilesReadEmpty()
     {
         QTemporaryDir folder;
-        writeBytes(folder.filePath("krs2.txt"), cleanStage());
+        QVERIFY(writeFile(folder.filePath("krs2.txt"), cleanStage()));
         const SetReading reading = readSet(folder.path().toStdString());
         QCOMPARE(reading.problems.size(), 3);
         QVERIFY(reading.problems[0].startsWith("krs1.txt: faylni ochib bo'lmadi"));
@@ -338,7 +333,7 @@ private slots:
         QFETCH(QString, fault);
         QTemporaryDir folder;
         const QByteArray old = cleanStage();
-        writeBytes(folder.filePath("krs1.txt"), old);
+        QVERIFY(writeFile(folder.filePath("krs1.txt"), old));
         if (fault == "folder")
             QVERIFY(QDir(folder.path()).mkpath("krs1.txt.d/keep") && QFile::rename(folder.filePath("krs1.txt"), folder.filePath("old")));
         SetDraft draft;

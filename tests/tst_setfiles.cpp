@@ -1,4 +1,5 @@
-// Reading set files: line ends, short and long files, and the file-open error for what is not a file.
+// Reading set files: line ends, short and long files, and the file-open error for each kind of file that
+// cannot be read (the screens show one of them for each file they read, in tst_badfiles).
 #include "crossword/Board.h"
 #include "crossword/SetFiles.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace krossword;
 
@@ -104,6 +106,7 @@ private slots:
         QTest::newRow("FIFO") << "fifo" << "Invalid argument";
         QTest::newRow("device") << "/dev/zero" << "Invalid argument";
         QTest::newRow("dangling link") << "dangling" << "No such file or directory";
+        QTest::newRow("link to itself") << "loop" << "Too many levels of symbolic links";
     }
     void openErrors()
     {
@@ -112,6 +115,7 @@ private slots:
         QDir(m_dir.path()).mkpath("folder");
         ::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600);
         QFile::link(m_dir.filePath("gone"), m_dir.filePath("dangling"));
+        ::symlink("loop", QFile::encodeName(m_dir.filePath("loop")).constData());
 
         const QString fullPath = QDir::isAbsolutePath(name) ? name : m_dir.filePath(name);
         try {

@@ -12,6 +12,10 @@
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
 
+#include "ScreenGuards.h"
+#include "SolveBoard.h"
+#include "TestFiles.h"
+
 #include <QLineEdit>
 #include <QtTest>
 
@@ -46,62 +50,53 @@ private:
     }
 
     // Types the answer of every open cell, moving there with the arrow keys as a pupil does.
-    static void typeAnswers()
+    static void typeStage()
     {
-        const Board& board = Form1->board();
         QTest::mouseClick(Form1->StringGrid1, Qt::LeftButton, {}, Form1->StringGrid1->cellRect(1, 0).center());
-        for (int row = 0; row < RowCount; ++row)
-            for (int col = 1; col < ColCount; ++col) {
-                const auto r = static_cast<std::size_t>(row);
-                if (rowChar(board.MaskRows[r], col) != '0')
-                    continue;
-                press(Qt::Key_Right);
-                while (board.CursorCol < col) press(Qt::Key_Right);
-                while (board.CursorCol > col) press(Qt::Key_Left);
-                while (board.CursorRow < row) press(Qt::Key_Down);
-                while (board.CursorRow > row) press(Qt::Key_Up);
-                press(0, QString(QChar::fromLatin1(*rowChar(board.AnswerRows[r], col))));
-            }
+        typeAnswersWithKeys(Form1->board(), press);
     }
 
 private slots:
     void playOneSetAndEnd()
     {
-        QVERIFY(QDir::setCurrent(DATA_DIR));
+        const WorkingDirectory inData(DATA_DIR);
+        QVERIFY(inData.entered());
         Fonts::registerSubstitutes();
         Accessibility::installFactories();
         ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
+        const auto noRecorder = qScopeGuard([] { ErrorReport::setRecorder({}); });
 
         auto menu = std::make_unique<TForm2>();
-        Form2 = menu.get();
-        auto crossword = std::make_unique<TForm1>();
-        Form1 = crossword.get();
-
+        std::unique_ptr<TForm1> crossword;
         int solved = 0;
-        m_script.push_back([] { QTest::mouseClick(Form2->Label3, Qt::LeftButton, {}, QPoint(5, 5)); });
-        for (int stage = 1; stage <= 3; ++stage) {
-            m_script.push_back([] { typeAnswers(); });
-            m_script.push_back([] { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); });
-            m_script.push_back([&solved] { solved = Form1->board().SolvedCount; });
+        int status = -1;
+        {
+            // As at the program's end, both pointers are cleared before the screens are destroyed.
+            const MenuInPlace menuInPlace(menu.get());
+            crossword = std::make_unique<TForm1>();
+            const CrosswordInPlace crosswordInPlace(crossword.get());
+
+            m_script.push_back([] { QTest::mouseClick(Form2->Label3, Qt::LeftButton, {}, QPoint(5, 5)); });
+            for (int stage = 1; stage <= 3; ++stage) {
+                m_script.push_back([] { typeStage(); });
+                m_script.push_back([] { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); });
+                m_script.push_back([&solved] { solved = Form1->board().SolvedCount; });
+            }
+            m_script.push_back([] { QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton); });
+            m_script.push_back([] { QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton); });
+            // Should a step go wrong, the run still ends; the checks below then say what is missing.
+            QTimer giveUp;
+            giveUp.setSingleShot(true);
+            connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+            giveUp.start(600000); // valgrind makes the run some fifty times slower
+
+            Form2->show();
+            runNextStep();
+            status = QCoreApplication::exec();
         }
-        m_script.push_back([] { QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton); });
-        m_script.push_back([] { QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton); });
-        // Should a step go wrong, the run still ends; the checks below then say what is missing.
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-        giveUp.start(600000); // valgrind makes the run some fifty times slower
-
-        Form2->show();
-        runNextStep();
-        const int status = QCoreApplication::exec();
-
-        Form1 = nullptr;
-        Form2 = nullptr;
         const bool crosswordHidden = !crossword->isVisible();
         crossword.reset();
         menu.reset();
-        ErrorReport::setRecorder({});
 
         QCOMPARE(status, 0);
         QCOMPARE(m_next, m_script.size());

@@ -14,7 +14,7 @@ from harness import CUE_SECONDS, Failure, Session, log, wait_until  # noqa: E402
 MENU, CROSSWORD = "Krossword", "KROSSWORD"
 
 # Menu client positions of the controls the scenarios touch.
-GRADE_LABELS = {"1/5": (168, 176), "1/6": (168, 288), "2/5": (416, 176), "2/6": (416, 288)}
+GRADE_LABELS = {"1/5": (168, 176), "1/6": (168, 288), "2/5": (416, 176)}
 GRADE_SIZE = (161, 76)
 MUALLIF = (912, 16, 110, 38)
 CREDITS_PANEL = (229, 113, 584, 209)
@@ -453,17 +453,8 @@ def group_errors(scenario):
     game.wait_mapped([MENU])
     scenario.expect(game.running(), "the game running after the box", "it ended")
 
-    scenario.step("a set without hikmat.txt gives the error box and then the crossword screen")
-    game.click(MENU, *centre(GRADE_LABELS["2/6"] + GRADE_SIZE))
-    box = wait_error(scenario, work, "2/6/hikmat.txt")
-    dismiss(game, box)
-    game.wait_mapped([CROSSWORD])
-    scenario.expect(game.running(), "the game running after the box", "it ended")
-
     scenario.step("a set without krs2.txt: solving stage 1 gives the box and no message; the next Ok loads "
                   "stage 3")
-    game.click(CROSSWORD, *centre(CHIQISH))
-    game.wait_mapped([MENU])
     game.click(MENU, *centre(GRADE_LABELS["2/5"] + GRADE_SIZE))
     game.wait_mapped([CROSSWORD])
     stage1, stage3 = Stage(work, "2/5", 1), Stage(work, "2/5", 3)

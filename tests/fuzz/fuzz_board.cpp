@@ -1,5 +1,6 @@
 // Any bytes as a stage file: parsing, the grid fill, the check and play on the board that comes of it.
 #include "FuzzCheck.h"
+#include "SolveBoard.h"
 #include "crossword/Board.h"
 
 #include <cstdint>
@@ -70,10 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first stage of a run, on an empty board, answered in every cell the pupil can reach.
     Board played;
     played.takeStage(stage);
-    for (int row = 0; row < RowCount; ++row)
-        for (int col = 1; col < ColCount; ++col)
-            if (maskAt(stage, col, row) == '0' && answerAt(stage, col, row))
-                played.setCell(col, row, std::string(1, *answerAt(stage, col, row)));
+    fillAnswers(played);
     const bool right = played.solved();
     FUZZ_CHECK(right == solvable(stage));
     if (right) {

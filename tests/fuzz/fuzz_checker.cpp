@@ -5,8 +5,8 @@
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 #include "SetChecker.h"
+#include "SolveBoard.h"
 #include "crossword/Board.h"
-#include "toolkit/CodePage.h"
 
 #include <QGuiApplication>
 
@@ -34,20 +34,8 @@ bool playedThrough()
 {
     Board board;
     for (int stageNumber = 1; stageNumber <= 3; ++stageNumber) {
-        const StageText stage = loadStage(g_folder, stageNumber).stage;
-        board.takeStage(stage);
-        for (int row = 0; row < RowCount; ++row)
-            for (int col = 1; col < ColCount; ++col) {
-                const auto r = static_cast<std::size_t>(row);
-                if (rowChar(stage.maskRows[r], col) != '0' || !rowChar(stage.answerRows[r], col))
-                    continue;
-                const char answer = *rowChar(stage.answerRows[r], col);
-                const auto typed = CodePage::fromTyped(CodePage::toUnicode(std::string_view(&answer, 1)).at(0));
-                if (!typed)
-                    return false;
-                if (auto text = typedCellText(*typed))
-                    board.setCell(col, row, *text);
-            }
+        board.takeStage(loadStage(g_folder, stageNumber).stage);
+        typeAnswers(board);
         if (!board.solved())
             return false;
     }
