@@ -7,19 +7,19 @@
 #include "toolkit/BringUp.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/ScreenFit.h"
 #include "toolkit/SystemColors.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/WaveSound.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QScrollArea>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -129,35 +129,15 @@ void TForm2::createControls()
                               Fonts::font(QStringLiteral("MS Sans Serif"), 11, true), SystemColors::WindowText, s);
     BitBtn1->setGeometry(920, 440, 137, 65);
 
-    GroupBox1 = new QGroupBox(s);
-    GroupBox1->setGeometry(229, 113, 584, 209);
-    Image5 = new Picture(QStringLiteral(":/pictures/portrait@2x.jpg"), Picture::Fit::Proportional, GroupBox1);
-    Image5->setGeometry(422, 1, 158, 213);
-    Memo1 = new QTextEdit(GroupBox1);
-    Memo1->setGeometry(1, 1, 424, 208);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Memo1->setAcceptRichText(false);
-    Memo1->setFont(Fonts::font(SerifFace, 21, true, true));
-    QPalette credits = Memo1->palette();
-    credits.setColor(QPalette::Base, Teal);
-    credits.setColor(QPalette::Text, Maroon);
-    Memo1->setPalette(credits);
-    Memo1->setPlainText(CreditLines.join(u'\n'));
-    // Every text on screen is Uzbek: no English edit menu on the credits.
-    Memo1->setContextMenuPolicy(Qt::PreventContextMenu);
-    GroupBox1->hide();
-
     const std::pair<QWidget*, const char*> names[] = {
         {Image1, "Image1"}, {Image2, "Image2"}, {Image3, "Image3"}, {Label1, "Label1"}, {Image4, "Image4"},
         {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"},
         {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"}, {Label10, "Label10"}, {Label11, "Label11"},
-        {BitBtn1, "BitBtn1"}, {GroupBox1, "GroupBox1"}, {Image5, "Image5"}, {Memo1, "Memo1"}};
+        {BitBtn1, "BitBtn1"}};
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));
 
-    // The keyboard way: "Yakunlash", then the grade labels in reading order, then the credits.
+    // The keyboard way: "Yakunlash", then the grade labels in reading order, then the credits once built.
     QWidget* previous = BitBtn1;
     for (std::size_t row = 0; row < GradeRows; ++row)
         for (std::size_t column = 0; column < SubjectColumns; ++column) {
@@ -165,7 +145,6 @@ void TForm2::createControls()
             setTabOrder(previous, next);
             previous = next;
         }
-    setTabOrder(previous, Memo1);
 
     connect(Image1, &Picture::mouseMoved, this, &TForm2::Image1MouseMove);
     connect(Label11, &Label::mouseMoved, this, &TForm2::Label11MouseMove);
@@ -183,6 +162,22 @@ void TForm2::createControls()
     connect(BitBtn1, &GlyphButton::clicked, this, &TForm2::BitBtn1Click);
 }
 
+void TForm2::createCredits()
+{
+    GroupBox1 = new GroupBox(m_surface);
+    GroupBox1->setGeometry(229, 113, 584, 209);
+    Image5 = new Picture(QStringLiteral(":/pictures/portrait@2x.jpg"), Picture::Fit::Proportional, GroupBox1);
+    Image5->setGeometry(422, 1, 158, 213);
+    Memo1 = new TextBox(Fonts::font(SerifFace, 21, true, true), Maroon, Teal, GroupBox1);
+    Memo1->setGeometry(1, 1, 424, 208);
+    Memo1->setText(CreditLines.join(u'\n'));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    // After the last grade label in reading order.
+    setTabOrder(Label10, Memo1);
+}
+
 void TForm2::FormCreate()
 {
     WaveSound::play(QString::fromLatin1(krossword::CueFiles[0]));
@@ -193,7 +188,8 @@ void TForm2::Image1MouseMove()
     for (Label* grade : m_gradeLabels)
         grade->setFontColor(Navy);
     Label11->setFontColor(Lime);
-    GroupBox1->hide();
+    if (GroupBox1)
+        GroupBox1->hide();
 }
 
 void TForm2::Label2MouseMove() { Label2->setFontColor(Red); }
@@ -209,6 +205,8 @@ void TForm2::Label10MouseMove() { Label10->setFontColor(Red); }
 void TForm2::Label11MouseMove()
 {
     Label11->setFontColor(Red);
+    if (!GroupBox1)
+        createCredits();
     GroupBox1->show();
 }
 

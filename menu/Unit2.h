@@ -7,11 +7,11 @@
 #include <string>
 
 class GlyphButton;
+class GroupBox;
 class Label;
 class Picture;
-class QGroupBox;
 class QScrollArea;
-class QTextEdit;
+class TextBox;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -37,9 +37,10 @@ public:
     Label* Label10;
     Label* Label11;
     GlyphButton* BitBtn1;
-    QGroupBox* GroupBox1;
-    Picture* Image5;
-    QTextEdit* Memo1;
+    // The credits panel and its contents are built when the panel is first shown: null until then.
+    GroupBox* GroupBox1 = nullptr;
+    Picture* Image5 = nullptr;
+    TextBox* Memo1 = nullptr;
 
     // The set folder of the grade label clicked last; empty until the first click.
     std::string SelectedFolder;
@@ -79,6 +80,7 @@ protected:
 
 private:
     void createControls();
+    void createCredits();
     void chooseGrade(int subject, int grade);
 
     QScrollArea* m_scroll;

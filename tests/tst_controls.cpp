@@ -5,6 +5,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
+#include "toolkit/TextBox.h"
 
 #include "TestFiles.h"
 
@@ -119,6 +120,10 @@ private slots:
     void glyphAndCaptionCentredAsGroup();
     void buttonKeys_data();
     void buttonKeys();
+
+    void textBoxScrolls_data();
+    void textBoxScrolls();
+    void textBoxReadsAsText();
 
 private:
     QString fixture(const QString& name) const { return m_dir.filePath(name); }
@@ -604,6 +609,82 @@ void TestControls::buttonKeys()
     QSignalSpy clicked(&button, &QPushButton::clicked);
     QTest::keyClick(&button, Qt::Key(key));
     QCOMPARE(clicked.count(), clicks);
+}
+
+// Lines 1 to 30 in a box that shows about six: the keys and the wheel scroll it, within the text.
+void TestControls::textBoxScrolls_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("scrolled"); // in lines of text, or "range" for the end
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("Down") << QStringList{"Down"} << "1" << 30;
+    QTest::newRow("Down twice, Up") << QStringList{"Down", "Down", "Up"} << "1" << 30;
+    QTest::newRow("Up at the top") << QStringList{"Up"} << "0" << 30;
+    QTest::newRow("End") << QStringList{"End"} << "range" << 30;
+    QTest::newRow("End, Down stays") << QStringList{"End", "Down"} << "range" << 30;
+    QTest::newRow("End, Home") << QStringList{"End", "Home"} << "0" << 30;
+    QTest::newRow("PageDown, PageUp") << QStringList{"PageDown", "PageUp"} << "0" << 30;
+    QTest::newRow("wheel down a notch") << QStringList{"wheel-120"} << "3" << 30;
+    QTest::newRow("wheel up at the top") << QStringList{"wheel120"} << "0" << 30;
+    QTest::newRow("short text: nothing to scroll") << QStringList{"Down", "End", "wheel-120"} << "0" << 2;
+}
+
+void TestControls::textBoxScrolls()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, scrolled);
+    QFETCH(int, lines);
+
+    QApplication::setWheelScrollLines(3);
+    QWidget window;
+    window.resize(300, 200);
+    const QFont font = Fonts::font("Times New Roman", 21, true, true);
+    TextBox box(font, QColor(128, 0, 0), QColor(0, 128, 128), &window);
+    box.setGeometry(10, 10, 250, 150);
+    QStringList text;
+    for (int line = 1; line <= lines; ++line)
+        text << QStringLiteral("line %1").arg(line);
+    box.setText(text.join(u'\n'));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box.setFocus();
+    QCOMPARE(box.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(box.text(), text.join(u'\n'));
+    QCOMPARE(box.scrollRange() > 0, lines > 6);
+
+    for (const QString& action : actions) {
+        if (action.startsWith("wheel")) {
+            const int delta = action.mid(5).toInt();
+            QWheelEvent wheel(QPointF(20, 20), box.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&box, &wheel);
+        } else {
+            QTest::keyClick(&box, action == "Down" ? Qt::Key_Down : action == "Up" ? Qt::Key_Up
+                                  : action == "End" ? Qt::Key_End : action == "Home" ? Qt::Key_Home
+                                  : action == "PageDown" ? Qt::Key_PageDown : Qt::Key_PageUp);
+        }
+    }
+    const int expected = scrolled == "range" ? box.scrollRange()
+                                             : scrolled.toInt() * QFontMetrics(font).lineSpacing();
+    QCOMPARE(box.scrolled(), expected);
+}
+
+// A screen reader reads the box's text, and meets it as text it cannot change; no name is made up for it.
+void TestControls::textBoxReadsAsText()
+{
+    QWidget window;
+    TextBox box(QFont(), Qt::black, Qt::white, &window);
+    box.setText(QStringLiteral("first\nsecond"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QVERIFY(reader->state().readOnly);
+    QVERIFY(reader->text(QAccessible::Name).isEmpty());
+    QAccessibleTextInterface* text = reader->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 12);
+    QCOMPARE(text->text(0, 12), QStringLiteral("first\nsecond"));
 }
 
 QTEST_MAIN(TestControls)

@@ -5,13 +5,13 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/TextBox.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QWindow>
 
 #include "ControlTable.h"
@@ -94,14 +94,34 @@ private slots:
         QTest::newRow("Image4") << "Image4" << QRect(668, 24, 80, 80) << true;
         QTest::newRow("Label11") << "Label11" << QRect(912, 16, 0, 0) << true;
         QTest::newRow("BitBtn1") << "BitBtn1" << QRect(920, 440, 137, 65) << true;
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(229, 113, 584, 209) << false;
-        QTest::newRow("Image5") << "Image5" << QRect(422, 1, 158, 213) << true;
-        QTest::newRow("Memo1") << "Memo1" << QRect(1, 1, 424, 208) << true;
     }
     void menuControls()
     {
         TForm2 menu;
         verifyControlRow(menu);
+    }
+
+    // The credits panel is built when "Muallif." first shows it, then kept: hidden and shown again.
+    void creditsPanel_data()
+    {
+        addControlTableColumns();
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(229, 113, 584, 209) << true;
+        QTest::newRow("Image5") << "Image5" << QRect(422, 1, 158, 213) << true;
+        QTest::newRow("Memo1") << "Memo1" << QRect(1, 1, 424, 208) << true;
+    }
+    void creditsPanel()
+    {
+        TForm2 menu;
+        QVERIFY(!menu.GroupBox1 && !menu.Memo1 && !menu.Image5);
+        menu.Label11MouseMove();
+        verifyControlRow(menu);
+        const GroupBox* built = menu.GroupBox1;
+        QCOMPARE(menu.Memo1->text().split('\n').size(), 9);
+        menu.Image1MouseMove();
+        QVERIFY(menu.GroupBox1->isHidden());
+        menu.Label11MouseMove();
+        QCOMPARE(menu.GroupBox1, built);
+        QVERIFY(!menu.GroupBox1->isHidden());
     }
 
     void gradeLabels_data()
@@ -173,7 +193,7 @@ private slots:
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
-        QCOMPARE(menu().Memo1->toPlainText().split('\n').size(), 9);
+        QVERIFY(!menu().GroupBox1); // built when first shown
     }
 
     void missingDefaultSetIsReportedAndTheGameGoesOn()
@@ -285,8 +305,12 @@ private slots:
     {
         start(DATA_DIR);
         menu().Label11MouseMove();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), menu().Memo1->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(menu().Memo1->viewport(), &event);
+        for (QWidget* control : {static_cast<QWidget*>(menu().Memo1), static_cast<QWidget*>(menu().Image5)}) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(control, &event);
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+        QTest::keyClick(menu().Memo1, Qt::Key_Menu);
         QVERIFY(!QApplication::activePopupWidget());
     }
 
@@ -307,6 +331,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().Label10));
         // A click chooses without taking the focus from where the keyboard left it.
         QVERIFY(!menu().Label2->hasFocus());
+        // Once shown, the credits text comes after the last grade label.
+        menu().Label11MouseMove();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().Memo1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
     }
 
     void arrowsWalkTheGradeGrid_data()

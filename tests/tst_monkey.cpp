@@ -7,6 +7,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"

@@ -4,6 +4,7 @@
 #include "Label.h"
 #include "Shape.h"
 #include "StringGridAccessible.h"
+#include "TextBox.h"
 
 namespace Accessibility {
 void installFactories()
@@ -11,5 +12,6 @@ void installFactories()
     QAccessible::installFactory(StringGridAccessible::factory);
     QAccessible::installFactory(Label::accessibleFactory);
     QAccessible::installFactory(Shape::accessibleFactory);
+    QAccessible::installFactory(TextBox::accessibleFactory);
 }
 } // namespace Accessibility

@@ -2,6 +2,7 @@
 #include "toolkit/DeviceScale.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 void scalePainterToDevice(QPainter& painter, const QWidget& widget)
@@ -13,4 +14,10 @@ void scalePainterToDevice(QPainter& painter, const QWidget& widget)
     const QTransform device = painter.deviceTransform();
     painter.setWorldTransform(
         QTransform(ratio, 0, 0, ratio, device.dx() * (ratio - 1.0), device.dy() * (ratio - 1.0)));
+}
+
+QPen linePen(const QColor& colour, const QWidget& widget)
+{
+    // Width 0 is Qt's cosmetic pen: one device pixel whatever the transform.
+    return QPen(colour, widget.devicePixelRatioF() < 1.0 ? 0 : 1);
 }

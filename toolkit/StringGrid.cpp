@@ -221,15 +221,17 @@ void StringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     scalePainterToDevice(painter, *this);
-    paintFrame(painter);
     const QRect inside = rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     painter.setClipRect(inside);
     painter.fillRect(inside, SystemColors::Window);
-    paintLines(painter);
     for (int row = 0; row < m_rowCount; ++row)
         for (int col = 0; col < m_colCount; ++col)
             if (event->rect().intersects(cellRect(col, row)))
                 paintCell(painter, col, row);
+    // Lines and frame last: below a ratio of 1 a cell's fill can reach the device pixel of the line beside it.
+    paintLines(painter);
+    painter.setClipping(false);
+    paintFrame(painter);
 }
 
 void StringGrid::paintFrame(QPainter& painter) const
@@ -238,11 +240,11 @@ void StringGrid::paintFrame(QPainter& painter) const
     // is darker above and left, button face below and right.
     const QRect outer = rect();
     const QRect inner = outer.adjusted(1, 1, -1, -1);
-    auto ring = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(bottomRight);
+    auto ring = [this, &painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(linePen(bottomRight, *this));
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
-        painter.setPen(topLeft);
+        painter.setPen(linePen(topLeft, *this));
         painter.drawLine(r.topLeft(), r.topRight());
         painter.drawLine(r.topLeft(), r.bottomLeft());
     };
@@ -256,7 +258,7 @@ void StringGrid::paintLines(QPainter& painter) const
     const int bottom = BorderWidth + m_rowCount * Pitch - 1;
     const int right = BorderWidth + m_colCount * Pitch - 1;
     const int fixedRight = BorderWidth + m_fixedCols * Pitch - 1;
-    painter.setPen(SystemColors::Silver);
+    painter.setPen(linePen(SystemColors::Silver, *this));
     for (int col = m_fixedCols; col < m_colCount; ++col) {
         const int x = BorderWidth + col * Pitch + CellSize;
         painter.drawLine(x, BorderWidth, x, bottom);
@@ -267,7 +269,7 @@ void StringGrid::paintLines(QPainter& painter) const
     }
     if (m_fixedCols == 0)
         return;
-    painter.setPen(Qt::black);
+    painter.setPen(linePen(Qt::black, *this));
     for (int col = 0; col < m_fixedCols; ++col) {
         const int x = BorderWidth + col * Pitch + CellSize;
         painter.drawLine(x, BorderWidth, x, bottom);
@@ -306,17 +308,17 @@ void StringGrid::paintCell(QPainter& painter, int col, int row)
     painter.restore();
 
     if (fixed) {
-        painter.setPen(SystemColors::BevelShadow);
+        painter.setPen(linePen(SystemColors::BevelShadow, *this));
         painter.drawLine(area.bottomLeft(), area.bottomRight());
         painter.drawLine(area.topRight(), area.bottomRight());
-        painter.setPen(SystemColors::BevelLight);
+        painter.setPen(linePen(SystemColors::BevelLight, *this));
         painter.drawLine(area.topLeft(), area.topRight());
         painter.drawLine(area.topLeft(), area.bottomLeft());
     }
     if (current && hasFocus()) {
         // Every other pixel, as the desktop draws a focus rectangle.
         const QRect focus = area.adjusted(1, 1, -1, -1);
-        painter.setPen(SystemColors::WindowText);
+        painter.setPen(linePen(SystemColors::WindowText, *this));
         for (int x = focus.left(); x <= focus.right(); x += 2) {
             painter.drawPoint(x, focus.top());
             painter.drawPoint(x, focus.bottom());

@@ -7,12 +7,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import Failure, Session, wait_until  # noqa: E402
-from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, NAVY, PRAISE, RED, VICTORY,  # noqa: E402
-                     Cursor, Stage, colour_count, run_scenarios, type_answers)
+from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, MUALLIF, NAVY, PRAISE, RED,  # noqa: E402
+                     TEAL, VICTORY, Cursor, Stage, colour_count, run_scenarios, type_answers)
 
 # The grade labels in the keyboard's reading order, as the menu's Tab reaches them.
 READING_ORDER = ["1/5", "2/5", "3/5", "1/6", "2/6", "3/6", "1/7", "2/7", "3/7"]
 OK_FROM_EDIT1 = ["Tab", "Tab", "Tab"]   # Edit1, the grid, "Chiqish", Ok
+# The credits text box on the menu's client area, and the left, top and right of its maroon letters at scale 1.
+CREDITS_TEXT = (230, 114, 424, 208)
+CREDITS_INK = (236, 123, 566)
+MAROON = (128, 0, 0)
 
 
 def cell_name(scenario, col, row):
@@ -109,6 +113,18 @@ def group_deadkey(scenario):
     scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
 
 
+def ink_bounds(image, game, window, box, colour):
+    """Left, top, right and bottom of the pixels of this colour in a box of a window's client area."""
+    _, (left, top, _, _) = game.geometry(window)
+    x0, y0, w, h = box
+    found = [(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+             if image.pixel(left + x, top + y) == colour]
+    if not found:
+        return None
+    xs, ys = [x for x, _ in found], [y for _, y in found]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
 def small_screen(scenario, resources=None):
     session = scenario.session
     if resources:
@@ -131,6 +147,18 @@ def small_screen(scenario, resources=None):
         scaled = tuple(int(n * scale) for n in box)
         wait_until(f"the ink of {what} in its scaled box",
                    lambda: ((n := colour_count(session.screen.grab(), game, MENU, scaled, colour)) > 200, n), 5)
+
+    scenario.step("\"Muallif.\" shows the credits: the letters where the layout puts them, scaled, inside the box")
+    game.move(MENU, int((MUALLIF[0] + MUALLIF[2] // 2) * scale), int((MUALLIF[1] + MUALLIF[3] // 2) * scale))
+    box = tuple(int(n * scale) for n in CREDITS_TEXT)
+    inner = (box[0] + 2, box[1] + 2, box[2] - 4, box[3] - 4)
+    wait_until("the teal credits box",
+               lambda: ((n := colour_count(session.screen.grab(), game, MENU, inner, TEAL)) > 20000 * scale ** 2, n), 5)
+    ink = ink_bounds(session.screen.grab(), game, MENU, inner, MAROON)
+    wanted = tuple(n * scale for n in CREDITS_INK)
+    scenario.expect(ink is not None and all(abs(seen - place) <= 3 + 0.02 * place
+                                            for seen, place in zip(ink[:3], wanted)),
+                    f"maroon letters from about {tuple(round(n) for n in wanted)} (left, top, right)", ink)
 
     scenario.step("the crossword window, opened from the menu, is whole on screen too")
     game.keys("Tab", "Return")
