@@ -5,7 +5,6 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/BringUp.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/ScreenFit.h"
 
 #include <QApplication>
@@ -17,7 +16,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    Fonts::registerSubstitutes();
     Accessibility::installFactories();
     // The game's icon on both windows (and on an error box), in every size compiled in.
     QIcon icon;

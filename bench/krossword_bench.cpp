@@ -4,7 +4,6 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/WaveSound.h"
@@ -185,7 +184,6 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    Fonts::registerSubstitutes();
     Accessibility::installFactories();
     WaveSound::setRecorder([](const QString&) {});
     if (!QDir::setCurrent(QStringLiteral(DATA_DIR)))

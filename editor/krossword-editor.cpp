@@ -3,7 +3,6 @@
 #include "TeacherFolder.h"
 
 #include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +10,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    Fonts::registerSubstitutes();
     Accessibility::installFactories();
 
     QString folder;

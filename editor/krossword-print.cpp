@@ -2,7 +2,6 @@
 #include "SetDraft.h"
 #include "Worksheet.h"
 
-#include "toolkit/Fonts.h"
 
 #include <QGuiApplication>
 
@@ -42,7 +41,6 @@ int main(int argc, char* argv[])
     }
 
     QGuiApplication application(argc, argv);
-    Fonts::registerSubstitutes();
     const krossword::SetReading reading = krossword::readSet(folder);
     for (const QString& problem : reading.problems)
         std::cerr << "krossword-print: ogohlantirish: " << problem.toStdString() << "\n";

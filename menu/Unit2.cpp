@@ -180,7 +180,9 @@ void TForm2::createCredits()
 
 void TForm2::FormCreate()
 {
-    WaveSound::play(QString::fromLatin1(krossword::CueFiles[0]));
+    // The start cue waits for the menu's first paint (the background is painted first): opening the sound
+    // library and reaching the sound server would otherwise hold up the paint.
+    Image1->installEventFilter(this);
 }
 
 void TForm2::Image1MouseMove()
@@ -237,6 +239,13 @@ void TForm2::chooseGrade(int subject, int grade)
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Image1 && event->type() == QEvent::Paint) {
+        Image1->removeEventFilter(this);
+        // Queued: it runs once the whole window has been painted and put on the screen.
+        QMetaObject::invokeMethod(
+            this, [] { WaveSound::play(QString::fromLatin1(krossword::CueFiles[0])); }, Qt::QueuedConnection);
+        return false;
+    }
     // The arrow keys move between the grade labels as on their 3 x 3 grid, stopping at its edges.
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

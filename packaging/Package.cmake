@@ -15,9 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Krossword loyihasi jamoasi <krossword@examp
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KROSSWORD_HOMEPAGE})
-# The linked libraries (Qt 6 Core, Gui, Widgets, libcanberra) come from dpkg-shlibdeps; these are loaded at
-# run time (the X11 platform plugin, canberra's PulseAudio backend) or read as files.
+# The linked libraries (Qt 6 Core, Gui, Widgets) come from dpkg-shlibdeps; these are loaded at run time
+# (the X11 platform plugin, libcanberra and its PulseAudio backend) or read as files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcanberra-pulse, fonts-liberation, sound-theme-freedesktop")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libcanberra0, libcanberra-pulse, fonts-liberation, sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
 include(CPack)

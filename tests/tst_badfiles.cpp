@@ -6,7 +6,6 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
 
@@ -169,7 +168,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         m_startDir = QDir::currentPath();
     }

@@ -1,7 +1,6 @@
 // Both screens keep their own colours whatever palette and style the desktop gives the application.
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/SystemColors.h"
 
@@ -69,7 +68,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::registerSubstitutes();
         QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
     }
 

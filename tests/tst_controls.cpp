@@ -101,6 +101,7 @@ private slots:
     void labelFitsCaptionAndKeepsLeftEdge();
     void labelBackground_data();
     void labelBackground();
+    void largeCaptionFollowsColourAndText();
     void labelMouse_data();
     void labelMouse();
 
@@ -141,7 +142,6 @@ constexpr int GlyphSize = 16;
 void TestControls::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    Fonts::registerSubstitutes();
     Accessibility::installFactories();
 
     QImage quadrants(40, 20, QImage::Format_RGB32);
@@ -280,6 +280,34 @@ void TestControls::labelBackground()
     QVERIFY(label.geometry().contains(ink));
     QVERIFY(ink.width() > label.width() / 2);
     QCOMPARE(grab.pixelColor(label.geometry().right() + 2, label.geometry().center().y()), ParentColour);
+}
+
+void TestControls::largeCaptionFollowsColourAndText()
+{
+    // A caption this large is drawn once and kept: a colour or caption set later must still show, and two
+    // labels of one caption in different colours must each keep their own colour.
+    const QColor navy(0, 0, 128), red(255, 0, 0);
+    const auto parent = colouredParent({400, 200});
+    const QFont font = Fonts::font("Times New Roman", 67, true);
+    Label first("5-sinf", font, navy, parent.get());
+    Label second("5-sinf", font, red, parent.get());
+    second.move(0, 100);
+    auto ink = [&](const QColor& colour) {
+        return extent(parent->grab().toImage(), [&](const QColor& pixel) { return pixel == colour; });
+    };
+    QVERIFY(first.geometry().contains(ink(navy)) && !ink(navy).isEmpty());
+    QVERIFY(second.geometry().contains(ink(red)) && !ink(red).isEmpty());
+
+    first.setFontColor(red);
+    QVERIFY(ink(navy).isEmpty());
+    QVERIFY(ink(red).intersects(first.geometry()) && ink(red).intersects(second.geometry()));
+
+    const QImage five = parent->grab().toImage().copy(first.geometry());
+    first.setCaption("7-sinf");
+    QVERIFY(parent->grab().toImage().copy(first.geometry()) != five);
+    second.setCaption("7-sinf");
+    const QImage both = parent->grab().toImage();
+    QCOMPARE(both.copy(second.geometry()), both.copy(first.geometry()));
 }
 
 void TestControls::labelMouse_data()

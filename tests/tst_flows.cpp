@@ -3,7 +3,6 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -67,7 +66,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         m_startDir = QDir::currentPath();
     }
@@ -99,6 +97,8 @@ private slots:
     {
         TForm2 menu;
         verifyControlRow(menu);
+        QCoreApplication::processEvents();
+        QVERIFY(m_recorded.sounds.isEmpty()); // the start cue waits for the menu's first paint
     }
 
     // The credits panel is built when "Muallif." first shows it, then kept: hidden and shown again.
@@ -187,7 +187,7 @@ private slots:
     void startUp()
     {
         start(DATA_DIR);
-        QCOMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
+        QTRY_COMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
         QVERIFY(!crossword().isVisible());
         QCOMPARE(crossword().board().SetFolder, std::string(DefaultSetFolder));
         QVERIFY(!crossword().board().AnswerRows[0].empty());

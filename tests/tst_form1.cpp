@@ -4,7 +4,6 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
@@ -62,7 +61,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         m_startDir = QDir::currentPath();
     }

@@ -5,7 +5,6 @@
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -459,7 +458,6 @@ private slots:
     {
         QVERIFY(m_root.isValid());
         g_nextHandler = qInstallMessageHandler(withoutRaiseWarnings);
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         m_startDir = QDir::currentPath();
 

@@ -1,7 +1,6 @@
 // The controls the program draws itself, at the run's scale factors and below 1 too: the menu's credits
 // panel keeps its text inside its box at the layout's places, and the board grid keeps every line.
 #include "menu/Unit2.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/TextBox.h"
@@ -96,7 +95,6 @@ class TestScaled : public QObject {
 private slots:
     void initTestCase()
     {
-        Fonts::registerSubstitutes();
         QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
     }
 

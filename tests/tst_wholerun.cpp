@@ -7,7 +7,6 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
@@ -61,7 +60,6 @@ private slots:
     {
         const WorkingDirectory inData(DATA_DIR);
         QVERIFY(inData.entered());
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
         const auto noRecorder = qScopeGuard([] { ErrorReport::setRecorder({}); });

@@ -2,15 +2,22 @@
 #include "Fonts.h"
 
 namespace Fonts {
-void registerSubstitutes()
+namespace {
+// The twin is asked for by its own name: a face that is not installed costs fontconfig a sort of every
+// font it knows before its aliases pick the same twin.
+QString installedFace(const QString& face)
 {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    if (face == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    if (face == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("Liberation Sans");
+    return face;
 }
+} // namespace
 
 QFont font(const QString& face, int pixelHeight, bool bold, bool italic)
 {
-    QFont result(face);
+    QFont result(installedFace(face));
     // A pixel size is the em height, which is the character height without internal leading.
     result.setPixelSize(pixelHeight);
     result.setBold(bold);

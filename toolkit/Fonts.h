@@ -1,4 +1,4 @@
-// The layouts' font faces at their pixel heights, with metric twins where the faces are not installed.
+// The layouts' font faces at their pixel heights, drawn in their installed metric twins.
 #pragma once
 
 #include <QFont>
@@ -12,9 +12,8 @@ struct Style {
     bool italic = false;
 };
 
-// Maps "Times New Roman" and "MS Sans Serif" to their installed twins; call once after the application exists.
-void registerSubstitutes();
-// A font of the given face whose character height (internal leading excluded) is pixelHeight.
+// A font of the given face whose character height (internal leading excluded) is pixelHeight. "Times New
+// Roman" and "MS Sans Serif" give their installed twins, Liberation Serif and Liberation Sans.
 QFont font(const QString& face, int pixelHeight, bool bold = false, bool italic = false);
 QFont font(const Style& style);
 } // namespace Fonts

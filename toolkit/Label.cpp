@@ -9,9 +9,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace {
+
+// Qt's painter keeps the glyphs of text below this many device pixels high and fills larger text from its
+// outlines on every paint.
+constexpr qreal MaxCachedGlyphSize = 64;
 
 // A label reads as text named by its caption; a pressable one as a button. The role is asked each time, so a
 // label made pressable after its interface exists still reads as a button.
@@ -175,14 +180,45 @@ void Label::focusOutEvent(QFocusEvent* event)
 
 void Label::paintEvent(QPaintEvent*)
 {
-    // The caption as QLabel draws a one-line plain text, on a painter scaled to the device.
     QPainter painter(this);
     scalePainterToDevice(painter, *this);
     if (m_background.isValid())
         painter.fillRect(rect(), m_background);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), int(alignment()) | Qt::TextSingleLine | Qt::TextExpandTabs, text());
+    const QColor shown = palette().color(QPalette::WindowText);
+    // A large caption (the menu's grades) is filled from its outlines once and kept, not on every paint. Below a
+    // ratio of 1 the painter is not Qt's own scale, and the glyphs are rarely that large.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio >= 1.0 && font().pixelSize() * ratio >= MaxCachedGlyphSize)
+        painter.drawPixmap(0, 0, renderedCaption(shown, ratio));
+    else
+        drawCaption(painter, shown);
     if (hasFocus())
-        drawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
+        drawFocusFrame(painter, rect(), shown);
+}
+
+void Label::drawCaption(QPainter& painter, const QColor& color) const
+{
+    // The caption as QLabel draws a one-line plain text.
+    painter.setFont(font());
+    painter.setPen(color);
+    painter.drawText(rect(), int(alignment()) | Qt::TextSingleLine | Qt::TextExpandTabs, text());
+}
+
+QPixmap Label::renderedCaption(const QColor& color, qreal ratio) const
+{
+    // Kept in Qt's pixmap cache, so that labels showing the same (the grades of each subject) share one.
+    const QString key = QStringLiteral("Label %1 %2 %3 %4x%5 %6")
+                            .arg(font().key(), color.name(), QString::number(width()), QString::number(height()),
+                                 QString::number(ratio), text());
+    QPixmap pixels;
+    if (QPixmapCache::find(key, &pixels))
+        return pixels;
+    pixels = QPixmap(size() * ratio);
+    pixels.setDevicePixelRatio(ratio);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    drawCaption(painter, color);
+    painter.end();
+    QPixmapCache::insert(key, pixels);
+    return pixels;
 }

@@ -40,6 +40,9 @@ private:
     void fitToCaption();
     // The text colour shown: the focus colour while focused, else the font colour.
     void showColor();
+    void drawCaption(QPainter& painter, const QColor& color) const;
+    // The caption drawn into a picture at the device's scale, kept for as long as it looks the same.
+    QPixmap renderedCaption(const QColor& color, qreal ratio) const;
 
     bool m_pressable = false;
     QColor m_fontColor;

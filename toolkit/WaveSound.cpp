@@ -3,8 +3,9 @@
 // tone compiled into the program where the theme has none.
 // Every canberra call is made on a thread of the player's own, started by the first request: the first
 // call loads the audio backend and connects (25 to 105 ms here), and a sound server that has stopped
-// answering holds any call for good. Requests wait in a one-place mailbox: a newer one replaces one not
-// yet started, as it would cut that one off at once anyway.
+// answering holds any call for good. The library itself is opened there too, not linked: loading it and
+// the sound server's libraries before main would hold up the program's start. Requests wait in a one-place
+// mailbox: a newer one replaces one not yet started, as it would cut that one off at once anyway.
 #include "toolkit/WaveSound.h"
 
 #include "toolkit/WaveHeader.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 
 #include <canberra.h>
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -64,24 +66,54 @@ bool fileAtFault(int result)
     }
 }
 
+// The few canberra calls the player makes, looked up in the library opened at run time.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+};
+
+template <typename Function>
+bool lookUp(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Opened once and never closed: the backend leaves threads and handlers behind it.
+std::optional<Canberra> openCanberra()
+{
+    void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    Canberra calls;
+    if (!lookUp(library, "ca_context_create", calls.create) || !lookUp(library, "ca_context_destroy", calls.destroy)
+        || !lookUp(library, "ca_context_change_props", calls.changeProps)
+        || !lookUp(library, "ca_context_cancel", calls.cancel) || !lookUp(library, "ca_context_play", calls.play))
+        return std::nullopt;
+    return calls;
+}
+
 // The canberra context, on the player's thread only. It is opened by the first play; while no sound
 // server can be reached, each play makes one new attempt to connect, and once connected, canberra's
 // backend reconnects by itself after the server goes away.
 class Output {
 public:
-    explicit Output(const std::string& applicationName)
+    explicit Output(const std::string& applicationName) : m_canberra(openCanberra())
     {
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
+        if (!m_canberra || m_canberra->create(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             return;
         }
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
+        m_canberra->changeProps(m_context, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
     }
 
     ~Output()
     {
         if (m_context)
-            ca_context_destroy(m_context);
+            m_canberra->destroy(m_context);
         if (m_alertTone >= 0)
             close(m_alertTone);
     }
@@ -93,12 +125,12 @@ public:
     {
         if (!m_context)
             return;
-        ca_context_cancel(m_context, soundId);
+        m_canberra->cancel(m_context, soundId);
         if (!isWholeWave(path)) {
             alert();
             return;
         }
-        const int result = ca_context_play(m_context, soundId, CA_PROP_MEDIA_FILENAME, path.c_str(),
+        const int result = m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, path.c_str(),
             CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
         if (fileAtFault(result))
             alert();
@@ -107,11 +139,11 @@ public:
 private:
     void alert()
     {
-        const int result = ca_context_play(m_context, soundId, CA_PROP_EVENT_ID, "bell", nullptr);
+        const int result = m_canberra->play(m_context, soundId, CA_PROP_EVENT_ID, "bell", nullptr);
         if (result == CA_ERROR_NOTFOUND) {
             const std::string tone = alertTonePath();
             if (!tone.empty())
-                ca_context_play(m_context, soundId, CA_PROP_MEDIA_FILENAME, tone.c_str(), nullptr);
+                m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, tone.c_str(), nullptr);
         }
     }
 
@@ -135,6 +167,7 @@ private:
         return "/proc/self/fd/" + std::to_string(m_alertTone);
     }
 
+    std::optional<Canberra> m_canberra;
     ca_context* m_context = nullptr;
     int m_alertTone = -1;
 };

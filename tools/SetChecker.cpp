@@ -349,7 +349,6 @@ std::string formatFinding(const Finding& finding)
 
 SetChecker::SetChecker()
 {
-    Fonts::registerSubstitutes();
     m_labelFont = Fonts::font(layout::CaptionFont);
 }
 

@@ -5,7 +5,6 @@
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
@@ -25,7 +24,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::registerSubstitutes();
         Accessibility::installFactories();
         m_startDir = QDir::currentPath();
         ErrorReport::setRecorder([](const QString& message) { QFAIL(qPrintable(message)); });

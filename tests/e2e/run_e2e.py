@@ -325,9 +325,11 @@ def group_play(scenario):
     type_answers(game, cursor, stages[0], leave_out=[last])
     keys = cursor.to(*last)
     game.keys(*keys)
-    image = screen.grab()
-    scenario.expect(cell_background(image, game, *last) == highlight,
-                    f"the highlight on the cursor's cell {last}", cell_background(image, game, *last))
+    # The keys are queued: the highlight reaches the cell once the game has handled them and repainted.
+    def cursor_cell_highlighted():
+        seen = cell_background(screen.grab(), game, *last)
+        return seen == highlight, seen
+    wait_until(f"the highlight on the cursor's cell {last}", cursor_cell_highlighted, 5)
     mark = audio.now()
     game.click(CROSSWORD, *centre(OK_BUTTON))
     scenario.wait_message(WRONG)
@@ -441,16 +443,16 @@ def group_errors(scenario):
     work = session.make_workdir("errors", sounds=(), drop=("1/5/krs1.txt",))
     game = scenario.launch(work)
 
-    scenario.step("a missing default set gives the error box before the menu, with an alert sound")
+    scenario.step("a missing default set gives the error box before the menu; the menu then gives an alert sound")
     box = wait_error(scenario, work, "1/5/krs1.txt")
     scenario.expect(game.mapped() == ["krossword"], "only the error box mapped, the menu not yet", game.mapped())
+    dismiss(game, box)
+    game.wait_mapped([MENU])
     wait_until("an alert sound (no sound folder: the start cue cannot play)",
                lambda: (any(s[0] == "other" for s in audio.sounds(game.started, 0.05)),
                         audio.sounds(game.started, 0.025)), 6)
     heard = [s[0] for s in audio.sounds(game.started)]
     scenario.expect(not set(heard) & {"boshl", "Xato", "olqish", "galaba"}, "no cue tone, only the alert", heard)
-    dismiss(game, box)
-    game.wait_mapped([MENU])
     scenario.expect(game.running(), "the game running after the box", "it ended")
 
     scenario.step("a set without krs2.txt: solving stage 1 gives the box and no message; the next Ok loads "
