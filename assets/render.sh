@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Renders the SVG sources in assets/src/ to the pictures and glyphs compiled into the program.
 # Run by hand after editing a source; the build uses the committed JPEG and BMP files.
+# Each picture is stored at twice the size its box shows it (NAME@2x.jpg), so it stays sharp up to a
+# desktop scale of 200 %; at 100 % the JPEG decoder halves it while decoding, the cheapest scale it has.
+# The glyphs are drawn at their own size on the buttons and stay at it.
 # Usage: assets/render.sh [NAME...]
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick 6 (convert).
 set -euo pipefail
@@ -16,12 +19,14 @@ raster() {
     rsvg-convert -w "$w" -h "$h" -o "$tmp/$name.png" "$src/$name.svg"
 }
 
-# NAME W H QUALITY
+# NAME W H QUALITY [SHOWN_W SHOWN_H]: W x H is the size the picture is drawn at; the file holds twice as many
+# pixels each way, of its top-left SHOWN_W x SHOWN_H when its box shows no more than that.
 jpeg() {
-    local name="$1" w="$2" h="$3" quality="$4"
-    raster "$name" "$w" "$h"
-    convert "$tmp/$name.png" -background white -alpha remove -alpha off \
-        -strip -sampling-factor 4:2:0 -interlace none -quality "$quality" "$here/$name.jpg"
+    local name="$1" w="$2" h="$3" quality="$4" shown_w="${5:-$2}" shown_h="${6:-$3}"
+    raster "$name" $((2 * w)) $((2 * h))
+    convert "$tmp/$name.png" -crop $((2 * shown_w))x$((2 * shown_h))+0+0 +repage \
+        -background white -alpha remove -alpha off \
+        -strip -sampling-factor 4:2:0 -interlace none -quality "$quality" "$here/$name@2x.jpg"
 }
 
 # Antialiased edges are blended onto the grey of a button face, never onto the key colour,
@@ -54,17 +59,22 @@ tick() {
 
 render() {
     case "$1" in
-        chalkboard)   jpeg chalkboard 1462 891 90 ;;
-        letterblocks) jpeg letterblocks 142 86 92 ;;
-        notepad)      jpeg notepad 53 85 92 ;;
+        # Stretched to its box.
+        chalkboard)   jpeg chalkboard 1025 601 90 ;;
+        # Scaled with its proportions kept: the largest it is shown, in the grown box.
+        letterblocks) jpeg letterblocks 132 80 92 ;;
+        notepad)      jpeg notepad 65 81 92 ;;
+        # At its own size from the box's top-left corner, clipped by the box.
         question)     jpeg question 80 80 92 ;;
         door)         door ;;
         tick)         tick ;;
-        meadow)       jpeg meadow 3889 2635 85 ;;
-        maths)        jpeg maths 150 107 92 ;;
-        english)      jpeg english 111 111 92 ;;
-        geography)    jpeg geography 201 201 92 ;;
-        portrait)     jpeg portrait 828 1089 90 ;;
+        meadow)       jpeg meadow 1073 524 85 ;;
+        maths)        jpeg maths 80 80 92 ;;
+        english)      jpeg english 80 80 92 ;;
+        # At its own size, of which the box shows the top-left 80 x 80: only that part is kept.
+        geography)    jpeg geography 201 201 92 80 80 ;;
+        # Scaled with its proportions kept into a 158 x 213 box.
+        portrait)     jpeg portrait 158 207 90 ;;
         *) echo "render.sh: no picture called '$1'" >&2; exit 2 ;;
     esac
 }

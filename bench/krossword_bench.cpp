@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -141,15 +142,15 @@ struct Shown {
 
 // Each picture of both screens in the box it is shown in.
 const Shown Pictures[] = {
-    {"meadow.jpg", Picture::Fit::Stretch, {1073, 524}},
-    {"english.jpg", Picture::Fit::Stretch, {80, 80}},
-    {"maths.jpg", Picture::Fit::Stretch, {80, 80}},
-    {"geography.jpg", Picture::Fit::Natural, {80, 80}},
-    {"portrait.jpg", Picture::Fit::Proportional, {158, 213}},
-    {"chalkboard.jpg", Picture::Fit::Stretch, {1025, 601}},
-    {"letterblocks.jpg", Picture::Fit::Proportional, {89, 49}},
-    {"notepad.jpg", Picture::Fit::Stretch, {65, 81}},
-    {"question.jpg", Picture::Fit::Natural, {73, 81}},
+    {"meadow@2x.jpg", Picture::Fit::Stretch, {1073, 524}},
+    {"english@2x.jpg", Picture::Fit::Stretch, {80, 80}},
+    {"maths@2x.jpg", Picture::Fit::Stretch, {80, 80}},
+    {"geography@2x.jpg", Picture::Fit::Natural, {80, 80}},
+    {"portrait@2x.jpg", Picture::Fit::Proportional, {158, 213}},
+    {"chalkboard@2x.jpg", Picture::Fit::Stretch, {1025, 601}},
+    {"letterblocks@2x.jpg", Picture::Fit::Proportional, {89, 49}},
+    {"notepad@2x.jpg", Picture::Fit::Stretch, {65, 81}},
+    {"question@2x.jpg", Picture::Fit::Natural, {73, 81}},
 };
 
 void BM_DecodePicture(benchmark::State& state)
@@ -162,15 +163,16 @@ void BM_DecodePicture(benchmark::State& state)
     const QSize target = shown.fit == Picture::Fit::Stretch ? shown.box
         : shown.fit == Picture::Fit::Proportional        ? natural.scaled(shown.box, Qt::KeepAspectRatio)
                                                           : natural;
+    const QSize stored = QImageReader(resource).size();
     state.SetLabel(QStringLiteral("%1 %2x%3 -> %4x%5")
                        .arg(QLatin1String(shown.name))
-                       .arg(natural.width())
-                       .arg(natural.height())
+                       .arg(stored.width())
+                       .arg(stored.height())
                        .arg(target.width())
                        .arg(target.height())
                        .toStdString());
     for (auto _ : state) {
-        QImage image = Picture::decode(resource, target, natural);
+        QImage image = Picture::decode(resource, target);
         benchmark::DoNotOptimize(image);
     }
 }

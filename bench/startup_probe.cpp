@@ -2,11 +2,16 @@
 // started to its first top-level window being mapped, and to that window showing what it shows once
 // it has settled (a set of sample pixels taken by a calibration run, all equal again).
 //
-//   startup-probe calibrate POINTS [--cwd DIR] -- PROGRAM ARGS...   writes the sample pixels
-//   startup-probe time POINTS [--cwd DIR] -- PROGRAM ARGS...        prints "map_ms paint_ms", ends the program
-//   startup-probe keep POINTS [--cwd DIR] -- PROGRAM ARGS...        prints "map_ms paint_ms pid", leaves it running
+//   startup-probe calibrate POINTS [OPTIONS] -- PROGRAM ARGS...   writes the sample pixels
+//   startup-probe time POINTS [OPTIONS] -- PROGRAM ARGS...        prints "map_ms paint_ms painted_at", ends the program
+//   startup-probe keep POINTS [OPTIONS] -- PROGRAM ARGS...        prints "map_ms paint_ms painted_at pid", leaves it
+//                                                                  running
+// OPTIONS: --cwd DIR starts the program in DIR; --cpu N runs it on that core alone.
+// painted_at is the clock (CLOCK_MONOTONIC, ms) at which the window showed its settled pixels, for timing what
+// follows the paint, such as a sound.
 //
-// Needs DISPLAY: a server without a window manager, so that nothing else draws over the window.
+// Needs DISPLAY: a server without a window manager, so that nothing else draws over the window. It refuses to
+// start while a window is on the screen: a window left over from an earlier program would be timed instead.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sched.h>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -92,6 +98,30 @@ Window waitForMap(Display* display, pid_t child, double deadline)
         sleepMs(0.2);
     }
     fail("no window was mapped in time");
+}
+
+// The first top-level window shown on the screen, or None; waits up to two seconds for the windows of a program
+// that has just ended to go.
+Window windowOnScreen(Display* display)
+{
+    const double deadline = nowMs() + 2000;
+    for (;;) {
+        Window root, parent, shown = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && shown == None; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                    shown = children[i];
+            }
+            if (children)
+                XFree(children);
+        }
+        if (shown == None || nowMs() > deadline)
+            return shown;
+        sleepMs(20);
+    }
 }
 
 bool sizeIs(Display* display, Window window, int width, int height)
@@ -188,14 +218,19 @@ void end(pid_t child)
 int main(int argc, char* argv[])
 {
     if (argc < 5)
-        fail("usage: startup-probe calibrate|time|keep POINTS [--cwd DIR] -- PROGRAM ARGS...");
+        fail("usage: startup-probe calibrate|time|keep POINTS [--cwd DIR] [--cpu N] -- PROGRAM ARGS...");
     const std::string mode = argv[1];
     const char* points = argv[2];
     const char* cwd = nullptr;
+    int cpu = -1;
     int arg = 3;
-    if (std::strcmp(argv[arg], "--cwd") == 0 && arg + 1 < argc) {
-        cwd = argv[arg + 1];
-        arg += 2;
+    for (; arg + 1 < argc; arg += 2) {
+        if (std::strcmp(argv[arg], "--cwd") == 0)
+            cwd = argv[arg + 1];
+        else if (std::strcmp(argv[arg], "--cpu") == 0)
+            cpu = std::atoi(argv[arg + 1]);
+        else
+            break;
     }
     if (arg >= argc || std::strcmp(argv[arg], "--") != 0 || arg + 1 >= argc)
         fail("the program to start follows --");
@@ -204,6 +239,15 @@ int main(int argc, char* argv[])
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         fail("cannot open the display");
+    if (const Window stale = windowOnScreen(display); stale != None) {
+        char* name = nullptr;
+        XFetchName(display, stale, &name);
+        std::fprintf(stderr, "startup-probe: a window is on the screen already (0x%lx \"%s\", process %ld); refusing "
+                     "to time a start-up\n", stale, name ? name : "", windowPid(display, stale));
+        if (name)
+            XFree(name);
+        return 3;
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     const Reference reference = mode == "calibrate" ? Reference{} : readReference(points);
     XSync(display, False);
@@ -213,6 +257,13 @@ int main(int argc, char* argv[])
     if (child == 0) {
         if (cwd && chdir(cwd) != 0)
             _exit(127);
+        if (cpu >= 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpu, &one);
+            if (sched_setaffinity(0, sizeof one, &one) != 0)
+                _exit(127);
+        }
         execvp(program[0], program);
         _exit(127);
     }
@@ -234,10 +285,10 @@ int main(int argc, char* argv[])
     }
     const double painted = nowMs();
     if (mode == "keep") {
-        std::printf("%.2f %.2f %d\n", mapped - start, painted - start, static_cast<int>(child));
+        std::printf("%.2f %.2f %.2f %d\n", mapped - start, painted - start, painted, static_cast<int>(child));
         return 0;
     }
-    std::printf("%.2f %.2f\n", mapped - start, painted - start);
+    std::printf("%.2f %.2f %.2f\n", mapped - start, painted - start, painted);
     end(child);
     return 0;
 }

@@ -66,7 +66,7 @@ void TForm1::createControls()
     const QColor white(255, 255, 255);
 
     // Pictures, labels and the shape are painted in creation order, each over the ones before it.
-    Image1 = new Picture(QStringLiteral(":/pictures/chalkboard.jpg"), Picture::Fit::Stretch, this);
+    Image1 = new Picture(QStringLiteral(":/pictures/chalkboard@2x.jpg"), Picture::Fit::Stretch, this);
     Image1->setGeometry(layout::Image1);
 
     auto label = [&](const QString& caption, const QPoint& place) {
@@ -91,12 +91,12 @@ void TForm1::createControls()
     for (Label* saying : m_sayingLabels)
         saying->hide();
 
-    Image2 = new Picture(QStringLiteral(":/pictures/letterblocks.jpg"), Picture::Fit::Proportional, this);
+    Image2 = new Picture(QStringLiteral(":/pictures/letterblocks@2x.jpg"), Picture::Fit::Proportional, this);
     Image2->setGeometry(layout::Image2);
     connect(Image2, &Picture::mouseMoved, this, &TForm1::Image2MouseMove);
-    Image3 = new Picture(QStringLiteral(":/pictures/notepad.jpg"), Picture::Fit::Stretch, this);
+    Image3 = new Picture(QStringLiteral(":/pictures/notepad@2x.jpg"), Picture::Fit::Stretch, this);
     Image3->setGeometry(layout::Image3);
-    Image4 = new Picture(QStringLiteral(":/pictures/question.jpg"), Picture::Fit::Natural, this);
+    Image4 = new Picture(QStringLiteral(":/pictures/question@2x.jpg"), Picture::Fit::Natural, this);
     Image4->setGeometry(layout::Image4);
 
     Shape1 = new Shape(white, QColor(0, 0, 0), this);

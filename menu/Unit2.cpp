@@ -91,15 +91,15 @@ void TForm2::createControls()
         created->setGeometry(box);
         return created;
     };
-    Image1 = picture("meadow.jpg", Picture::Fit::Stretch, {0, 0, 1073, 524});
+    Image1 = picture("meadow@2x.jpg", Picture::Fit::Stretch, {0, 0, 1073, 524});
     // The background is the one costly picture of start-up: decoded on the second core meanwhile.
     Image1->decodeAhead();
-    Image2 = picture("english.jpg", Picture::Fit::Stretch, {452, 24, 80, 80});
-    Image3 = picture("maths.jpg", Picture::Fit::Stretch, {228, 24, 80, 80});
+    Image2 = picture("english@2x.jpg", Picture::Fit::Stretch, {452, 24, 80, 80});
+    Image3 = picture("maths@2x.jpg", Picture::Fit::Stretch, {228, 24, 80, 80});
     Label1 = new Label(QStringLiteral("matematika       ingliz tili      geografiya"),
                        Fonts::font(SerifFace, 40, true, true), Purple, s);
     Label1->move(160, 120);
-    Image4 = picture("geography.jpg", Picture::Fit::Natural, {668, 24, 80, 80});
+    Image4 = picture("geography@2x.jpg", Picture::Fit::Natural, {668, 24, 80, 80});
 
     const QFont gradeFont = Fonts::font(SerifFace, 67, true);
     struct GradePlace { int x, y; const char* caption; };
@@ -166,7 +166,7 @@ void TForm2::createCredits()
 {
     GroupBox1 = new GroupBox(m_surface);
     GroupBox1->setGeometry(229, 113, 584, 209);
-    Image5 = new Picture(QStringLiteral(":/pictures/portrait.jpg"), Picture::Fit::Proportional, GroupBox1);
+    Image5 = new Picture(QStringLiteral(":/pictures/portrait@2x.jpg"), Picture::Fit::Proportional, GroupBox1);
     Image5->setGeometry(422, 1, 158, 213);
     Memo1 = new TextBox(Fonts::font(SerifFace, 21, true, true), Maroon, Teal, GroupBox1);
     Memo1->setGeometry(1, 1, 424, 208);

@@ -152,6 +152,8 @@ void TestControls::initTestCase()
                 quadrants.setPixelColor(x, y, y < 10 ? TopRight : x < 20 ? BottomLeft : BottomRight);
     QVERIFY(quadrants.save(fixture("quadrants.bmp")));
     QVERIFY(quadrants.save(fixture("quadrants.jpg"), "JPEG", 100));
+    // The same picture stored at twice the size it is shown at.
+    QVERIFY(quadrants.scaled(80, 40).save(fixture("quadrants@2x.jpg"), "JPEG", 100));
 
     const auto glyph = [](const QColor& key, const QColor& nearKey) {
         QImage image(GlyphSize, GlyphSize, QImage::Format_RGB32);
@@ -391,6 +393,10 @@ void TestControls::pictureFits_data()
     QTest::newRow("natural in a larger box")
         << "quadrants.bmp" << Picture::Fit::Natural << QSize(60, 30)
         << Probes{{{0, 0}, TopLeft}, {{39, 19}, BottomRight}, {{40, 5}, parent}, {{5, 20}, parent}, {{59, 29}, parent}};
+    QTest::newRow("natural, stored at twice its size")
+        << "quadrants@2x.jpg" << Picture::Fit::Natural << QSize(60, 30)
+        << Probes{{{1, 1}, TopLeft},  {{38, 1}, TopRight}, {{1, 18}, BottomLeft}, {{38, 18}, BottomRight},
+                  {{40, 5}, parent}, {{5, 20}, parent},  {{59, 29}, parent}};
     QTest::newRow("missing file leaves the box to the parent")
         << "missing.jpg" << Picture::Fit::Stretch << QSize(30, 30)
         << Probes{{{0, 0}, parent}, {{15, 15}, parent}, {{29, 29}, parent}};
@@ -449,6 +455,7 @@ void TestControls::pictureNaturalSize_data()
 
     QTest::newRow("bmp") << "quadrants.bmp" << QSize(40, 20);
     QTest::newRow("jpeg") << "quadrants.jpg" << QSize(40, 20);
+    QTest::newRow("stored at twice") << "quadrants@2x.jpg" << QSize(40, 20);
     QTest::newRow("32-bit glyph") << "black32.bmp" << QSize(GlyphSize, GlyphSize);
     QTest::newRow("missing") << "missing.jpg" << QSize();
 }

@@ -7,8 +7,28 @@
 #include <QImageReader>
 #include <QPainter>
 
+namespace {
+
+// N for a name ending in "@Nx" before its extension, otherwise 1.
+int storedRatio(const QString& resource)
+{
+    const qsizetype dot = resource.lastIndexOf(u'.');
+    if (dot < 3 || resource[dot - 3] != u'@' || resource[dot - 1] != u'x')
+        return 1;
+    const int ratio = resource[dot - 2].digitValue();
+    return ratio >= 2 ? ratio : 1;
+}
+
+QSize shownSize(const QString& resource)
+{
+    const QSize pixels = QImageReader(resource).size();
+    return pixels.isValid() ? pixels / storedRatio(resource) : pixels;
+}
+
+} // namespace
+
 Picture::Picture(const QString& resource, Fit fit, QWidget* parent)
-    : QWidget(parent), m_resource(resource), m_fit(fit), m_naturalSize(QImageReader(resource).size())
+    : QWidget(parent), m_resource(resource), m_fit(fit), m_naturalSize(shownSize(resource))
 {
     setMouseTracking(true);
     // Only a stretched picture covers its whole box; the others leave part of it to what lies beneath.
@@ -26,13 +46,13 @@ void Picture::decodeAhead()
     if (target.isEmpty() || target == m_decodedFor || (m_ahead.valid() && target == m_aheadFor))
         return;
     m_aheadFor = target;
-    m_ahead = std::async(std::launch::async, &Picture::decode, m_resource, target, m_naturalSize);
+    m_ahead = std::async(std::launch::async, &Picture::decode, m_resource, target);
 }
 
-QImage Picture::decode(const QString& resource, QSize target, QSize naturalSize)
+QImage Picture::decode(const QString& resource, QSize target)
 {
     QImageReader reader(resource);
-    if (target != naturalSize)
+    if (target != reader.size())
         reader.setScaledSize(target);
     QImage image = reader.read();
     if (!image.isNull() && image.size() != target)
@@ -70,7 +90,7 @@ void Picture::paintEvent(QPaintEvent*)
         if (m_ahead.valid() && m_aheadFor == target)
             m_image = m_ahead.get();
         else
-            m_image = decode(m_resource, target, m_naturalSize);
+            m_image = decode(m_resource, target);
         m_decodedFor = target;
     }
     QPainter painter(this);

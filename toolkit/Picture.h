@@ -12,18 +12,21 @@ class Picture : public QWidget {
 public:
     enum class Fit { Stretch, Proportional, Natural };
 
-    // resource: a Qt resource path such as ":/pictures/chalkboard.jpg", or a file path. The picture is decoded when it
-    // is first painted, at no more than the size it is shown at.
+    // resource: a Qt resource path such as ":/pictures/chalkboard@2x.jpg", or a file path. A name ending in "@Nx"
+    // (N from 2 to 9, Qt's own convention) holds N times the pixels of the size the picture is shown at. The
+    // picture is decoded when it is first painted, at no more than the size it is shown at.
     Picture(const QString& resource, Fit fit, QWidget* parent);
 
-    // The picture's own pixel size, read from its header without decoding it.
+    // The size the picture is shown at when not scaled: its pixel size, read from its header without decoding
+    // it, divided by the "@Nx" of its name.
     QSize naturalSize() const;
     // Starts decoding the picture for its current box on another thread; the first paint takes the result.
     // For a large picture that is shown first, while the rest of start-up goes on on this thread.
     void decodeAhead();
 
-    // The picture as a box shows it: decoded at the target size (scaled while decoding where the format can).
-    static QImage decode(const QString& resource, QSize target, QSize naturalSize);
+    // The picture as a box shows it: decoded at the target size in pixels (scaled while decoding where the format
+    // can).
+    static QImage decode(const QString& resource, QSize target);
 
 signals:
     void mouseMoved();
