@@ -78,8 +78,6 @@ void Label::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    // The box is sized by its caption alone, never by Qt's size hint when first shown.
-    setAttribute(Qt::WA_Resized);
     fitToCaption();
 }
 
