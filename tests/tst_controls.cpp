@@ -108,6 +108,7 @@ private slots:
     void pictureFits_data();
     void pictureFits();
     void pictureFollowsBoxResize();
+    void pictureShownAgainAfterItsWindowHid();
     void pictureNaturalSize_data();
     void pictureNaturalSize();
     void pictureReportsMouseMoves();
@@ -446,6 +447,23 @@ void TestControls::pictureFollowsBoxResize()
     QVERIFY(near(grown.pixelColor(97, 47), BottomRight, 24));
     QVERIFY(near(grown.pixelColor(28, 38), BottomLeft, 24));
     QCOMPARE(grown.pixelColor(50, 52), ParentColour);
+}
+
+void TestControls::pictureShownAgainAfterItsWindowHid()
+{
+    // A hidden window's picture lets its pixels go; shown again, it paints the same picture.
+    const auto parent = colouredParent({60, 50});
+    Picture picture(fixture("quadrants.jpg"), Picture::Fit::Stretch, parent.get());
+    picture.setGeometry(5, 5, 50, 40);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    const QImage before = parent->grab().toImage();
+    QVERIFY(near(before.pixelColor(50, 40), BottomRight, 24));
+
+    parent->hide();
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QCOMPARE(parent->grab().toImage(), before);
 }
 
 void TestControls::pictureNaturalSize_data()

@@ -98,6 +98,15 @@ void Picture::paintEvent(QPaintEvent*)
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown)), m_image);
 }
 
+void Picture::hideEvent(QHideEvent* event)
+{
+    // A hidden screen keeps no pixels: the game shows one screen at a time, and the picture decodes again in a
+    // few milliseconds when its screen comes back.
+    QWidget::hideEvent(event);
+    m_image = QImage();
+    m_decodedFor = QSize();
+}
+
 void Picture::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
