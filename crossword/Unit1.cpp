@@ -11,6 +11,7 @@
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/HiddenWindow.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -20,6 +21,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -314,6 +316,12 @@ void TForm1::showEvent(QShowEvent* event)
     // (a restore from the task bar) are not.
     if (!event->spontaneous())
         ErrorReport::guardShowing(this, [this] { FormActivate(); });
+}
+
+void TForm1::hideEvent(QHideEvent* event)
+{
+    FitWindow::hideEvent(event);
+    releaseBackingStore(*this, *event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

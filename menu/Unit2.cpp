@@ -8,6 +8,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/HiddenWindow.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/ScreenFit.h"
@@ -16,6 +17,7 @@
 #include "toolkit/WaveSound.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QCoreApplication>
@@ -276,6 +278,12 @@ void TForm2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_scroll->setGeometry(rect());
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    releaseBackingStore(*this, *event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
+#include "toolkit/HiddenWindow.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -10,9 +11,11 @@
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,6 +112,7 @@ private slots:
     void pictureFits();
     void pictureFollowsBoxResize();
     void pictureShownAgainAfterItsWindowHid();
+    void hiddenWindowGivesItsPixelsBack();
     void pictureNaturalSize_data();
     void pictureNaturalSize();
     void pictureReportsMouseMoves();
@@ -464,6 +468,40 @@ void TestControls::pictureShownAgainAfterItsWindowHid()
     parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
     QCOMPARE(parent->grab().toImage(), before);
+}
+
+void TestControls::hiddenWindowGivesItsPixelsBack()
+{
+    // A window that lets its backing store go when hidden, over a picture and a coloured margin.
+    class Screen : public QWidget {
+    protected:
+        void hideEvent(QHideEvent* event) override
+        {
+            QWidget::hideEvent(event);
+            releaseBackingStore(*this, *event);
+        }
+    };
+    Screen window;
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, ParentColour);
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+    window.resize(90, 70);
+    Picture picture(fixture("quadrants.jpg"), Picture::Fit::Stretch, &window);
+    picture.setGeometry(10, 10, 60, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(before.size(), window.size());
+
+    window.hide();
+    QCOMPARE(window.backingStore()->size(), QSize(1, 1));
+
+    // Shown again, the store takes the window's size and every pixel is painted anew.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.screen()->grabWindow(window.winId()).toImage(), before);
+    QCOMPARE(window.backingStore()->size(), window.size());
 }
 
 void TestControls::pictureNaturalSize_data()

@@ -401,6 +401,16 @@ def group_play(scenario):
     mark = audio.now()
     game.click(CROSSWORD, *centre(CHIQISH))
     game.wait_mapped([MENU])
+
+    def menu_painted_again():
+        # The hidden menu gave its pixels back: shown again, it paints its labels and background anew.
+        image = screen.grab()
+        # The pointer left on "Chiqish" may stand over a grade label, which then shows red.
+        label = GRADE_LABELS["1/5"] + GRADE_SIZE
+        ink = colour_count(image, game, MENU, label, NAVY) + colour_count(image, game, MENU, label, RED)
+        background = client_pixel(image, game, MENU, *BACKGROUND_SPOT)
+        return ink > 500 and background != (0, 0, 0), f"{ink} navy or red pixels, background {background}"
+    wait_until("the menu painted again", menu_painted_again, 5)
     time.sleep(0.5)
     scenario.expect(audio.sounds(mark) == [], "no sound on the way back to the menu", audio.sounds(mark))
 
