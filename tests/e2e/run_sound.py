@@ -133,13 +133,17 @@ def check_heard_and_close(scenario, game, requests, expected):
     scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
 
 
+def launch_with_cues(scenario, name):
+    """Starts the game in a working folder of its own holding the fixture tones; returns the folder, the game
+    and the record of the cues it is asked for."""
+    work = scenario.session.make_workdir(name)
+    write_cues(work)
+    return work, scenario.launch(work), Requests(scenario)
+
+
 def group_cues(scenario):
     """The start cue, then a set played through twice: wrong boards, successes, Oks on the solved board."""
-    session = scenario.session
-    work = session.make_workdir("cues")
-    write_cues(work)
-    game = scenario.launch(work)
-    requests = Requests(scenario)
+    work, game, requests = launch_with_cues(scenario, "cues")
     # The start cue is asked for while the program starts, not by a click: its delay is shown, not limited.
     requests.asked.append(("boshl", game.started * STEP, False))
     game.wait_mapped([MENU])
@@ -171,10 +175,7 @@ def group_cues(scenario):
 def group_late_server(scenario):
     """No sound server at start; once one is running, the next wrong Ok is heard in full."""
     session = scenario.session
-    work = session.make_workdir("late")
-    write_cues(work)
-    game = scenario.launch(work)
-    requests = Requests(scenario)
+    _, game, requests = launch_with_cues(scenario, "late")
 
     scenario.step("started with no sound server: the menu and a wrong board work in silence")
     game.wait_mapped([MENU])
