@@ -2,6 +2,7 @@
 #include "DataFolders.h"
 
 #include "PlayFolder.h"
+#include "platform/MachineFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,11 @@ namespace DataFolders {
 QString teacherFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/krossword");
+}
+
+QString machineFolder()
+{
+    return MachineFolder::path();
 }
 
 QString installedFolder()
