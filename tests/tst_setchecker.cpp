@@ -285,7 +285,7 @@ void TestSetChecker::defaultFoldersAreTheNineSets()
     const QString full = QDir(work.path()).absoluteFilePath(QStringLiteral("savollar/2/6/krs3.txt"));
     QCOMPARE(missing.findings,
              QStringList{"savollar/2/6/krs3.txt: xato: faylni ochib bo'lmadi, o'yin shu xatoni ko'rsatadi: "
-                         "Cannot open file \"" + full + "\". No such file or directory"});
+                         "Cannot open file \"" + QDir::toNativeSeparators(full) + "\". " + fileNotFoundReason()});
     QCOMPARE(missing.summary, QStringLiteral("9 ta to'plam tekshirildi: 1 xato, 0 ogohlantirish"));
     QCOMPARE(missing.status, 1);
 }

@@ -1,0 +1,18 @@
+// The set files' only calls to the operating system, one file for each platform: a whole file read,
+// a whole file replaced. Paths are UTF-8 on every platform.
+#pragma once
+
+#include <string>
+
+namespace krossword::FileSystem {
+
+// The bytes of a regular file. Anything else (a folder, a device, a FIFO, a file that cannot be opened)
+// fails with FileOpenError naming the full path and the system's reason, without blocking.
+std::string readRegularFile(const std::string& path);
+
+// Replaces the file's whole content so that it is never seen half written: a temporary file in the same
+// folder, flushed to the disk, then moved over the old file in one step. On any failure the old file is
+// left whole, the temporary file removed, and FileWriteError raised.
+void replaceFile(const std::string& path, const std::string& bytes);
+
+} // namespace krossword::FileSystem
