@@ -74,7 +74,7 @@ PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const Pri
     m_topic->setPlaceholderText(QStringLiteral("masalan: Tabiat hodisalari"));
     m_instructions = new QLineEdit(options.instructions);
     m_instructions->setPlaceholderText(QStringLiteral("masalan: Bo'sh kataklarga javoblarni yozing."));
-    m_wordBank = new QCheckBox(QStringLiteral("So'zlar banki: yettita javob alifbo tartibida (qiynaladigan o'quvchilar uchun)"));
+    m_wordBank = new QCheckBox(QStringLiteral("So'zlar &banki: yettita javob alifbo tartibida (qiynaladigan o'quvchilar uchun)"));
     m_wordBank->setChecked(options.wordBank);
     form->addRow(QStringLiteral("&Nimani chop etish:"), m_pages);
     form->addRow(QStringLiteral("&Mavzu qatori:"), m_topic);

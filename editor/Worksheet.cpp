@@ -157,6 +157,7 @@ void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& sta
     painter.setFont(printFont(12));
     const QRectF bank(0, y, page.width(), 0);
     const QRectF used = painter.boundingRect(bank.adjusted(6, 6, -6, 1000), Qt::TextWordWrap, wordBankText(stage));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0, y, page.width(), used.height() + 12));
     painter.drawText(used, Qt::TextWordWrap, wordBankText(stage));
 }
