@@ -121,7 +121,7 @@ void EditorWindow::createPages()
     m_pages = new QTabWidget;
     m_pages->setAccessibleName(QStringLiteral("Sahifalar"));
     for (int stage = 0; stage < StageCount; ++stage)
-        m_pages->addTab(createStagePage(stage), QStringLiteral("%1-krossvord").arg(stage + 1));
+        m_pages->addTab(createStagePage(stage), QStringLiteral("&%1-krossvord").arg(stage + 1));
     m_pages->addTab(createSayingPage(), QStringLiteral("Hikmat"));
 
     m_findings = new QListWidget;
@@ -285,7 +285,7 @@ void EditorWindow::createActions()
     saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* printAction = file->addAction(QStringLiteral("Chop &etish..."), this, &EditorWindow::print);
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* tryAction = file->addAction(QStringLiteral("O'yinda sinash"), this, &EditorWindow::tryInGame);
+    QAction* tryAction = file->addAction(QStringLiteral("O'yinda si&nash"), this, &EditorWindow::tryInGame);
     tryAction->setToolTip(QStringLiteral("To'plamni saqlab, o'yinni ochilgan sahifadagi krossvorddan boshlaydi"));
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Chiqish"), this, &QWidget::close);
@@ -299,7 +299,7 @@ void EditorWindow::createActions()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("So'zlar &ro'yxatini qo'yish"), this, &EditorWindow::pasteWordList)
+    edit->addAction(QStringLiteral("So'zlar &ro'yxatini qo'yish"), this, [this] { pasteWordList(m_pages->currentIndex(), 0); })
         ->setToolTip(QStringLiteral("\"so'z - savol\" qatorlarini ochiq sahifaning qatorlariga qo'yadi"));
 
     QToolBar* tools = addToolBar(QStringLiteral("Asboblar"));
@@ -323,6 +323,13 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) ? m_undo.undo() : m_undo.redo();
+            return true;
+        }
+        // Lines pasted into a row of a crossword are a word list: they fill the rows from there on.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
+            && watched->property(KindProperty).toString() != QLatin1String("saying")
+            && QGuiApplication::clipboard()->text().trimmed().contains(QLatin1Char('\n'))) {
+            pasteWordList(watched->property(StageProperty).toInt(), watched->property(RowProperty).toInt());
             return true;
         }
         return false;
@@ -837,9 +844,8 @@ void EditorWindow::tryInGame()
                              10000);
 }
 
-void EditorWindow::pasteWordList()
+void EditorWindow::pasteWordList(int stage, int firstRow)
 {
-    const int stage = m_pages->currentIndex();
     if (stage >= StageCount) {
         statusBar()->showMessage(QStringLiteral("So'zlar ro'yxatini krossvord sahifasiga qo'ying"), 5000);
         return;
@@ -853,10 +859,11 @@ void EditorWindow::pasteWordList()
     }
     Snapshot before = snapshot();
     StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount));
-    for (std::size_t r = 0; r < count; ++r) {
-        page.words[r]->setText(rows[r].word);
-        page.clues[r]->setText(numberedClue(static_cast<int>(r), rows[r].clue));
+    const auto first = static_cast<std::size_t>(firstRow);
+    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount) - first);
+    for (std::size_t r = first; r < first + count; ++r) {
+        page.words[r]->setText(rows[r - first].word);
+        page.clues[r]->setText(numberedClue(static_cast<int>(r), rows[r - first].clue));
         takeField(page.words[r]);
         takeField(page.clues[r]);
         WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[r];

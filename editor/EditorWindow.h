@@ -70,7 +70,8 @@ private:
     void toggleGiven(int stage, int col, int row);
     void proposeGiven(int stage);
     void resetGiven(int stage);
-    void pasteWordList();
+    // Fills the rows of a crossword from firstRow on with the word list on the clipboard.
+    void pasteWordList(int stage, int firstRow);
     void record(const Snapshot& before, int mergeKey);
     void refresh();
     void refreshBoard(int stage);

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -316,6 +317,34 @@ private slots:
         Answers answers({"Baribir saqlash"});
         QVERIFY(window.save());
         QVERIFY(bytesOf(m_set + "/krs1.txt").startsWith("1kaf\xa7#"));
+    }
+
+    // Lines pasted into row 5 fill rows 5 to 7: clues numbered, the rule's letters given, a refused word
+    // shown at its row and the rest kept.
+    void pastedWordListFillsRows()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        const QString firstWord = field(window, "1-krossvord, 1-so'z")->text();
+        QApplication::clipboard()->setText(QStringLiteral("vulqon \u2013 Otashin tog'\r\nShimoliyroqlar \u2013 Juda uzun\r\n"
+                                                          "iqlim\tOb-havo\r\nortiqcha \u2013 Sig'maydi\r\n"));
+        QLineEdit* row5 = field(window, "1-krossvord, 5-so'z");
+        row5->setFocus();
+        QTest::keySequence(row5, QKeySequence::Paste);
+        QCOMPARE(row5->text(), QStringLiteral("vulqon"));
+        QCOMPARE(field(window, "1-krossvord, 5-izoh")->text(), QStringLiteral("5. Otashin tog'"));
+        QCOMPARE(field(window, "1-krossvord, 6-so'z")->text(), QStringLiteral("Shimoliyroqlar"));
+        QVERIFY(field(window, "1-krossvord, 6-so'z")->accessibleDescription().contains("14 katak"));
+        QCOMPARE(field(window, "1-krossvord, 7-izoh")->text(), QStringLiteral("7. Ob-havo"));
+        QCOMPARE(field(window, "1-krossvord, 1-so'z")->text(), firstWord);
+        QVERIFY(window.statusBar()->currentMessage().contains("1 tasi sig'madi"));
+
+        retype(field(window, "1-krossvord, 6-so'z"), "shimol");
+        QVERIFY(window.save());
+        const StageDraft saved = readSet(m_set.toStdString()).draft.stages[0];
+        QCOMPARE(saved.rows[4].word, std::string("vulqon"));
+        QCOMPARE(saved.rows[4].given, proposedGiven("vulqon", 6));
+        QCOMPARE(saved.rows[6].given, proposedGiven("iqlim", 6));
     }
 
     // The first use copies each shipped set the teacher lacks, and never one the teacher has.

@@ -3,7 +3,8 @@
 # checker passes it; the game, started as its menu entry starts it, plays it. The editor's fields are read
 # and found by their names, as a screen reader finds them.
 # A second group keeps the teacher's work safe and printed: two editors on one set, a read-only set opened
-# by another user, the print window with its preview, and a worksheet with a word bank written to a PDF.
+# by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
+# "O'yinda sinash" on the page of crossword 3.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
 import os
 import shutil
@@ -19,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Failure, Session, wait_until  # noqa: E402
 from harness import Game  # noqa: E402
 from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, PRAISE, Cursor, Stage,  # noqa: E402
-                     centre, run_scenarios, type_answers)
+                     centre, grey_cells, run_scenarios, type_answers)
 
 EDITOR = "Krossword muharriri"
 GROUP_SECONDS = 150
@@ -438,6 +439,25 @@ def scenario_safety(scenario, source_dir, build_dir):
                     text[:400])
     subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", pdf,
                     os.path.join(session.artifacts, "worksheet")], check=True, timeout=60)
+
+    scenario.step("O'yinda sinash on the page of crossword 3 opens the chosen grade on crossword 3")
+    printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
+    printing.keys("alt+3")
+    time.sleep(0.5)
+    session.screen.save("page-3")
+    printing.keys("alt+f", "n")
+    game = Game(session, printing.process)  # the game is the editor's child: read through X alone
+    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
+    third = Stage(os.path.join(base, "sets"), "1/5", 3).blocked_cells()
+    wait_until("crossword 3 on the board", lambda: (grey_cells(session.screen.grab(), game) == third,
+                                                    sorted(grey_cells(session.screen.grab(), game) ^ third)), 10)
+    session.screen.save("tried-on-crossword-3")
+    game.request_close(CROSSWORD)
+    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
+    game.request_close(MENU)
+    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
     printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
     printing.keys("ctrl+q")
     scenario.expect(printing.wait_exit() == 0, "closed without a question", printing.process.returncode)
