@@ -54,9 +54,10 @@ std::vector<std::string> readLines(const std::string& setFolder, const std::stri
     LineBuffer buffer;
     try {
         buffer = loadLines(setFilePath(setFolder, fileName));
-    } catch (const FileOpenError& error) {
-        problems << QStringLiteral("%1: faylni ochib bo'lmadi, bo'sh deb olindi (%2)")
-                        .arg(QString::fromStdString(fileName), QString::fromLocal8Bit(error.what()));
+    } catch (const FileOpenError&) {
+        // The system's reason is English: a teacher gets what it nearly always means.
+        problems << QStringLiteral("%1: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi")
+                        .arg(QString::fromStdString(fileName));
         return lines;
     }
     for (std::size_t i = 0; i < wanted; ++i)

@@ -419,9 +419,8 @@ private slots:
         QVERIFY(writeFile(folder.filePath("krs2.txt"), cleanStage()));
         const SetReading reading = readSet(folder.path().toStdString());
         QCOMPARE(reading.problems.size(), 3);
-        QVERIFY(reading.problems[0].startsWith("krs1.txt: faylni ochib bo'lmadi"));
-        QVERIFY(reading.problems[0].contains("No such file or directory"));
-        QVERIFY(reading.problems[2].startsWith("hikmat.txt: faylni ochib bo'lmadi"));
+        QCOMPARE(reading.problems[0], QStringLiteral("krs1.txt: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi"));
+        QVERIFY(reading.problems[2].startsWith("hikmat.txt: fayl yo'q"));
         QCOMPARE(reading.draft.stages[1].rows[0].word, std::string("abc"));
         QCOMPARE(QByteArray::fromStdString(stageLines(reading.draft.stages[0])[0]), QByteArray("1#########"));
         QCOMPARE(leftovers(folder.path()), QStringList{"krs2.txt"});
