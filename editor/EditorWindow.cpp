@@ -13,10 +13,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -828,7 +828,9 @@ void EditorWindow::tryInGame()
                                      .arg(QDir::toNativeSeparators(m_folder)));
         return;
     }
-    if (!noRefusedField(QStringLiteral("O'yinda sinab bo'lmaydi")) || (!m_undo.isClean() && !save()))
+    // The game reads the files: unsaved typing, and repairs of a damaged file, are saved first.
+    const bool unsaved = !m_undo.isClean() || !m_readProblems.isEmpty();
+    if (!noRefusedField(QStringLiteral("O'yinda sinab bo'lmaydi")) || (unsaved && !save()))
         return;
     // The crossword of the page in front; the saying's page tries the first.
     const int stage = m_pages->currentIndex() < StageCount ? m_pages->currentIndex() + 1 : 1;

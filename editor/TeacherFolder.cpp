@@ -52,7 +52,11 @@ QString prepare(QString& problem)
     QString shipped = DataFolders::installedFolder();
     if (!holdsSets(shipped))
         shipped = QDir::currentPath();
+    const QString opened = teacher + QStringLiteral("/savollar/1/5");
     if (!holdsSets(shipped)) {
+        // Nothing to complete the teacher's sets from: what is there is still theirs to edit.
+        if (krossword::holdsSet(opened))
+            return opened;
         problem = QStringLiteral("O'yin bilan kelgan to'plamlar topilmadi (%1)").arg(DataFolders::installedFolder());
         return {};
     }
@@ -76,7 +80,7 @@ QString prepare(QString& problem)
     if (!QFileInfo(teacher + QStringLiteral("/sound")).exists() && QFileInfo(shipped + QStringLiteral("/sound")).isDir()
         && !copyTree(shipped + QStringLiteral("/sound"), teacher + QStringLiteral("/sound"), problem))
         return {};
-    return teacher + QStringLiteral("/savollar/1/5");
+    return opened;
 }
 
 } // namespace TeacherFolder
