@@ -2,6 +2,7 @@
 // editor's saved work is not overwritten unasked; proposing letters only adds; nothing of the previous set
 // stays after opening another; a folder that is not a set is refused; the teacher's copy is completed.
 #include "editor/EditorWindow.h"
+#include "editor/PrintDialog.h"
 #include "editor/SetDraft.h"
 #include "editor/TeacherFolder.h"
 #include "editor/WordRules.h"
@@ -12,7 +13,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -345,6 +349,34 @@ private slots:
         QCOMPARE(saved.rows[4].word, std::string("vulqon"));
         QCOMPARE(saved.rows[4].given, proposedGiven("vulqon", 6));
         QCOMPARE(saved.rows[6].given, proposedGiven("iqlim", 6));
+    }
+
+    // The print window's pages follow its choices, and the PDF it writes is what it showed.
+    void printWindowShowsTheChosenPages()
+    {
+        const SetDraft draft = readSet(m_set.toStdString()).draft;
+        PrintDialog dialog(draft, titleOfFolder(m_set), PrintOptions{});
+        const auto pages = [&dialog] {
+            QStringList shown;
+            for (const QLabel* page : dialog.findChildren<QLabel*>())
+                if (!page->pixmap().isNull())
+                    shown << page->accessibleName();
+            shown.sort();
+            return shown;
+        };
+        QCOMPARE(pages(), (QStringList{"1-sahifa", "2-sahifa", "3-sahifa", "4-sahifa"}));
+        auto* choice = dialog.findChild<QComboBox*>();
+        choice->setCurrentIndex(2);
+        QCOMPARE(pages(), QStringList{"1-sahifa"});
+        choice->setCurrentIndex(1);
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        QCOMPARE(pages(), (QStringList{"1-sahifa", "2-sahifa", "3-sahifa"}));
+        QVERIFY(dialog.options().wordBank && dialog.options().worksheets && !dialog.options().key);
+
+        const QString pdf = m_home.filePath("varaqlar.pdf");
+        QVERIFY(dialog.writePdf(pdf));
+        QCOMPARE(dialog.writtenTo(), QStringLiteral("PDF yozildi: %1").arg(QDir::toNativeSeparators(pdf)));
+        QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
     }
 
     // The first use copies each shipped set the teacher lacks, and never one the teacher has.
