@@ -420,7 +420,9 @@ std::optional<StageText> SetChecker::checkStage(const std::string& path, std::ve
     if (!anyOpen && lines->lineCount() >= static_cast<std::size_t>(2 * RowCount))
         report.warning(0, "bosqichda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
     checkClues(stage, m_labelFont, report);
-    checkStageWords({path, 0, stage}, findings);
+    // A file short of lines already says so once; its missing clues are not each a finding.
+    if (lines->lineCount() >= static_cast<std::size_t>(StageLineCount))
+        checkStageWords({path, 0, stage}, findings);
     return stage;
 }
 
