@@ -198,7 +198,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
     if (present(answerLine(row))) {
         if (answers.size() < static_cast<std::size_t>(ColCount))
             report.error(answerLine(row), "javob qatori 10 belgidan qisqa (" + number(answers.size())
-                                              + " ta belgi): qolgan kataklarning javobi yo'q, bosqichni "
+                                              + " ta belgi): qolgan kataklarning javobi yo'q, krossvordni "
                                                 "yechib bo'lmaydi");
         checkRowLength(answers, "javob qatori", answerLine(row), report);
     }
@@ -206,7 +206,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
         return false;
     if (mask.size() < static_cast<std::size_t>(ColCount))
         report.error(maskLine(row), "niqob qatori 10 belgidan qisqa (" + number(mask.size())
-                                        + " ta belgi): qolgan kataklar bo'sh qoladi, bosqichni yechib "
+                                        + " ta belgi): qolgan kataklar bo'sh qoladi, krossvordni yechib "
                                           "bo'lmaydi");
     checkRowLength(mask, "niqob qatori", maskLine(row), report);
 
@@ -230,7 +230,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
             if (*answer != ' ')
                 report.error(maskLine(row), "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak "
                                             "bo'sh qoladi, javobi esa " + shown(byte)
-                                                + "; bosqichni yechib bo'lmaydi (niqobda '1' bo'lsin)");
+                                                + "; krossvordni yechib bo'lmaydi (niqobda '1' bo'lsin)");
         } else if (!typeable(byte)) {
             untypeable.push_back(col);
         } else if (!onKeyboard(byte)) {
@@ -244,10 +244,10 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
     if (!badMask.empty())
         report.error(maskLine(row), "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) "
                                     "bo'ladi: " + listPositions(mask, badMask)
-                                        + "; bunday katak bo'sh qoladi, bosqichni yechib bo'lmaydi");
+                                        + "; bunday katak bo'sh qoladi, krossvordni yechib bo'lmaydi");
     if (!untypeable.empty())
         report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
-                                          + listPositions(answers, untypeable) + "; bosqichni yechib bo'lmaydi");
+                                          + listPositions(answers, untypeable) + "; krossvordni yechib bo'lmaydi");
     if (!offKeyboard.empty())
         report.error(answerLine(row), "ochiq katak javobi klaviaturada yo'q belgi: "
                                           + listPositions(answers, offKeyboard)
@@ -418,7 +418,7 @@ std::optional<StageText> SetChecker::checkStage(const std::string& path, std::ve
     StageText stage = stageFromLines(*lines);
     const bool anyOpen = checkRows(stage, lines->lineCount(), report);
     if (!anyOpen && lines->lineCount() >= static_cast<std::size_t>(2 * RowCount))
-        report.warning(0, "bosqichda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
+        report.warning(0, "krossvordda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
     checkClues(stage, m_labelFont, report);
     // A file short of lines already says so once; its missing clues are not each a finding.
     if (lines->lineCount() >= static_cast<std::size_t>(StageLineCount))
@@ -478,12 +478,12 @@ geografiya), sinf 5-7; o'yin boshqa papkani o'qimaydi.
 
 Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
 bir bayt bir belgi):
-  krs1.txt, krs2.txt, krs3.txt   uch bosqich, har biri 21 qator:
+  krs1.txt, krs2.txt, krs3.txt   uchta krossvord, har biri 21 qator:
       1-7    javob qatorlari, har biri 10 belgi (1-belgi birinchi, qo'zg'almas ustun);
       8-14   niqob qatorlari, har biri 10 belgi: '1' berilgan katak, '0' ochiq katak
              (o'quvchi yozadi); '#' javobli berilgan katak kulrang bo'ladi;
       15-21  yetti savol qatori.
-  hikmat.txt   hikmatning 3 qatori, har yechilgan bosqichda bittadan ochiladi.
+  hikmat.txt   hikmatning 3 qatori, har yechilgan krossvordda bittadan ochiladi.
 
 Har bir topilma bitta qatorda chiqadi:  joy: xato|ogohlantirish: izoh
 Joy to'plam papkasi, krossvord va qator bilan aytiladi, masalan:
@@ -493,7 +493,7 @@ Joy to'plam papkasi, krossvord va qator bilan aytiladi, masalan:
   savollar/1/7, hikmat, 2-qator                hikmat.txt ning 2-satri
 Butun fayl yoki papkaga oid topilmada qator yo'q. Oxirida jami soni chiqadi.
 
-Xatolar (o'yin xato beradi, bosqichni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
+Xatolar (o'yin xato beradi, krossvordni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
   - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
   - papka savollar/<1..3>/<5..7> emas, yo'q yoki papka o'rnida fayl;
   - fayl yo'q yoki o'qilmaydi (o'yin bu sinf tanlanganda xato beradi);
@@ -501,7 +501,7 @@ Xatolar (o'yin xato beradi, bosqichni yechib bo'lmaydi yoki o'quvchi yoza olmayd
   - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
     belgilar qilib ko'rsatadi); BOM yoki UTF-8 li faylning qatorlari alohida
     tekshirilmaydi: avval uni Windows-1252 (ANSI) kodlashda saqlang;
-  - bosqich faylida 21 tadan kam qator;
+  - krossvord faylida 21 tadan kam qator;
   - javob yoki niqob qatori 10 belgidan qisqa;
   - niqobda '0' va '1' dan boshqa belgi;
   - birinchi ustunda javobi probel bo'lmagan ochiq katak (u yerga kursor bormaydi);
@@ -517,7 +517,7 @@ Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
         + R"( dagi so'roq belgisi rasmigacha yetadi, 5-7-savollar yoki
     hikmat qatorlari oyna chetidan (x = )" + std::to_string(layout::ClientWidth) + R"() chiqadi (nechta
     belgini qisqartirish kerakligi aytiladi);
-  - bosqichda ochiq katak yo'q;
+  - krossvordda ochiq katak yo'q;
   - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak);
   - qatorda so'z bor, savoli yo'q (o'quvchi nimani yozishini bilmaydi) yoki
     savol bor, so'zi yo'q;
