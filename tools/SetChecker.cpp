@@ -528,7 +528,8 @@ Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
     savol ekranda birga ko'rinadi, o'quvchi javobni savoldan o'qib oladi.
     So'z qo'shimcha bilan ham topiladi ("Yerning" da "Yer"), oddiy so'z boshqa
     so'z ichida ham ("birhad" da "had"), nom esa faqat so'z boshida ("baland"
-    da "And" emas). Ruxsat etilgan atamalar (ularsiz savol yozib bo'lmaydi):
+    da "And" emas), ikki katakli so'z faqat alohida so'z bo'lib ("oyna" da "oy"
+    emas). Ruxsat etilgan atamalar (ularsiz savol yozib bo'lmaydi):
 )" + allowedTermsText() + R"(  - so'z butunlay bosh harflarda (Caps Lock yoqilib qolgan): bosh harfli katak
     doim beriladi, o'quvchiga yozadigan katak qolmaydi;
   - kirill harfi (а, е, о, р, с, у, х kabi lotin harfiga o'xshaganlari ham):

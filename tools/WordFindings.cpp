@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -23,7 +24,7 @@ constexpr std::array<AllowedTerm, 6> AllowedTerms{{
     {"ordinata", "koordinata", "\"koordinata\" so'zining boshqa nomi yo'q, \"ordinata\" uning ichida turadi"},
 }};
 
-// The shortest answer looked for inside other words: shorter ones stand by chance in too many.
+// The shortest answer looked for inside other words or with an ending: shorter ones stand by chance in too many.
 constexpr qsizetype ShortestInside = 3;
 
 QString text(const std::string& bytes) { return CodePage::toUnicode(bytes); }
@@ -73,8 +74,9 @@ bool allowed(const QString& answer, const QString& word, qsizetype at, bool ownC
     return false;
 }
 
-// The word of the clue that holds the answer, where it does so outside the allowed terms. A name (a
-// capital) counts only at a word's start, with any ending: "Yerning" holds "Yer", "baland" does not hold "And".
+// The word of the clue that holds the answer, where it does so outside the allowed terms. An answer counts
+// at a word's start with any ending ("Yerning" holds "Yer"), a common word also inside a word ("birhadning"
+// holds "had"), a name (a capital) only at a word's start ("baland" does not hold "And").
 std::optional<QString> holdingWord(const QString& answer, bool name, const QString& clue, bool ownClue)
 {
     const QString lowerClue = clue.toLower();
@@ -85,7 +87,9 @@ std::optional<QString> holdingWord(const QString& answer, bool name, const QStri
         qsizetype end = at + answer.size();
         while (end < lowerClue.size() && wordChar(lowerClue.at(end)))
             ++end;
-        if (start != at && (name || answer.size() < ShortestInside))
+        const bool wordStart = start == at;
+        // A two-cell answer ("oy") is looked for only as a word of its own: "oyna" does not hold it.
+        if (answer.size() < ShortestInside ? !wordStart || end != at + answer.size() : !wordStart && name)
             continue;
         if (allowed(answer, lowerClue.mid(start, end - start), at - start, ownClue))
             continue;
@@ -111,11 +115,11 @@ bool allCapitals(const QString& word)
 // The Latin letter a Cyrillic one is mistaken for, where it looks the same.
 std::optional<char> latinLookAlike(char16_t cyrillic)
 {
-    static constexpr std::array<std::pair<char16_t, char>, 31> Pairs{{
+    static constexpr std::array<std::pair<char16_t, char>, 29> Pairs{{
         {u'а', 'a'}, {u'е', 'e'}, {u'к', 'k'}, {u'о', 'o'}, {u'р', 'p'}, {u'с', 'c'}, {u'у', 'y'}, {u'х', 'x'},
         {u'і', 'i'}, {u'ј', 'j'}, {u'ѕ', 's'}, {u'А', 'A'}, {u'В', 'B'}, {u'Е', 'E'}, {u'К', 'K'}, {u'М', 'M'},
         {u'Н', 'H'}, {u'О', 'O'}, {u'Р', 'P'}, {u'С', 'C'}, {u'Т', 'T'}, {u'У', 'Y'}, {u'Х', 'X'}, {u'І', 'I'},
-        {u'Ј', 'J'}, {u'Ѕ', 'S'}, {u'ё', 'e'}, {u'Ё', 'E'}, {u'ԁ', 'd'}, {u'ԛ', 'q'}, {u'ԝ', 'w'},
+        {u'Ј', 'J'}, {u'Ѕ', 'S'}, {u'ԁ', 'd'}, {u'ԛ', 'q'}, {u'ԝ', 'w'},
     }};
     for (const auto& [from, to] : Pairs)
         if (from == cyrillic)
