@@ -397,7 +397,7 @@ std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
     std::vector<StageFile> stages;
     for (int stage = 1; stage <= 3; ++stage) {
         const std::string path = setFilePath(setFolder, stageFileName(stage));
-        if (std::optional<StageText> text = checkStage(path, findings))
+        if (std::optional<StageText> text = checkStage(stage, path, findings))
             stages.push_back({path, stage, std::move(*text)});
     }
     checkRepeatedWords(stages, findings);
@@ -405,7 +405,7 @@ std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
     return findings;
 }
 
-std::optional<StageText> SetChecker::checkStage(const std::string& path, std::vector<Finding>& findings) const
+std::optional<StageText> SetChecker::checkStage(int number, const std::string& path, std::vector<Finding>& findings) const
 {
     Report report{path, findings};
     const std::optional<LineBuffer> lines = readAll(report);
@@ -422,7 +422,7 @@ std::optional<StageText> SetChecker::checkStage(const std::string& path, std::ve
     checkClues(stage, m_labelFont, report);
     // A file short of lines already says so once; its missing clues are not each a finding.
     if (lines->lineCount() >= static_cast<std::size_t>(StageLineCount))
-        checkStageWords({path, 0, stage}, findings);
+        checkStageWords({path, number, stage}, findings);
     return stage;
 }
 

@@ -45,7 +45,7 @@ public:
 
 private:
     // The stage as read where its text is worth reading on: whole lines of single bytes.
-    std::optional<StageText> checkStage(const std::string& path, std::vector<Finding>& findings) const;
+    std::optional<StageText> checkStage(int stage, const std::string& path, std::vector<Finding>& findings) const;
     void checkSaying(const std::string& path, std::vector<Finding>& findings) const;
 
     QFont m_labelFont;
