@@ -449,14 +449,22 @@ void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& find
 
 namespace {
 
-// "    kasr — reason" lines, one for each allowed term.
+// "      kasr: reason" lines; the words one term may stand inside share its line.
 std::string allowedTermsText()
 {
     std::string text;
-    for (const AllowedTerm& term : allowedTerms()) {
+    const std::span<const AllowedTerm> terms = allowedTerms();
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const AllowedTerm& term = terms[i];
+        if (i > 0 && terms[i - 1].answer == term.answer)
+            continue;
         text += "      " + std::string(term.answer);
-        if (!term.within.empty())
-            text += " (" + std::string(term.within) + " ichida)";
+        std::string within;
+        for (std::size_t k = i; k < terms.size() && terms[k].answer == term.answer; ++k)
+            if (!terms[k].within.empty())
+                within += (within.empty() ? "" : ", ") + std::string(terms[k].within);
+        if (!within.empty())
+            text += " (" + within + " ichida)";
         text += ": " + std::string(term.reason) + "\n";
     }
     return text;
@@ -513,10 +521,9 @@ Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
   - javob yoki niqob qatorida 10 dan ortiq belgi;
   - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
   - hikmat.txt da 3 tadan kam qator;
-  - 1-4-savollar x = )" + std::to_string(layout::Image4.x())
-        + R"( dagi so'roq belgisi rasmigacha yetadi, 5-7-savollar yoki
-    hikmat qatorlari oyna chetidan (x = )" + std::to_string(layout::ClientWidth) + R"() chiqadi (nechta
-    belgini qisqartirish kerakligi aytiladi);
+  - 1-4-savollar o'ngdagi so'roq belgisi rasmi ostiga kiradi, 5-7-savollar yoki
+    hikmat qatorlari oyna chetidan chiqadi (nechta belgini qisqartirish
+    kerakligi aytiladi);
   - krossvordda ochiq katak yo'q;
   - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak);
   - qatorda so'z bor, savoli yo'q (o'quvchi nimani yozishini bilmaydi) yoki
