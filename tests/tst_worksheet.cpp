@@ -2,6 +2,7 @@
 // only on the key page, fonts embedded, and the board where the page layout puts it.
 #include "editor/SetDraft.h"
 #include "editor/Worksheet.h"
+#include "toolkit/CodePage.h"
 
 #include <QImage>
 #include <QProcess>
@@ -42,9 +43,10 @@ QStringList wordsOf(const QString& text)
     return text.toLower().split(QRegularExpression(QStringLiteral("[^\\w']+")), Qt::SkipEmptyParts);
 }
 
+// The set's bytes as the page shows them: Windows-1252, where 0x97 is the dash of a saying.
 QString latin(const std::string& bytes)
 {
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return CodePage::toUnicode(bytes);
 }
 
 } // namespace

@@ -36,8 +36,8 @@ NEW_SET = [
      ("qovun", "4. Yozgi poliz mevasi"), ("tarvuz", "5. Katta poliz mevasi"), ("nok", "6. Nordon meva"),
      ("gilos", "7. Erta pishadigan meva")],
     [("quyosh", "1. Kunduzi porlaydi"), ("oy", "2. Kechasi porlaydi"), ("yulduz", "3. Osmonda miltillaydi"),
-     ("bulut", "4. Yomg'ir beradi"), ("shamol", "5. Esadi"), ("qor", "6. Qishda yog'adi"),
-     ("yomg'ir", "7. Bulutdan tomadi")],
+     ("bulut", "4. Osmonda suzib yuradi"), ("shamol", "5. Esadi"), ("qor", "6. Qishda yog'adi"),
+     ("yomg'ir", "7. Tomchilab yog'adi")],
 ]
 NEW_SAYING = ["Bilim - ", "aql ", "chirog'i."]
 
