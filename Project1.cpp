@@ -10,8 +10,29 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QTimer>
 
 #include <memory>
+
+namespace {
+
+// The editor's try-out, `krossword --krossvord=N`: each grade the teacher picks opens on crossword N.
+class TrialStage : public QObject {
+public:
+    explicit TrialStage(int stage) : m_stage(stage) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After the screen's own show, which loads crossword 1.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            QTimer::singleShot(0, watched, [stage = m_stage] { Form1->Tanlash(stage); });
+        return false;
+    }
+
+private:
+    int m_stage;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +50,10 @@ int main(int argc, char* argv[])
     Form2 = menu.get();
     const auto crossword = std::make_unique<TForm1>();
     Form1 = crossword.get();
+    const int trialStage = application.arguments().value(1).remove(QStringLiteral("--krossvord=")).toInt();
+    TrialStage trial(trialStage);
+    if (trialStage == 2 || trialStage == 3)
+        Form1->installEventFilter(&trial);
 
     // Active from the start, so "Yakunlash" really holds the keyboard focus, with or without a window manager.
     Form2->show();

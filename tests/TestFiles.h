@@ -5,13 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cerrno>
-#include <cstring>
-#endif
-
 // Enters a folder for its lifetime; the folder before comes back however the test ends.
 class WorkingDirectory {
 public:
@@ -36,15 +29,3 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The system's own words for a file that is not there, as the set files' open errors end.
-inline QString fileNotFoundReason()
-{
-#ifdef Q_OS_WIN
-    wchar_t text[512] = {};
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        ERROR_FILE_NOT_FOUND, 0, text, 512, nullptr);
-    return QString::fromWCharArray(text, int(length)).trimmed();
-#else
-    return QString::fromLocal8Bit(std::strerror(ENOENT));
-#endif
-}
