@@ -1,6 +1,7 @@
 // The set checker over one clean set and its mutations that each show one fault, its verdicts against the
 // rules of play, its command line and its default set folders.
 #include "crossword/Board.h"
+#include "crossword/Catalogue.h"
 #include "tools/SetChecker.h"
 
 #include "SolveBoard.h"
@@ -138,10 +139,14 @@ Mutation removed(const char* file)
     return [=](const QString& setFolder) { QVERIFY(QFile::remove(setFolder + u'/' + QLatin1String(file))); };
 }
 
-// The set moved to another folder beside it.
+// The set moved to another folder of the working folder.
 Mutation movedTo(const QString& folder)
 {
-    return [=](const QString& setFolder) { QVERIFY(QDir().rename(setFolder, QFileInfo(setFolder).path() + u'/' + folder)); };
+    return [=](const QString& setFolder) {
+        const QString to = QDir::cleanPath(setFolder + QStringLiteral("/../../../") + folder);
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QDir().rename(setFolder, to));
+    };
 }
 
 // A file where the set folder belongs: the first stage's bytes.
@@ -187,7 +192,7 @@ private slots:
     void errorsMeanUnsolvable();
     void usage_data();
     void usage();
-    void defaultFoldersAreTheNineSets();
+    void defaultFoldersAreTheCatalogueSets();
 };
 
 void TestSetChecker::findings_data()
@@ -238,10 +243,14 @@ void TestSetChecker::findings_data()
     QTest::newRow("saved as UTF-8")
         << changed("krs1.txt", {{3, "4ko\xCA\xBBl####"}, {15, "2. O\xE2\x80\x98zbek noni."}}) << FixtureSet
         << QStringList{"E 1-krossvord, 4-qator so'zi | fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang"} << 1 << 1;
-    // Grade 8 has no menu label: the game never reads savollar/1/8.
-    QTest::newRow("folder the game never reads")
-        << movedTo("8") << QStringList{"savollar/1/8"}
-        << QStringList{"E savollar/1/8 | to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7>"} << 1 << 1;
+    // Grade 8 and subject 4 have no menu label: the game never reads their folders.
+    QTest::newRow("grade the game does not have")
+        << movedTo("savollar/1/8") << QStringList{"savollar/1/8"}
+        << QStringList{"E savollar/1/8 | to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7> papkalarini o'qiydi "
+                       "(fan 1-3, sinf 5-7; masalan, savollar/3/5)"} << 1 << 1;
+    QTest::newRow("subject the game does not have")
+        << movedTo("savollar/4/5") << QStringList{"savollar/4/5"}
+        << QStringList{"E savollar/4/5 | to'plam papkasi emas"} << 1 << 1;
     QTest::newRow("file in place of the set folder")
         << Mutation(fileForFolder) << FixtureSet << QStringList{"E savollar/1/5 | papka emas, fayl"} << 1 << 1;
     // Nothing to count: the one line is all.
@@ -408,19 +417,20 @@ void TestSetChecker::usage()
     QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.contains(err), qPrintable(complained));
 }
 
-void TestSetChecker::defaultFoldersAreTheNineSets()
+void TestSetChecker::defaultFoldersAreTheCatalogueSets()
 {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const WorkingDirectory inWork(work.path());
     QVERIFY(inWork.entered());
 
-    for (int subject = 1; subject <= 3; ++subject)
-        for (int grade = 5; grade <= 7; ++grade)
-            copyCleanSet(QString::fromStdString(setFolderFor(subject, grade)));
+    for (const Subject& subject : Subjects)
+        for (const int grade : Grades)
+            copyCleanSet(QString::fromStdString(setFolderFor(subject.id, grade)));
     const Run clean = run({"--strict"});
     QCOMPARE(clean.findings, QStringList{});
-    QCOMPARE(clean.summary, QStringLiteral("9 ta to'plam tekshirildi: 0 xato, 0 ogohlantirish"));
+    const std::size_t sets = Subjects.size() * Grades.size();
+    QCOMPARE(clean.summary, QStringLiteral("%1 ta to'plam tekshirildi: 0 xato, 0 ogohlantirish").arg(sets));
     QCOMPARE(clean.status, 0);
 
     QVERIFY(QFile::remove(QStringLiteral("savollar/2/6/krs3.txt")));
@@ -428,7 +438,7 @@ void TestSetChecker::defaultFoldersAreTheNineSets()
     QCOMPARE(missing.findings,
              QStringList{"savollar/2/6, 3-krossvord: xato: krs3.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi; "
                          "faylni shu papkaga qo'ying"});
-    QCOMPARE(missing.summary, QStringLiteral("9 ta to'plam tekshirildi: 1 xato, 0 ogohlantirish"));
+    QCOMPARE(missing.summary, QStringLiteral("%1 ta to'plam tekshirildi: 1 xato, 0 ogohlantirish").arg(sets));
     QCOMPARE(missing.status, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "WordFindings.h"
 
 #include "crossword/Board.h"
+#include "crossword/Catalogue.h"
 #include "crossword/Layout.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/Fonts.h"
@@ -11,8 +12,10 @@
 
 #include <array>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace krossword {
 
@@ -204,30 +207,45 @@ void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
     }
 }
 
-constexpr const char* SetsRoot = "savollar";
+// "1..3", "5-7": the catalogue's first and last subject or grade.
+std::string subjectRange(std::string_view between)
+{
+    return number(Subjects.front().id) + std::string(between) + number(Subjects.back().id);
+}
 
-// The game reads only savollar/<1..3>/<5..7>: anything else given as a set folder is one finding on the
-// folder itself, not four on its files.
+std::string gradeRange(std::string_view between)
+{
+    return number(Grades.front()) + std::string(between) + number(Grades.back());
+}
+
+// "savollar/<1..3>/<5..7>"
+std::string setFolderPattern()
+{
+    return std::string(SetsRoot) + "/<" + subjectRange("..") + ">/<" + gradeRange("..") + ">";
+}
+
+// The set folder a message shows as its example.
+std::string exampleFolder() { return setFolderFor(Subjects.back().id, Grades.front()); }
+
+// The game reads only the catalogue's set folders: anything else given as a set folder is one finding on
+// the folder itself, not four on its files.
 std::optional<std::string> folderProblem(const std::string& setFolder)
 {
     std::vector<std::string> parts;
     for (const std::filesystem::path& part : std::filesystem::path(setFolder).lexically_normal())
         if (!part.empty())
             parts.push_back(part.string());
-    const auto digit = [](const std::string& part, char low, char high) {
-        return part.size() == 1 && part[0] >= low && part[0] <= high;
-    };
     const std::size_t n = parts.size();
-    if (n < 3 || parts[n - 3] != SetsRoot || !digit(parts[n - 2], '1', '3') || !digit(parts[n - 1], '5', '7'))
-        return "to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7> papkalarini o'qiydi (fan 1-3, sinf 5-7; "
-               "masalan, savollar/3/5)";
+    if (n < 3 || parts[n - 3] != SetsRoot || !subjectOfFolder(parts[n - 2]) || !gradeOfFolder(parts[n - 1]))
+        return "to'plam papkasi emas: o'yin faqat " + setFolderPattern() + " papkalarini o'qiydi (fan "
+            + subjectRange("-") + ", sinf " + gradeRange("-") + "; masalan, " + exampleFolder() + ")";
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(setFolder, error);
     if (!std::filesystem::exists(status))
         return "bunday papka yo'q: o'yin bu sinf tanlanganda \"Cannot open file\" xatosini ko'rsatadi";
     if (!std::filesystem::is_directory(status))
-        return "papka emas, fayl: to'plam papkasini bering (masalan, savollar/3/5), uning ichida krs1.txt, "
-               "krs2.txt, krs3.txt va hikmat.txt bo'ladi";
+        return "papka emas, fayl: to'plam papkasini bering (masalan, " + exampleFolder()
+            + "), uning ichida krs1.txt, krs2.txt, krs3.txt va hikmat.txt bo'ladi";
     return std::nullopt;
 }
 
@@ -353,20 +371,41 @@ std::string allowedTermsText()
     return text;
 }
 
+// Greedy lines of at most width characters, each ended.
+std::string wrapped(const std::string& text, std::size_t width = 80)
+{
+    std::istringstream words(text);
+    std::string out;
+    std::string line;
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line + "\n";
+}
+
 std::string helpText()
 {
+    const std::vector<std::string> folders = catalogueSetFolders();
+    std::string subjectNames;
+    for (const Subject& subject : Subjects) {
+        std::string name(subject.name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        subjectNames += (subjectNames.empty() ? "" : ", ") + name;
+    }
     return R"(Foydalanish: krossword-check [--strict] [--help] [TO'PLAM_PAPKASI...]
 
-Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa,
-joriy papkadagi savollar/1/5 ... savollar/3/7 to'qqizala to'plam tekshiriladi.
-Fayllar o'yinning o'zi o'qiganidek o'qiladi.
-
+)" + wrapped("Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa, joriy papkadagi "
+                    + folders.front() + " ... " + folders.back() + " to'qqizala to'plam tekshiriladi. Fayllar "
+                    "o'yinning o'zi o'qiganidek o'qiladi.") + R"(
   --strict   ogohlantirishlar ham xato hisoblanadi (chiqish kodi 1)
   --help     shu yordamni ko'rsatadi
 
-To'plam papkasi: savollar/<fan>/<sinf>, fan 1-3 (matematika, ingliz tili,
-geografiya), sinf 5-7; o'yin boshqa papkani o'qimaydi.
-
+)" + wrapped("To'plam papkasi: savollar/<fan>/<sinf>, fan " + subjectRange("-") + " (" + subjectNames
+                    + "), sinf " + gradeRange("-") + "; o'yin boshqa papkani o'qimaydi.") + R"(
 Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
 bir bayt bir belgi):
   krs1.txt, krs2.txt, krs3.txt   uchta krossvord, har biri 21 qator:
@@ -386,7 +425,7 @@ Butun fayl yoki papkaga oid topilmada qator yo'q. Oxirida jami soni chiqadi.
 
 Xatolar (o'yin xato beradi, krossvordni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
   - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
-  - papka savollar/<1..3>/<5..7> emas, yo'q yoki papka o'rnida fayl;
+  - papka )" + setFolderPattern() + R"( emas, yo'q yoki papka o'rnida fayl;
   - fayl yo'q yoki o'qilmaydi (o'yin bu sinf tanlanganda xato beradi);
   - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
   - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
@@ -459,15 +498,14 @@ int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
         // Started in the wrong folder: one line says so, not a finding for each of the 36 files.
         std::error_code error;
         if (!std::filesystem::is_directory(SetsRoot, error)) {
-            out << formatFinding({Severity::Error, SetsRoot, 0,
+            out << formatFinding({Severity::Error, std::string(SetsRoot), 0,
                                   "bu papkada savollar papkasi yo'q: krossword-check ni savollar papkasi turgan "
-                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, savollar/3/5)"})
+                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, "
+                                      + exampleFolder() + ")"})
                 << "\n";
             return 1;
         }
-        for (int subject = 1; subject <= 3; ++subject)
-            for (int grade = 5; grade <= 7; ++grade)
-                folders.push_back(setFolderFor(subject, grade));
+        folders = catalogueSetFolders();
     }
 
     const SetChecker checker;
