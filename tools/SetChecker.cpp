@@ -1,4 +1,5 @@
-// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
+// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them: the
+// set format's findings in a teacher's words, and the rules of captions, words and folders.
 #include "SetChecker.h"
 #include "WordFindings.h"
 
@@ -10,7 +11,6 @@
 
 #include <QFontMetrics>
 
-#include <array>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
