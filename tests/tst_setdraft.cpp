@@ -1,6 +1,7 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
 #include "editor/SetDraft.h"
 #include "editor/WordRules.h"
+#include "crossword/Game.h"
 
 #include "TestFiles.h"
 
