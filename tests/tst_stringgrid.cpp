@@ -61,18 +61,6 @@ void dragTo(StringGrid* grid, QPoint pos)
     QApplication::sendEvent(grid, &event);
 }
 
-void hoverTo(StringGrid* grid, QPoint pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, grid->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(grid, &event);
-}
-
-QRect cells(int col1, int row1, int col2, int row2)
-{
-    return QRect(QPoint(col1, row1), QPoint(col2, row2));
-}
-
 // Runs one action of a script such as "press 3 2" or "key Right"; cells are given as column and row,
 // pixels (suffix Px) in grid coordinates.
 void perform(Screen& screen, const QString& action)
@@ -113,10 +101,6 @@ void perform(Screen& screen, const QString& action)
         QTest::mouseClick(grid, Qt::RightButton, {}, atCell);
     else if (verb == "drag")
         dragTo(grid, atCell);
-    else if (verb == "dragPx")
-        dragTo(grid, atPixel);
-    else if (verb == "hover")
-        hoverTo(grid, atCell);
     else if (verb == "key" && keys.count(words.value(1)))
         QTest::keyClick(grid, keys.at(words.value(1)));
     else
