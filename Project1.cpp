@@ -10,6 +10,27 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// The editor's try-out, `krossword --krossvord=N`: each grade the teacher picks opens on crossword N.
+class TrialStage : public QObject {
+public:
+    explicit TrialStage(int stage) : m_stage(stage) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After the screen's own show, which loads crossword 1.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            QTimer::singleShot(0, watched, [stage = m_stage] { Form1->Tanlash(stage); });
+        return false;
+    }
+
+private:
+    int m_stage;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -23,6 +44,11 @@ int main(int argc, char* argv[])
     ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
 
     const Program program(DataFolders::playRoots());
+    const int trialStage = application.arguments().value(1).remove(QStringLiteral("--krossvord=")).toInt();
+    TrialStage trial(trialStage);
+    if (trialStage == 2 || trialStage == 3)
+        program.crossword().installEventFilter(&trial);
+
     // Active from the start, so "Yakunlash" really holds the keyboard focus, with or without a window manager.
     program.menu().show();
     bringToFront(&program.menu());

@@ -1,4 +1,4 @@
-// In-process figures: starting a set, showing a stage, the check, a key press to the repainted grid, and
+// In-process figures: starting a set, loading a stage, the check, a key press to the repainted grid, and
 // decoding each picture as its box does. The screens are built as the main program builds them, offscreen,
 // with the shipped sets as the working directory; sound requests go to a recorder that drops them.
 #include "Program.h"
@@ -50,7 +50,7 @@ void fillBoard(TForm1& form, bool right)
         }
 }
 
-// Showing the stage the game holds: the clue captions (the saying's too for stage 1) and the grid.
+// Loading a stage: its file read (the saying's too for stage 1), the clue captions and the grid shown.
 void BM_Tanlash(benchmark::State& state)
 {
     TForm1& form = crossword();

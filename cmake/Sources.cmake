@@ -18,4 +18,5 @@ set(KROSSWORD_TEXT_SOURCES
 # The set checker's logic.
 set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/tools/SetChecker.cpp ${KROSSWORD_ROOT}/tools/SetChecker.h
+  ${KROSSWORD_ROOT}/tools/WordFindings.cpp ${KROSSWORD_ROOT}/tools/WordFindings.h
   ${KROSSWORD_ROOT}/crossword/Layout.h)

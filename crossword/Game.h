@@ -49,6 +49,9 @@ public:
     // Starts a set at stage 1 ("savollar/2/6"; the default set when empty), read from the first data folder
     // holding it. The set folder is taken even when its files cannot be read; then nothing else changes.
     Outcome startSet(const std::string& setFolder);
+    // Loads a stage of the set in play onto the board, the saying with stage 1; a file that cannot be read
+    // leaves everything as it was. The check does it for stages 2 and 3; the editor's try-out for any.
+    Outcome enterStage(int stage);
     // The check of the Ok button: a wrong board gives the failure message and changes nothing; a right one
     // counts a success, reveals, loads and praises as successStep says.
     Outcome check();
@@ -73,9 +76,6 @@ public:
     void setCell(int col, int row, std::string text) { m_board.setCell(col, row, std::move(text)); }
 
 private:
-    // Loads a stage of the set in play onto the board, the saying with stage 1; a file that cannot be read
-    // leaves everything as it was.
-    Outcome enterStage(int stage);
     // Puts a loaded stage on the board; the saying with stage 1.
     void take(int stage, const LoadedStage& loaded);
 

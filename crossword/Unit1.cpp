@@ -159,6 +159,11 @@ void TForm1::createControls()
 
 void TForm1::Tanlash(int stage)
 {
+    showOutcome(m_game.enterStage(stage), ErrorReport::report);
+}
+
+void TForm1::showStage(int stage)
+{
     if (stage == 1)
         for (std::size_t i = 0; i < m_sayingLabels.size(); ++i)
             m_sayingLabels[i]->setCaption(CodePage::toUnicode(m_game.saying()[i]));
@@ -172,7 +177,7 @@ void TForm1::showOutcome(const Outcome& outcome, const std::function<void(const 
     if (outcome.revealedLine)
         m_sayingLabels[static_cast<std::size_t>(*outcome.revealedLine)]->show();
     if (outcome.loadedStage)
-        Tanlash(*outcome.loadedStage);
+        showStage(*outcome.loadedStage);
     if (outcome.sayingHidden)
         for (Label* saying : m_sayingLabels)
             saying->hide();

@@ -56,7 +56,7 @@ public:
     // The set chosen on the menu, which the next activation starts; empty for the default set.
     void chooseSet(std::string setFolder) { m_chosenSet = std::move(setFolder); }
 
-    // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
+    // Loads a stage of the set in play and shows it; a file that cannot be read is reported.
     void Tanlash(int stage);
     void Cntrol();
     void Gap(krossword::Message message);
@@ -84,6 +84,8 @@ protected:
 
 private:
     void createControls();
+    // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
+    void showStage(int stage);
     // The set pick-up of FormCreate and FormActivate; a set that cannot be read goes to report.
     void pickUpSet(const std::function<void(const QString&)>& report);
     // Shows what the game answered, in its order; an error goes to report and ends it.

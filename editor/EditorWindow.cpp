@@ -1,8 +1,11 @@
 // krossword-editor's window: pages of words and clues with the board preview, findings, save, print, trial.
 #include "EditorWindow.h"
 
+#include "PrintDialog.h"
+#include "WordList.h"
 #include "WordRules.h"
 #include "crossword/BoardLook.h"
+#include "crossword/DataFolders.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/StringGrid.h"
 #include "tools/SetChecker.h"
@@ -10,10 +13,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,6 +87,16 @@ QString shown(const std::string& bytes)
     return CodePage::toUnicode(bytes);
 }
 
+// A yes-or-no question with the teacher's words on its buttons; "no" is the default.
+bool askYes(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = question.addButton(QStringLiteral("&Ha"), QMessageBox::YesRole);
+    question.setDefaultButton(question.addButton(QStringLiteral("&Yo'q"), QMessageBox::NoRole));
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
 bool isUndoOrRedo(const QKeyEvent* key)
 {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
@@ -106,7 +121,7 @@ void EditorWindow::createPages()
     m_pages = new QTabWidget;
     m_pages->setAccessibleName(QStringLiteral("Sahifalar"));
     for (int stage = 0; stage < StageCount; ++stage)
-        m_pages->addTab(createStagePage(stage), QStringLiteral("%1-krossvord").arg(stage + 1));
+        m_pages->addTab(createStagePage(stage), QStringLiteral("&%1-krossvord").arg(stage + 1));
     m_pages->addTab(createSayingPage(), QStringLiteral("Hikmat"));
 
     m_findings = new QListWidget;
@@ -128,12 +143,30 @@ void EditorWindow::createPages()
     findingsLayout->addWidget(findingsTitle);
     findingsLayout->addWidget(m_findings);
 
+    m_readOnlyBar = new QWidget;
+    m_readOnlyBar->setAutoFillBackground(true);
+    m_readOnlyBar->setStyleSheet(QStringLiteral("background: #fff3c4"));
+    auto* barLayout = new QHBoxLayout(m_readOnlyBar);
+    auto* barText = new QLabel(QStringLiteral("Bu to'plam faqat o'qish uchun: uni shu joyda saqlab bo'lmaydi. "
+                                              "O'zgarishlaringizni o'zingizning nusxangizga saqlang."));
+    barText->setWordWrap(true);
+    auto* barSaveAs = new QPushButton(QStringLiteral("Boshqa nom bilan saqlash..."));
+    connect(barSaveAs, &QPushButton::clicked, this, [this] { saveAs(); });
+    barLayout->addWidget(barText, 1);
+    barLayout->addWidget(barSaveAs);
+    m_readOnlyBar->hide();
+
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(m_pages);
     split->addWidget(findingsBox);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
-    setCentralWidget(split);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(m_readOnlyBar);
+    centralLayout->addWidget(split, 1);
+    setCentralWidget(central);
     statusBar();
 }
 
@@ -179,9 +212,13 @@ QWidget* EditorWindow::createStagePage(int stage)
     BoardLook::dress(*page.board);
     StringGrid* board = page.board;
     const Board& cells = page.cells;
+    const auto& refusedRows = page.refusedRows;
     board->setCellTextHook([&cells](int col, int row) { return cells.cell(col, row); });
-    board->setDrawCellHook([board](int col, int row, const QRect& rect, QPainter& canvas) {
+    board->setDrawCellHook([board, &refusedRows](int col, int row, const QRect& rect, QPainter& canvas) {
         BoardLook::drawCell(*board, col, row, rect, canvas);
+        // A refused word is not the row's: hatched red over its cells, never an older or cut-off word.
+        if (col > 0 && refusedRows[static_cast<std::size_t>(row)])
+            canvas.fillRect(rect, QBrush(QColor(176, 0, 0), Qt::BDiagPattern));
     });
     board->setAccessibleName(QStringLiteral("%1-krossvord jadvali").arg(stage + 1));
     board->setAccessibleDescription(
@@ -194,6 +231,11 @@ QWidget* EditorWindow::createStagePage(int stage)
     page.propose->setAccessibleDescription(QStringLiteral("Sinf qoidasi bo'yicha berilgan harflarni tanlaydi"));
     connect(page.propose, &QPushButton::clicked, this, [this, stage] { proposeGiven(stage); });
     side->addWidget(page.propose);
+    page.reset = new QPushButton(QStringLiteral("Qoidaga qaytarish..."));
+    page.reset->setAccessibleDescription(
+        QStringLiteral("So'rab, sahifaning berilgan harflarini faqat sinf qoidasidagilariga qaytaradi"));
+    connect(page.reset, &QPushButton::clicked, this, [this, stage] { resetGiven(stage); });
+    side->addWidget(page.reset);
     side->addStretch(1);
     layout->addLayout(side);
     return widget;
@@ -239,10 +281,12 @@ void EditorWindow::createActions()
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* saveAction = file->addAction(QStringLiteral("&Saqlash"), this, [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* printAction = file->addAction(QStringLiteral("&Chop etish..."), this, &EditorWindow::print);
+    QAction* saveAsAction = file->addAction(QStringLiteral("&Boshqa nom bilan saqlash..."), this, [this] { saveAs(); });
+    saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* printAction = file->addAction(QStringLiteral("Chop &etish..."), this, &EditorWindow::print);
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* tryAction = file->addAction(QStringLiteral("O'yinda sinash"), this, &EditorWindow::tryInGame);
-    tryAction->setToolTip(QStringLiteral("To'plamni saqlab, o'yinni shu to'plamlar bilan ochadi"));
+    QAction* tryAction = file->addAction(QStringLiteral("O'yinda si&nash"), this, &EditorWindow::tryInGame);
+    tryAction->setToolTip(QStringLiteral("To'plamni saqlab, o'yinni ochilgan sahifadagi krossvorddan boshlaydi"));
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Chiqish"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -254,6 +298,9 @@ void EditorWindow::createActions()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("So'zlar &ro'yxatini qo'yish"), this, [this] { pasteWordList(m_pages->currentIndex(), 0); })
+        ->setToolTip(QStringLiteral("\"so'z - savol\" qatorlarini ochiq sahifaning qatorlariga qo'yadi"));
 
     QToolBar* tools = addToolBar(QStringLiteral("Asboblar"));
     tools->setMovable(false);
@@ -276,6 +323,13 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
             static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) ? m_undo.undo() : m_undo.redo();
+            return true;
+        }
+        // Lines pasted into a row of a crossword are a word list: they fill the rows from there on.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
+            && watched->property(KindProperty).toString() != QLatin1String("saying")
+            && QGuiApplication::clipboard()->text().trimmed().contains(QLatin1Char('\n'))) {
+            pasteWordList(watched->property(StageProperty).toInt(), watched->property(RowProperty).toInt());
             return true;
         }
         return false;
@@ -323,10 +377,17 @@ void EditorWindow::restore(const Snapshot& state)
     refresh();
 }
 
-void EditorWindow::openFolder(const QString& setFolder)
+bool EditorWindow::openFolder(const QString& setFolder)
 {
-    const SetReading reading = readSet(setFolder.toStdString());
-    m_folder = QDir::cleanPath(QDir(setFolder).absolutePath());
+    const QString folder = setFolderOf(setFolder);
+    if (!holdsSet(folder)) {
+        QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"), notASetText(folder));
+        return false;
+    }
+    const SetReading reading = readSet(folder.toStdString());
+    m_folder = folder;
+    m_onDisk = setFileBytes(m_folder.toStdString());
+    m_readOnly = isReadOnly();
     m_title = titleOfFolder(m_folder);
     m_draft = reading.draft;
     m_readProblems = reading.problems;
@@ -338,22 +399,45 @@ void EditorWindow::openFolder(const QString& setFolder)
             page.words[static_cast<std::size_t>(row)]->setText(shown(word.word));
             page.clues[static_cast<std::size_t>(row)]->setText(shown(word.clue));
         }
-        page.propose->setEnabled(m_title.gradeNumber != 0);
-        if (m_title.gradeNumber == 0)
-            page.propose->setToolTip(QStringLiteral("Papka nomidan sinf aniqlanmadi (savollar/<fan>/<sinf>)"));
+        const QString noGrade = m_title.gradeNumber == 0
+            ? QStringLiteral("Papka nomidan sinf aniqlanmadi (savollar/<fan>/<sinf>)")
+            : QString();
+        for (QPushButton* button : {page.propose, page.reset}) {
+            button->setEnabled(m_title.gradeNumber != 0);
+            button->setToolTip(noGrade);
+        }
     }
     for (int line = 0; line < SayingLineCount; ++line)
         m_saying[static_cast<std::size_t>(line)]->setText(shown(m_draft.saying[static_cast<std::size_t>(line)]));
     m_undo.clear();
-    setWindowTitle(QStringLiteral("Krossword muharriri - %1 (%2)[*]")
-                       .arg(m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade,
-                            QDir::toNativeSeparators(m_folder)));
+    showTitle();
+    m_readOnlyBar->setVisible(m_readOnly);
     refresh();
     runChecker();
+    statusBar()->clearMessage();
     if (!m_readProblems.isEmpty())
         statusBar()->showMessage(QStringLiteral("Fayllarda %1 ta buzilish bor: pastdagi ro'yxatga qarang. "
                                                 "Saqlamaguningizcha diskda hech narsa o'zgarmaydi.")
                                      .arg(m_readProblems.size()));
+    return true;
+}
+
+bool EditorWindow::isReadOnly() const
+{
+    if (!QFileInfo(m_folder).isWritable())
+        return true;
+    for (const QFileInfo& file : QDir(m_folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
+        if (!file.isWritable())
+            return true;
+    return false;
+}
+
+void EditorWindow::showTitle()
+{
+    const QString name = m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
+    setWindowTitle(QStringLiteral("Krossword muharriri - %1%2 (%3)[*]")
+                       .arg(name, m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
+                            QDir::toNativeSeparators(m_folder)));
 }
 
 void EditorWindow::fieldEdited(QLineEdit* field)
@@ -409,10 +493,27 @@ void EditorWindow::proposeGiven(int stage)
 {
     Snapshot before = snapshot();
     for (WordRow& word : m_draft.stages[static_cast<std::size_t>(stage)].rows)
-        word.given = proposedGiven(word.word, m_title.gradeNumber);
-    if (before.draft == m_draft)
+        word.given = withProposed(word.word, word.given, m_title.gradeNumber);
+    if (before.draft == m_draft) {
+        statusBar()->showMessage(QStringLiteral("Qoida bergan harflarning hammasi allaqachon berilgan"), 5000);
         return;
+    }
     record(before, -1);
+}
+
+void EditorWindow::resetGiven(int stage)
+{
+    if (!askYes(this, QStringLiteral("Qoidaga qaytarish"),
+                QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
+                               "qoidasidagilari qoladi. Davom etamizmi?")
+                    .arg(stage + 1)
+                    .arg(m_title.grade)))
+        return;
+    Snapshot before = snapshot();
+    for (WordRow& word : m_draft.stages[static_cast<std::size_t>(stage)].rows)
+        word.given = proposedGiven(word.word, m_title.gradeNumber);
+    if (before.draft != m_draft)
+        record(before, -1);
 }
 
 void EditorWindow::record(const Snapshot& before, int mergeKey)
@@ -424,9 +525,15 @@ void EditorWindow::record(const Snapshot& before, int mergeKey)
 void EditorWindow::refresh()
 {
     m_lastTexts = snapshot().texts;
+    m_draft.refused.clear();
+    for (QLineEdit* field : allFields())
+        if (const auto found = m_problems.find(field); found != m_problems.end())
+            m_draft.refused << QStringLiteral("%1: %2").arg(field->accessibleName(), found->second);
     for (int stage = 0; stage < StageCount; ++stage) {
-        refreshBoard(stage);
         StagePage& page = m_stages[static_cast<std::size_t>(stage)];
+        for (std::size_t row = 0; row < static_cast<std::size_t>(RowCount); ++row)
+            page.refusedRows[row] = m_problems.contains(page.words[row]);
+        refreshBoard(stage);
         for (std::size_t row = 0; row < static_cast<std::size_t>(RowCount); ++row) {
             QStringList problems;
             for (QLineEdit* field : {page.words[row], page.clues[row]})
@@ -448,8 +555,9 @@ void EditorWindow::refreshBoard(int stage)
     for (int row = 0; row < RowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
         const WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[r];
-        text.answerRows[r] = answerRow(row, word.word);
-        text.maskRows[r] = maskRow(fittedGiven(word.word, word.given));
+        const std::string cells = page.refusedRows[r] ? std::string() : word.word;
+        text.answerRows[r] = answerRow(row, cells);
+        text.maskRows[r] = maskRow(fittedGiven(cells, word.given));
     }
     // The game's own loading: the board shows what the pupil sees at the start.
     page.cells.takeStage(text);
@@ -475,6 +583,7 @@ QWidget* EditorWindow::fieldFor(const std::string& fileName, int line) const
 void EditorWindow::runChecker()
 {
     std::vector<std::pair<QString, QWidget*>> found;
+    m_checkerErrors = 0;
     // The checker reads a set only from savollar/<subject>/<grade>: the draft goes into such a folder.
     const QString checked = m_checkFolder.path() + QStringLiteral("/savollar/1/5");
     if (m_checkFolder.isValid() && QDir().mkpath(checked)) {
@@ -490,6 +599,8 @@ void EditorWindow::runChecker()
                 const bool mask = finding.line > RowCount && finding.line <= 2 * RowCount && fileName != SayingFileName;
                 if (mask)
                     where += QStringLiteral(" (berilgan harflar)");
+                if (finding.severity == Severity::Error)
+                    ++m_checkerErrors;
                 found.emplace_back(QStringLiteral("%1 — %2: %3")
                                        .arg(where,
                                             finding.severity == Severity::Error ? QStringLiteral("xato")
@@ -528,31 +639,135 @@ void EditorWindow::showFindings(const std::vector<std::pair<QString, QWidget*>>&
         m_findings->addItem(QStringLiteral("Xato ham, ogohlantirish ham yo'q"));
 }
 
-bool EditorWindow::save()
+bool EditorWindow::noRefusedField(const QString& action)
 {
     for (QLineEdit* field : allFields()) {
         const auto found = m_problems.find(field);
         if (found == m_problems.end())
             continue;
-        QMessageBox::warning(this, QStringLiteral("Saqlab bo'lmaydi"),
-                             QStringLiteral("%1: %2").arg(field->accessibleName(), found->second));
+        QMessageBox::warning(this, action,
+                             QStringLiteral("%1: %2\n\nBu maydon tuzatilmaguncha to'plam saqlanmaydi, chop "
+                                            "etilmaydi va o'yinda sinalmaydi.")
+                                 .arg(field->accessibleName(), found->second));
         m_pages->setCurrentIndex(field->property(KindProperty).toString() == QLatin1String("saying")
                                      ? SayingPage
                                      : field->property(StageProperty).toInt());
         field->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    return true;
+}
+
+bool EditorWindow::writeTo(const QString& folder)
+{
     try {
-        saveSet(m_folder.toStdString(), m_draft);
+        saveSet(folder.toStdString(), m_draft);
     } catch (const FileWriteError& error) {
+        // The system's own reason is English: the teacher gets the file and what usually causes it.
+        const QString what = QString::fromLocal8Bit(error.what());
         QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
-                              QStringLiteral("%1\n\nEski fayl o'zgarmadi.").arg(QString::fromLocal8Bit(error.what())));
+                              QStringLiteral("%1.\nBu papkaga yozishga ruxsat yo'q yoki disk to'la.\n\nEski fayl o'zgarmadi.")
+                                  .arg(what.left(what.lastIndexOf(QStringLiteral("\". ")) + 1)));
         return false;
     }
+    m_onDisk = setFileBytes(folder.toStdString());
     m_undo.setClean();
     m_readProblems.clear();
     refresh();
-    statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(m_folder)), 5000);
+    statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(folder)), 5000);
+    return true;
+}
+
+bool EditorWindow::save()
+{
+    if (!noRefusedField(QStringLiteral("Saqlab bo'lmaydi")))
+        return false;
+    if (m_readOnly) {
+        return askYes(this, QStringLiteral("Saqlash"),
+                      QStringLiteral("Bu to'plam faqat o'qish uchun, uni shu joyda saqlab bo'lmaydi. Boshqa nom "
+                                     "bilan saqlaysizmi?"))
+            && saveAs();
+    }
+    runChecker();
+    if (m_checkerErrors > 0) {
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Saqlash"),
+                             QStringLiteral("To'plamda %1 ta xato bor (pastdagi ro'yxatga qarang): o'yin uni "
+                                            "to'g'ri ko'rsatmasligi mumkin. Baribir saqlaysizmi?")
+                                 .arg(m_checkerErrors),
+                             QMessageBox::NoButton, this);
+        QPushButton* anyway = question.addButton(QStringLiteral("Baribir &saqlash"), QMessageBox::AcceptRole);
+        QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
+        question.setDefaultButton(cancel);
+        question.exec();
+        if (question.clickedButton() != anyway)
+            return false;
+    }
+    // Another editor or program may have written the set since it was read: its work is not overwritten
+    // without asking.
+    const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));
+    if (!changed.isEmpty()) {
+        QMessageBox question(QMessageBox::Warning, QStringLiteral("Fayllar o'zgargan"),
+                             QStringLiteral("Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur "
+                                            "o'zgartirgan (%1). Nima qilamiz?")
+                                 .arg(changed.join(QStringLiteral(", "))),
+                             QMessageBox::NoButton, this);
+        QPushButton* reload = question.addButton(QStringLiteral("&Diskdagisini ochish"), QMessageBox::DestructiveRole);
+        QPushButton* overwrite = question.addButton(QStringLiteral("&Ustiga yozish"), QMessageBox::AcceptRole);
+        QPushButton* other = question.addButton(QStringLiteral("Boshqa &nom bilan saqlash..."), QMessageBox::ActionRole);
+        QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
+        question.setDefaultButton(cancel);
+        question.exec();
+        if (question.clickedButton() == reload) {
+            openFolder(m_folder);
+            return false;
+        }
+        if (question.clickedButton() == other)
+            return saveAs();
+        if (question.clickedButton() != overwrite)
+            return false;
+    }
+    return writeTo(m_folder);
+}
+
+bool EditorWindow::saveAs()
+{
+    if (!noRefusedField(QStringLiteral("Saqlab bo'lmaydi")))
+        return false;
+    // A named set is a play folder of its own: <teacher>/to'plamlar/<name>/savollar/<subject>/<grade>.
+    const QString inside = titleOfFolder(m_folder).gradeNumber != 0
+        ? QStringLiteral("savollar/") + QFileInfo(QFileInfo(m_folder).absolutePath()).fileName() + QLatin1Char('/')
+            + QFileInfo(m_folder).fileName()
+        : QStringLiteral("savollar/1/5");
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Boshqa nom bilan saqlash"),
+                                               QStringLiteral("Yangi to'plam nomi:"), QLineEdit::Normal,
+                                               QStringLiteral("%1 %2 nusxa").arg(m_title.subject, m_title.grade).simplified(),
+                                               &ok)
+                             .simplified();
+    if (!ok || name.isEmpty())
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
+        QMessageBox::warning(this, QStringLiteral("Boshqa nom bilan saqlash"),
+                             QStringLiteral("To'plam nomida / va \\ belgilari bo'lmaydi, nom nuqta bilan boshlanmaydi."));
+        return false;
+    }
+    const QString folder = DataFolders::teacherFolder() + QStringLiteral("/to'plamlar/") + name + QLatin1Char('/') + inside;
+    if (holdsSet(folder)
+        && !askYes(this, QStringLiteral("Boshqa nom bilan saqlash"),
+                   QStringLiteral("\"%1\" nomli to'plam bor. Uning ustiga yozilsinmi?").arg(name)))
+        return false;
+    if (!QDir().mkpath(folder)) {
+        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
+                              QStringLiteral("Papka yaratib bo'lmadi: %1").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    if (!writeTo(folder))
+        return false;
+    m_folder = folder;
+    m_readOnly = false;
+    m_readOnlyBar->hide();
+    m_title = titleOfFolder(m_folder);
+    showTitle();
     return true;
 }
 
@@ -592,18 +807,13 @@ void EditorWindow::openDialog()
 
 void EditorWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
-                           QPageLayout::Millimeter);
-    printer.setDocName(m_title.subject + QLatin1Char(' ') + m_title.grade);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Chop etish"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!noRefusedField(QStringLiteral("Chop etib bo'lmaydi")))
         return;
-    if (!paintWorksheets(printer, m_draft, m_title))
-        QMessageBox::critical(this, QStringLiteral("Chop etib bo'lmadi"),
-                              QStringLiteral("Printer yoki fayl ochilmadi: %1").arg(printer.outputFileName()));
+    PrintDialog dialog(m_draft, m_title, m_printOptions, this);
+    dialog.exec();
+    m_printOptions = dialog.options();
+    if (!dialog.writtenTo().isEmpty())
+        statusBar()->showMessage(dialog.writtenTo());
 }
 
 void EditorWindow::tryInGame()
@@ -618,14 +828,55 @@ void EditorWindow::tryInGame()
                                      .arg(QDir::toNativeSeparators(m_folder)));
         return;
     }
-    if (!save())
+    // The game reads the files: unsaved typing, and repairs of a damaged file, are saved first.
+    const bool unsaved = !m_undo.isClean() || !m_readProblems.isEmpty();
+    if (!noRefusedField(QStringLiteral("O'yinda sinab bo'lmaydi")) || (unsaved && !save()))
         return;
+    // The crossword of the page in front; the saying's page tries the first.
+    const int stage = m_pages->currentIndex() < StageCount ? m_pages->currentIndex() + 1 : 1;
     const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/krossword");
-    if (!QProcess::startDetached(game, {}, root)) {
+    if (!QProcess::startDetached(game, {QStringLiteral("--krossvord=%1").arg(stage)}, root)) {
         QMessageBox::critical(this, QStringLiteral("O'yinda sinash"), QStringLiteral("O'yinni ochib bo'lmadi: %1").arg(game));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang")
-                                 .arg(m_title.subject.toLower(), m_title.grade),
+    statusBar()->showMessage(QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, "
+                                            "%3-krossvord ochiladi")
+                                 .arg(m_title.subject.toLower(), m_title.grade)
+                                 .arg(stage),
                              10000);
+}
+
+void EditorWindow::pasteWordList(int stage, int firstRow)
+{
+    if (stage >= StageCount) {
+        statusBar()->showMessage(QStringLiteral("So'zlar ro'yxatini krossvord sahifasiga qo'ying"), 5000);
+        return;
+    }
+    const std::vector<PastedRow> rows = parseWordList(QGuiApplication::clipboard()->text());
+    if (rows.empty()) {
+        QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
+                                 QStringLiteral("Xotirada \"so'z - savol\" qatorlari yo'q. Har qatorda so'z, keyin "
+                                                "tire, tabulyatsiya yoki ikki nuqta, keyin savol bo'lsin."));
+        return;
+    }
+    Snapshot before = snapshot();
+    StagePage& page = m_stages[static_cast<std::size_t>(stage)];
+    const auto first = static_cast<std::size_t>(firstRow);
+    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount) - first);
+    for (std::size_t r = first; r < first + count; ++r) {
+        page.words[r]->setText(rows[r - first].word);
+        page.clues[r]->setText(numberedClue(static_cast<int>(r), rows[r - first].clue));
+        takeField(page.words[r]);
+        takeField(page.clues[r]);
+        WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[r];
+        if (!m_problems.contains(page.words[r]))
+            word.given = proposedGiven(word.word, m_title.gradeNumber);
+    }
+    record(before, -1);
+    statusBar()->showMessage(rows.size() > count
+                                 ? QStringLiteral("%1 ta qator qo'yildi; qolgan %2 tasi sig'madi (sahifada 7 qator)")
+                                       .arg(count)
+                                       .arg(rows.size() - count)
+                                 : QStringLiteral("%1 ta qator qo'yildi").arg(count),
+                             8000);
 }

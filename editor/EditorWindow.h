@@ -25,9 +25,12 @@ class EditorWindow : public QMainWindow {
 public:
     explicit EditorWindow(QWidget* parent = nullptr);
 
-    // Reads a set folder into the pages; what was damaged in its files is listed with the findings.
-    void openFolder(const QString& setFolder);
+    // Reads a set folder into the pages; what was damaged in its files is listed with the findings. A
+    // folder that is not a set is refused with a message, and false.
+    bool openFolder(const QString& setFolder);
     bool save();
+    // Writes the set as a new named set in the teacher's folder and goes on editing it there.
+    bool saveAs();
 
     // Everything the fields hold, for undo and redo.
     struct Snapshot {
@@ -50,6 +53,9 @@ private:
         krossword::Board cells;
         StringGrid* board = nullptr;
         QPushButton* propose = nullptr;
+        QPushButton* reset = nullptr;
+        // Rows whose typed word is refused: the board shows them as refused, not as the older word.
+        std::array<bool, krossword::RowCount> refusedRows{};
     };
 
     void createPages();
@@ -63,6 +69,9 @@ private:
     bool takeField(QLineEdit* field);
     void toggleGiven(int stage, int col, int row);
     void proposeGiven(int stage);
+    void resetGiven(int stage);
+    // Fills the rows of a crossword from firstRow on with the word list on the clipboard.
+    void pasteWordList(int stage, int firstRow);
     void record(const Snapshot& before, int mergeKey);
     void refresh();
     void refreshBoard(int stage);
@@ -72,9 +81,21 @@ private:
     void print();
     void tryInGame();
     bool settleUnsaved();
+    // Shows the first refused field with why, and false, where there is one.
+    bool noRefusedField(const QString& action);
+    // Writes the draft to a folder; a message and false where it cannot.
+    bool writeTo(const QString& folder);
+    bool isReadOnly() const;
+    void showTitle();
     QWidget* fieldFor(const std::string& fileName, int line) const;
 
     QString m_folder;
+    // The set's files as they were read or last written: another program's change shows against them.
+    krossword::SetFileBytes m_onDisk;
+    bool m_readOnly = false;
+    QWidget* m_readOnlyBar = nullptr;
+    int m_checkerErrors = 0;
+    krossword::PrintOptions m_printOptions;
     krossword::SetTitle m_title;
     krossword::SetDraft m_draft;
     std::map<QLineEdit*, QString> m_problems;

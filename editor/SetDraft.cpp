@@ -5,6 +5,8 @@
 
 #include "toolkit/CodePage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <fstream>
@@ -52,9 +54,10 @@ std::vector<std::string> readLines(const std::string& setFolder, const std::stri
     LineBuffer buffer;
     try {
         buffer = loadLines(setFilePath(setFolder, fileName));
-    } catch (const FileOpenError& error) {
-        problems << QStringLiteral("%1: faylni ochib bo'lmadi, bo'sh deb olindi (%2)")
-                        .arg(QString::fromStdString(fileName), QString::fromLocal8Bit(error.what()));
+    } catch (const FileOpenError&) {
+        // The system's reason is English: a teacher gets what it nearly always means.
+        problems << QStringLiteral("%1: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi")
+                        .arg(QString::fromStdString(fileName));
         return lines;
     }
     for (std::size_t i = 0; i < wanted; ++i)
@@ -128,10 +131,22 @@ StageDraft draftFromLines(const std::vector<std::string>& lines, const std::stri
     return stage;
 }
 
-std::string fileBytes(const std::string& path)
+std::optional<std::string> existingBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string fileBytes(const std::string& path)
+{
+    return existingBytes(path).value_or(std::string());
+}
+
+std::string setFileName(std::size_t index)
+{
+    return index < static_cast<std::size_t>(StageCount) ? stageFileName(static_cast<int>(index) + 1) : SayingFileName;
 }
 
 void writeIfChanged(const std::string& path, const std::vector<std::string>& lines)
@@ -171,6 +186,45 @@ std::vector<std::string> stageLines(const StageDraft& stage)
 std::vector<std::string> sayingLines(const SayingText& saying)
 {
     return {saying.begin(), saying.end()};
+}
+
+bool holdsSet(const QString& folder)
+{
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(StageCount); ++i)
+        if (QFileInfo(folder + QLatin1Char('/') + QString::fromStdString(setFileName(i))).isFile())
+            return true;
+    return false;
+}
+
+QString setFolderOf(const QString& argument)
+{
+    const QFileInfo named(argument);
+    return QDir::cleanPath(named.isFile() ? named.absolutePath() : named.absoluteFilePath());
+}
+
+QString notASetText(const QString& folder)
+{
+    return QStringLiteral("\"%1\" krossvord to'plami emas: unda krs1.txt, krs2.txt, krs3.txt va hikmat.txt "
+                          "fayllarining birortasi yo'q.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+SetFileBytes setFileBytes(const std::string& setFolder)
+{
+    SetFileBytes bytes;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = existingBytes(setFilePath(setFolder, setFileName(i)));
+    return bytes;
+}
+
+QStringList changedFiles(const SetFileBytes& before, const SetFileBytes& now)
+{
+    QStringList changed;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != now[i])
+            changed << (i < static_cast<std::size_t>(StageCount) ? QStringLiteral("%1-krossvord").arg(i + 1)
+                                                                  : QStringLiteral("hikmat"));
+    return changed;
 }
 
 void saveSet(const std::string& setFolder, const SetDraft& draft)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct StageDraft {
 struct SetDraft {
     std::array<StageDraft, StageCount> stages;
     SayingText saying;
+    // Fields whose typed text cannot be kept, each as "2-krossvord, 4-so'z: why". The draft still holds
+    // an older text there, so while any is listed it is neither printed nor saved.
+    QStringList refused;
     bool operator==(const SetDraft&) const = default;
 };
 
@@ -48,6 +52,20 @@ SetReading readSet(const std::string& setFolder);
 // The 21 lines of a stage file and the 3 of the saying, as the game reads them.
 std::vector<std::string> stageLines(const StageDraft& stage);
 std::vector<std::string> sayingLines(const SayingText& saying);
+
+// A folder that holds at least one of the set's four files: what the editor opens and the print reads.
+bool holdsSet(const QString& folder);
+// The set folder a command-line argument names: a file's own folder, a folder without its trailing slash.
+QString setFolderOf(const QString& argument);
+// The sentence that refuses a folder which is not a set.
+QString notASetText(const QString& folder);
+
+// The bytes of the set's four files (nothing for a missing file), to tell later whether another
+// program or another editor has changed them since they were read.
+using SetFileBytes = std::array<std::optional<std::string>, StageCount + 1>;
+SetFileBytes setFileBytes(const std::string& setFolder);
+// The files that differ, as a teacher knows them: "1-krossvord", "hikmat".
+QStringList changedFiles(const SetFileBytes& before, const SetFileBytes& now);
 
 // Writes the four files of the set (each one only where its bytes change), each whole or not at all.
 // Throws FileWriteError at the first file that cannot be written.

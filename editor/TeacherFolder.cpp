@@ -1,6 +1,7 @@
 // The teacher's own copy of the sets, made on first use.
 #include "TeacherFolder.h"
 
+#include "SetDraft.h"
 #include "crossword/DataFolders.h"
 
 #include <QDir>
@@ -48,25 +49,38 @@ bool copyTree(const QString& from, const QString& to, QString& problem)
 QString prepare(QString& problem)
 {
     const QString teacher = DataFolders::teacherFolder();
-    if (!holdsSets(teacher)) {
-        QString shipped = DataFolders::installedFolder();
-        if (!holdsSets(shipped))
-            shipped = QDir::currentPath();
-        if (!holdsSets(shipped)) {
-            problem = QStringLiteral("O'yin bilan kelgan to'plamlar topilmadi (%1)").arg(DataFolders::installedFolder());
-            return {};
-        }
-        if (!QDir().mkpath(teacher)) {
-            problem = QStringLiteral("Papka yaratib bo'lmadi: %1").arg(teacher);
-            return {};
-        }
-        if (!copyTree(shipped + QStringLiteral("/savollar"), teacher + QStringLiteral("/savollar"), problem))
-            return {};
-        if (!QFileInfo(teacher + QStringLiteral("/sound")).exists() && QFileInfo(shipped + QStringLiteral("/sound")).isDir()
-            && !copyTree(shipped + QStringLiteral("/sound"), teacher + QStringLiteral("/sound"), problem))
-            return {};
+    QString shipped = DataFolders::installedFolder();
+    if (!holdsSets(shipped))
+        shipped = QDir::currentPath();
+    const QString opened = teacher + QStringLiteral("/savollar/1/5");
+    if (!holdsSets(shipped)) {
+        // Nothing to complete the teacher's sets from: what is there is still theirs to edit.
+        if (krossword::holdsSet(opened))
+            return opened;
+        problem = QStringLiteral("O'yin bilan kelgan to'plamlar topilmadi (%1)").arg(DataFolders::installedFolder());
+        return {};
     }
-    return teacher + QStringLiteral("/savollar/1/5");
+    // Set by set: a folder copied there by hand, or by an older copy, holds only some of them.
+    const QDir shippedSets(shipped + QStringLiteral("/savollar"));
+    for (const QString& subject : shippedSets.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& grade : QDir(shippedSets.filePath(subject)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString from = shippedSets.filePath(subject + QLatin1Char('/') + grade);
+            const QString to = teacher + QStringLiteral("/savollar/") + subject + QLatin1Char('/') + grade;
+            if (!krossword::holdsSet(from) || krossword::holdsSet(to))
+                continue;
+            if (!QDir().mkpath(QFileInfo(to).absolutePath())) {
+                problem = QStringLiteral("Papka yaratib bo'lmadi: %1").arg(QFileInfo(to).absolutePath());
+                return {};
+            }
+            QDir().rmdir(to); // an empty folder there stands in the way of the whole copy's rename
+            if (!copyTree(from, to, problem))
+                return {};
+        }
+    }
+    if (!QFileInfo(teacher + QStringLiteral("/sound")).exists() && QFileInfo(shipped + QStringLiteral("/sound")).isDir()
+        && !copyTree(shipped + QStringLiteral("/sound"), teacher + QStringLiteral("/sound"), problem))
+        return {};
+    return opened;
 }
 
 } // namespace TeacherFolder

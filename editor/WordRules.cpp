@@ -80,6 +80,15 @@ std::string proposedGiven(const std::string& word, int grade)
     return fittedGiven(word, given);
 }
 
+std::string withProposed(const std::string& word, const std::string& given, int grade)
+{
+    std::string added = proposedGiven(word, grade);
+    for (std::size_t i = 0; i < added.size() && i < given.size(); ++i)
+        if (given[i] == '1')
+            added[i] = '1';
+    return added;
+}
+
 std::string fittedGiven(const std::string& word, const std::string& given)
 {
     std::string fitted(word.size(), '0');

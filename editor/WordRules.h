@@ -33,6 +33,9 @@ bool alwaysGiven(char cell);
 // grade 7 the first from eight up; always-given cells besides.
 std::string proposedGiven(const std::string& word, int grade);
 
+// The teacher's given marks with the grade rule's added: proposing never takes a given letter away.
+std::string withProposed(const std::string& word, const std::string& given, int grade);
+
 // Keeps the given marks the word's cells can have: one a cell, and the always-given cells given.
 std::string fittedGiven(const std::string& word, const std::string& given);
 

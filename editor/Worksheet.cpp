@@ -4,12 +4,14 @@
 #include "WordRules.h"
 #include "toolkit/CodePage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <array>
 
 namespace krossword {
@@ -90,12 +92,34 @@ qreal paintWrapped(QPainter& painter, const QString& text, QPointF topLeft, qrea
 constexpr qreal TitleBand = 40;
 constexpr qreal FieldsBand = 44;
 
-void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& stage, const SetTitle& title, int index)
+void paintHeading(QPainter& painter, const QSizeF& page, const QString& text, const QString& topic)
 {
     painter.setPen(Qt::black);
     painter.setFont(printFont(18, true));
-    const QString heading = QFontMetricsF(painter.font()).elidedText(titleText(title, index), Qt::ElideRight, page.width());
+    const QString heading = QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, page.width());
     painter.drawText(QRectF(0, 0, page.width(), TitleBand), Qt::AlignLeft | Qt::AlignTop, heading);
+    if (topic.isEmpty())
+        return;
+    painter.setFont(printFont(12));
+    const QString line = QFontMetricsF(painter.font()).elidedText(topic, Qt::ElideRight, page.width());
+    painter.drawText(QRectF(0, 22, page.width(), TitleBand - 22), Qt::AlignLeft | Qt::AlignTop, line);
+}
+
+QString wordBankText(const StageDraft& stage)
+{
+    QStringList words;
+    for (const WordRow& row : stage.rows)
+        if (!row.word.empty())
+            words << shown(row.word);
+    std::sort(words.begin(), words.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return words.join(QStringLiteral(",   "));
+}
+
+void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& stage, const SetTitle& title, int index,
+                    const PrintOptions& options)
+{
+    paintHeading(painter, page, titleText(title, index), options.topic);
 
     painter.setFont(printFont(11));
     const QString fields[] = {QStringLiteral("Ism, familiya:"), QStringLiteral("Sinf:"), QStringLiteral("Sana:")};
@@ -114,24 +138,39 @@ void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& sta
     qreal y = board.bottom() + 28;
 
     painter.setPen(Qt::black);
+    if (!options.instructions.isEmpty()) {
+        painter.setFont(printFont(12, true));
+        y += paintWrapped(painter, options.instructions, QPointF(0, y - 12), page.width()) + 8;
+    }
     painter.setFont(printFont(13, true));
     painter.drawText(QPointF(0, y), QStringLiteral("Savollar"));
     y += 10;
     painter.setFont(printFont(12));
     for (const WordRow& row : stage.rows)
         y += paintWrapped(painter, shown(row.clue), QPointF(0, y), page.width()) + 6;
+    if (!options.wordBank)
+        return;
+    y += 18;
+    painter.setFont(printFont(13, true));
+    painter.drawText(QPointF(0, y), QStringLiteral("So'zlar banki"));
+    y += 10;
+    painter.setFont(printFont(12));
+    const QRectF bank(0, y, page.width(), 0);
+    const QRectF used = painter.boundingRect(bank.adjusted(6, 6, -6, 1000), Qt::TextWordWrap, wordBankText(stage));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, y, page.width(), used.height() + 12));
+    painter.drawText(used, Qt::TextWordWrap, wordBankText(stage));
 }
 
-void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, const SetTitle& title)
+void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, const SetTitle& title,
+                  const PrintOptions& options)
 {
-    qreal y = 0;
-    painter.setPen(Qt::black);
-    painter.setFont(printFont(18, true));
     QStringList heading{title.subject};
     if (!title.grade.isEmpty())
         heading << title.grade;
     heading << QStringLiteral("javoblar (o'qituvchi uchun)");
-    y += paintWrapped(painter, heading.join(QStringLiteral(" · ")), QPointF(0, y), page.width()) + 12;
+    paintHeading(painter, page, heading.join(QStringLiteral(" · ")), options.topic);
+    qreal y = TitleBand;
 
     const qreal cell = 22;
     for (int stage = 0; stage < StageCount; ++stage) {
@@ -167,7 +206,8 @@ QRectF worksheetBoardRect(const QSizeF& printable)
 
 SetTitle titleOfFolder(const QString& setFolder)
 {
-    const QFileInfo folder(setFolder);
+    // Tab completion's trailing slash names the same folder.
+    const QFileInfo folder(QDir::cleanPath(setFolder));
     SetTitle title;
     bool gradeOk = false, subjectOk = false;
     const int grade = folder.fileName().toInt(&gradeOk);
@@ -182,8 +222,32 @@ SetTitle titleOfFolder(const QString& setFolder)
     return title;
 }
 
-bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title)
+int worksheetPageCount(const PrintOptions& options)
 {
+    return (options.worksheets ? StageCount : 0) + (options.key ? 1 : 0);
+}
+
+void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
+                        const SetTitle& title, const PrintOptions& options)
+{
+    if (options.worksheets && page < StageCount)
+        paintStagePage(painter, printable, draft.stages[static_cast<std::size_t>(page)], title, page, options);
+    else
+        paintKeyPage(painter, printable, draft, title, options);
+}
+
+QString unprintableReason(const SetDraft& draft)
+{
+    if (draft.refused.isEmpty())
+        return {};
+    return QStringLiteral("Xato maydon tuzatilmaguncha chop etilmaydi: %1").arg(draft.refused.first());
+}
+
+bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title, const PrintOptions& options)
+{
+    const int pages = worksheetPageCount(options);
+    if (!unprintableReason(draft).isEmpty() || pages == 0)
+        return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -191,19 +255,24 @@ bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const Set
     const qreal scale = device.logicalDpiX() / 72.0;
     const QRectF paintable = device.pageLayout().paintRect(QPageLayout::Point);
     painter.scale(scale, scale);
-    const QSizeF page = paintable.size();
-    for (int stage = 0; stage < StageCount; ++stage) {
-        if (stage > 0)
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
             device.newPage();
-        paintStagePage(painter, page, draft.stages[static_cast<std::size_t>(stage)], title, stage);
+        paintWorksheetPage(painter, paintable.size(), page, draft, title, options);
     }
-    device.newPage();
-    paintKeyPage(painter, page, draft, title);
     return painter.end();
 }
 
-bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title, QString& problem)
+bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title,
+                       const PrintOptions& options, QString& problem)
 {
+    problem = unprintableReason(draft);
+    if (!problem.isEmpty())
+        return false;
+    if (worksheetPageCount(options) == 0) {
+        problem = QStringLiteral("Chop etish uchun na varaqlar, na javoblar tanlangan");
+        return false;
+    }
     QPdfWriter writer(fileName);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
@@ -211,7 +280,7 @@ bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const Set
     writer.setResolution(600);
     writer.setTitle(titleText(title, 0).section(QStringLiteral(" · "), 0, -2));
     writer.setCreator(QStringLiteral("krossword-print"));
-    if (!paintWorksheets(writer, draft, title)) {
+    if (!paintWorksheets(writer, draft, title, options)) {
         problem = QStringLiteral("PDF faylini yozib bo'lmadi: %1").arg(fileName);
         return false;
     }

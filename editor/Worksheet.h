@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace krossword {
 
@@ -24,12 +25,33 @@ inline constexpr qreal WorksheetMarginMm = 18;
 inline constexpr qreal WorksheetCellPoints = 36;
 QRectF worksheetBoardRect(const QSizeF& printable);
 
-// Paints the three worksheets and the key, a page each, on a printer or a PDF writer already set up
-// for A4. Everything is drawn as lines, boxes and text, so it stays sharp at any size. False where the
-// device cannot be painted on (a file that cannot be written).
-bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title);
+// What a teacher chooses to print.
+struct PrintOptions {
+    bool worksheets = true;
+    bool key = true;
+    QString topic;         // a line under each page's heading, e.g. "Tabiat hodisalari"
+    QString instructions;  // a line above the clues, e.g. "Bo'sh kataklarga harflarni yozing."
+    bool wordBank = false; // the seven answers in alphabetical order under the clues, for weaker pupils
+};
 
-// Writes the worksheets to a PDF file; false with the reason where the file cannot be written.
-bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title, QString& problem);
+// The pages the options give: the worksheets first, then the key.
+int worksheetPageCount(const PrintOptions& options);
+// Paints one of those pages in points, from the printable area's top-left corner.
+void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
+                        const SetTitle& title, const PrintOptions& options);
+
+// Why a draft cannot be printed (a refused field, which the draft holds only as an older text), or empty.
+QString unprintableReason(const SetDraft& draft);
+
+// Paints the chosen pages on a printer or a PDF writer already set up for A4. Everything is drawn as
+// lines, boxes and text, so it stays sharp at any size. False, with nothing painted, where the draft is
+// unprintable, no page is chosen, or the device cannot be painted on (a file that cannot be written).
+bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title,
+                     const PrintOptions& options = {});
+
+// Writes the pages to a PDF file; false with the reason where the draft is unprintable or the file
+// cannot be written.
+bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title,
+                       const PrintOptions& options, QString& problem);
 
 } // namespace krossword

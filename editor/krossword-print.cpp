@@ -1,17 +1,51 @@
-// krossword-print SETFOLDER -o FILE.pdf: worksheets of a set for a lesson without computers.
+// krossword-print SETFOLDER -o FILE.pdf [options]: worksheets of a set for a lesson without computers.
 #include "SetDraft.h"
 #include "Worksheet.h"
 
-
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <iostream>
 
 namespace {
 
-const char* const Usage = "Foydalanish: krossword-print TO'PLAM_PAPKASI -o FAYL.pdf\n"
-                          "To'plamning uch krossvordini o'quvchi varaqlari (har biri bir A4 sahifa) va\n"
-                          "o'qituvchi uchun javoblar sahifasi qilib PDF faylga yozadi.\n";
+const char* const Usage =
+    "Foydalanish: krossword-print TO'PLAM_PAPKASI -o FAYL.pdf [--faqat-varaqlar | --faqat-javoblar]\n"
+    "                             [--mavzu MATN] [--topshiriq MATN] [--sozlar-banki]\n"
+    "To'plamning uch krossvordini o'quvchi varaqlari (har biri bir A4 sahifa) va\n"
+    "o'qituvchi uchun javoblar sahifasi qilib PDF faylga yozadi.\n"
+    "  --faqat-varaqlar  faqat o'quvchi varaqlari\n"
+    "  --faqat-javoblar  faqat javoblar sahifasi\n"
+    "  --mavzu MATN      har sahifa sarlavhasi ostidagi mavzu qatori\n"
+    "  --topshiriq MATN  savollar ustidagi topshiriq qatori\n"
+    "  --sozlar-banki    har varaqda yettita javob alifbo tartibida\n";
+
+// The options after the folder; false where they do not make a command.
+bool readArguments(const std::vector<std::string>& arguments, std::string& folder, std::string& output,
+                   krossword::PrintOptions& options)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "-o" && hasValue)
+            output = arguments[++i];
+        else if (argument == "--mavzu" && hasValue)
+            options.topic = QString::fromLocal8Bit(arguments[++i]);
+        else if (argument == "--topshiriq" && hasValue)
+            options.instructions = QString::fromLocal8Bit(arguments[++i]);
+        else if (argument == "--faqat-varaqlar" && options.key && options.worksheets)
+            options.key = false;
+        else if (argument == "--faqat-javoblar" && options.key && options.worksheets)
+            options.worksheets = false;
+        else if (argument == "--sozlar-banki")
+            options.wordBank = true;
+        else if (folder.empty() && !argument.starts_with('-'))
+            folder = argument;
+        else
+            return false;
+    }
+    return !folder.empty() && !output.empty();
+}
 
 } // namespace
 
@@ -22,33 +56,32 @@ int main(int argc, char* argv[])
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string folder, output;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--help" || arguments[i] == "-h") {
-            std::cout << Usage;
-            return 0;
-        }
-        if (arguments[i] == "-o" && i + 1 < arguments.size())
-            output = arguments[++i];
-        else if (folder.empty() && !arguments[i].starts_with('-'))
-            folder = arguments[i];
-        else
-            folder = output = {};
+    if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
+        std::cout << Usage;
+        return 0;
     }
-    if (folder.empty() || output.empty()) {
+    std::string folder, output;
+    krossword::PrintOptions options;
+    if (!readArguments(arguments, folder, output, options)) {
         std::cerr << Usage;
         return 2;
     }
 
     QGuiApplication application(argc, argv);
-    const krossword::SetReading reading = krossword::readSet(folder);
+    const QString setFolder = krossword::setFolderOf(QString::fromLocal8Bit(folder));
+    if (!krossword::holdsSet(setFolder)) {
+        std::cerr << "krossword-print: " << krossword::notASetText(setFolder).toStdString() << "\n";
+        return 1;
+    }
+    const krossword::SetReading reading = krossword::readSet(setFolder.toStdString());
     for (const QString& problem : reading.problems)
         std::cerr << "krossword-print: ogohlantirish: " << problem.toStdString() << "\n";
     QString problem;
-    if (!krossword::writeWorksheetPdf(QString::fromStdString(output), reading.draft,
-                                      krossword::titleOfFolder(QString::fromStdString(folder)), problem)) {
+    if (!krossword::writeWorksheetPdf(QString::fromLocal8Bit(output), reading.draft, krossword::titleOfFolder(setFolder),
+                                      options, problem)) {
         std::cerr << "krossword-print: " << problem.toStdString() << "\n";
         return 1;
     }
+    std::cout << "PDF yozildi: " << QFileInfo(QString::fromLocal8Bit(output)).absoluteFilePath().toStdString() << "\n";
     return 0;
 }

@@ -40,12 +40,12 @@ constexpr std::size_t SubjectColumns = 3;
 constexpr std::size_t GradeRows = 3;
 
 const QStringList CreditLines{
-    QStringLiteral("Dastur mualliflari:"),
+    QStringLiteral("Dastur mualliflari —"),
     QStringLiteral("Krossword loyihasi jamoasi"),
-    QStringLiteral("O'zbekiston Respublikasi"),
+    QStringLiteral("Hududi: O'zbekiston Respublikasi"),
     QStringLiteral("Maktablar uchun ochiq dasturlar"),
-    QStringLiteral("Informatika fani o'qituvchilari"),
-    QStringLiteral("Texnik muharrirlar:"),
+    QStringLiteral("Savollar: fan o'qituvchilari"),
+    QStringLiteral("Dastur va rasmlar:"),
     QStringLiteral("loyiha dasturchilari, loyiha rassomlari"),
     QStringLiteral("Dastur bepul tarqatiladi."),
     QString(),

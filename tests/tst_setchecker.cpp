@@ -42,23 +42,22 @@ Run run(const std::vector<std::string>& arguments)
     return result;
 }
 
-// An expected finding is written "E krs1.txt:3 part of the message" (E error, W warning; line 0 for
-// the whole file or folder): a file name is one of the fixture's set, any other path is as printed
-// ("E savollar/1/8:0 ..."). It matches an output line when all parts agree.
+// An expected finding is written "E 2-krossvord, 4-qator savoli | part of the message" (E error, W
+// warning): a place in the fixture's set, or a path as printed ("E savollar/1/8 | ..."). It matches an
+// output line when all parts agree.
 bool matches(const QString& expected, const QString& output)
 {
-    static const QRegularExpression expectedForm(QStringLiteral("^([EW]) (\\S+):(\\d+) (.+)$"));
-    static const QRegularExpression outputForm(QStringLiteral("^(\\S+?)(?::(\\d+))?: (xato|ogohlantirish): (.+)$"));
+    static const QRegularExpression expectedForm(QStringLiteral("^([EW]) (.+?) \\| (.+)$"));
+    static const QRegularExpression outputForm(QStringLiteral("^(.+?): (xato|ogohlantirish): (.+)$"));
     const QRegularExpressionMatch want = expectedForm.match(expected);
     Q_ASSERT(want.hasMatch());
     const QRegularExpressionMatch got = outputForm.match(output);
     if (!got.hasMatch())
         return false;
-    const QString path = want.captured(2).endsWith(u".txt") ? FixtureSet[0] + u'/' + want.captured(2) : want.captured(2);
+    const QString place = want.captured(2).startsWith(u"savollar") ? want.captured(2)
+                                                                     : FixtureSet[0] + QStringLiteral(", ") + want.captured(2);
     const QString severity = want.captured(1) == u"E" ? QStringLiteral("xato") : QStringLiteral("ogohlantirish");
-    const QString line = want.captured(3) == u"0" ? QString() : want.captured(3);
-    return got.captured(1) == path && got.captured(2) == line && got.captured(3) == severity
-        && got.captured(4).contains(want.captured(4));
+    return got.captured(1) == place && got.captured(2) == severity && got.captured(3).contains(want.captured(3));
 }
 
 // Plays a stage loaded first in a run: every open cell the cursor reaches gets its answer as the
@@ -104,57 +103,83 @@ void TestSetChecker::findings_data()
     QTest::newRow("clean") << "clean" << FixtureSet << QStringList{} << 0 << 0;
 
     QTest::newRow("stage file missing")
-        << "missing_krs2" << FixtureSet << QStringList{"E krs2.txt:0 o'yin shu xatoni ko'rsatadi: Cannot open file \""} << 1 << 1;
+        << "missing_krs2" << FixtureSet << QStringList{"E 2-krossvord | krs2.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi"} << 1 << 1;
     QTest::newRow("saying file missing")
-        << "missing_hikmat" << FixtureSet << QStringList{"E hikmat.txt:0 Cannot open file \""} << 1 << 1;
+        << "missing_hikmat" << FixtureSet << QStringList{"E hikmat | hikmat.txt fayli yo'q"} << 1 << 1;
     QTest::newRow("stage file of 14 lines")
-        << "short_stage" << FixtureSet << QStringList{"E krs2.txt:15 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
+        << "short_stage" << FixtureSet << QStringList{"E 2-krossvord, 1-qator savoli | 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
     QTest::newRow("answer row of 7 characters")
-        << "short_answer" << FixtureSet << QStringList{"E krs1.txt:3 javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
+        << "short_answer" << FixtureSet << QStringList{"E 1-krossvord, 3-qator so'zi | javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
     QTest::newRow("mask row of 9 characters")
-        << "short_mask" << FixtureSet << QStringList{"E krs3.txt:9 niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
+        << "short_mask" << FixtureSet << QStringList{"E 3-krossvord, 2-qator niqobi | niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
     QTest::newRow("mask character 2")
-        << "bad_mask" << FixtureSet << QStringList{"E krs2.txt:10 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
+        << "bad_mask" << FixtureSet << QStringList{"E 2-krossvord, 3-qator niqobi | 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
     QTest::newRow("open cell in column 0")
-        << "open_column0" << FixtureSet << QStringList{"E krs3.txt:11 birinchi ustunga kursor bormaydi"} << 1 << 1;
+        << "open_column0" << FixtureSet << QStringList{"E 3-krossvord, 4-qator niqobi | birinchi ustunga kursor bormaydi"} << 1 << 1;
     QTest::newRow("tab as an open cell's answer")
-        << "control_answer" << FixtureSet << QStringList{"E krs1.txt:2 yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
+        << "control_answer" << FixtureSet << QStringList{"E 1-krossvord, 2-qator so'zi | yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
     QTest::newRow("byte the code page leaves undefined as an answer")
-        << "undefined_byte" << FixtureSet << QStringList{"E krs2.txt:1 yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
+        << "undefined_byte" << FixtureSet << QStringList{"E 2-krossvord, 1-qator so'zi | yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
 
     QTest::newRow("open cell whose answer is the blocked cell's #")
-        << "open_hash" << FixtureSet << QStringList{"E krs2.txt:12 javobi '#': 7-belgi '0'; o'quvchi '#' yozishi"} << 1 << 1;
+        << "open_hash" << FixtureSet << QStringList{"E 2-krossvord, 5-qator niqobi | javobi '#': 7-belgi '0'; o'quvchi '#' yozishi"} << 1 << 1;
     QTest::newRow("typographic quote as an open cell's answer")
-        << "typographic_quote" << FixtureSet << QStringList{"E krs3.txt:1 klaviaturada yo'q belgi: 5-belgi '\u2019'"} << 1 << 1;
+        << "typographic_quote" << FixtureSet << QStringList{"E 3-krossvord, 1-qator so'zi | klaviaturada yo'q belgi: 5-belgi '\u2019'"} << 1 << 1;
     // The mark's three bytes shift row 0; what follows from that is not listed on its own.
     QTest::newRow("byte-order mark")
-        << "byte_order_mark" << FixtureSet << QStringList{"E krs1.txt:1 BOM (EF BB BF baytlari)"} << 1 << 1;
+        << "byte_order_mark" << FixtureSet << QStringList{"E 1-krossvord, 1-qator so'zi | BOM (EF BB BF baytlari)"} << 1 << 1;
     // One finding for the file, where the single bytes would show an odd capital 'Ê' in an open cell.
     QTest::newRow("saved as UTF-8")
         << "utf8" << FixtureSet
-        << QStringList{"E krs1.txt:4 fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang"} << 1 << 1;
+        << QStringList{"E 1-krossvord, 4-qator so'zi | fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang"} << 1 << 1;
     QTest::newRow("folder the game never reads")
         << "wrong_folder" << QStringList{"savollar/1/8"}
-        << QStringList{"E savollar/1/8:0 to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7>"} << 1 << 1;
+        << QStringList{"E savollar/1/8 | to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7>"} << 1 << 1;
     QTest::newRow("file in place of the set folder")
-        << "file_for_folder" << FixtureSet << QStringList{"E savollar/1/5:0 papka emas, fayl"} << 1 << 1;
+        << "file_for_folder" << FixtureSet << QStringList{"E savollar/1/5 | papka emas, fayl"} << 1 << 1;
     // Nothing to count: the one line is all.
     QTest::newRow("no savollar where it runs")
-        << "no_savollar" << QStringList{} << QStringList{"E savollar:0 bu papkada savollar papkasi yo'q"} << 1 << 1;
+        << "no_savollar" << QStringList{} << QStringList{"E savollar | bu papkada savollar papkasi yo'q"} << 1 << 1;
     QTest::newRow("answer row of 12 characters")
-        << "long_row" << FixtureSet << QStringList{"W krs2.txt:4 javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
+        << "long_row" << FixtureSet << QStringList{"W 2-krossvord, 4-qator so'zi | javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
     QTest::newRow("two lines after line 21, then empty ones")
-        << "extra_lines" << FixtureSet << QStringList{"W krs3.txt:22 yana 2 ta qator bor"} << 0 << 1;
+        << "extra_lines" << FixtureSet << QStringList{"W 3-krossvord, faylning 22-satri | yana 2 ta qator bor"} << 0 << 1;
     QTest::newRow("saying file of 2 lines")
-        << "short_saying" << FixtureSet << QStringList{"W hikmat.txt:3 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
+        << "short_saying" << FixtureSet << QStringList{"W hikmat, 3-qator | 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
     QTest::newRow("clue under the question-mark picture")
-        << "long_clue" << FixtureSet << QStringList{"W krs2.txt:16 x = 920 dan keyingi qismi so'roq belgisi rasmi ostida ko'rinmaydi: oxiridan 10 ta belgini"} << 0 << 1;
+        << "long_clue" << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi: oxiridan 10 ta belgini"} << 0 << 1;
     QTest::newRow("saying past the window's edge")
-        << "long_saying" << FixtureSet << QStringList{"W hikmat.txt:2 oyna chetidan (x = 1049) chiqib, oynani kengaytiradi: oxiridan 8 ta belgini"} << 0 << 1;
+        << "long_saying" << FixtureSet << QStringList{"W hikmat, 2-qator | oyna chetidan chiqib, oynani kengaytiradi: oxiridan 8 ta belgini"} << 0 << 1;
     QTest::newRow("stage without an open cell")
-        << "no_open_cell" << FixtureSet << QStringList{"W krs3.txt:0 birorta ochiq katak ('0') yo'q"} << 0 << 1;
+        << "no_open_cell" << FixtureSet << QStringList{"W 3-krossvord | birorta ochiq katak ('0') yo'q"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")
-        << "upper_case" << FixtureSet << QStringList{"W krs1.txt:4 bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
+        << "upper_case" << FixtureSet << QStringList{"W 1-krossvord, 4-qator so'zi | bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
+
+    // What the words and clues say: the game plays these, the pupil is the one they fail.
+    QTest::newRow("clue without a word")
+        << "clue_without_word" << FixtureSet << QStringList{"W 1-krossvord, 3-qator so'zi | savol bor, so'zi yo'q"} << 0 << 1;
+    QTest::newRow("word without a clue")
+        << "word_without_clue" << FixtureSet << QStringList{"W 2-krossvord, 5-qator savoli | so'z \"apple\" bor, savoli yo'q"} << 0 << 1;
+    QTest::newRow("clue without its number, clue with another row's")
+        << "clue_without_number" << FixtureSet
+        << QStringList{"W 3-krossvord, 2-qator savoli | savol \"2.\" raqami bilan boshlanmaydi",
+                       "W 3-krossvord, 4-qator savoli | savol \"5.\" bilan boshlanadi, bu esa 4-qator: \"4.\" yozing"} << 0 << 1;
+    QTest::newRow("word asked twice in the set")
+        << "repeated_word" << FixtureSet << QStringList{"W 3-krossvord, 4-qator so'zi | so'z \"olma\" 1-krossvord, 1-qatorda ham bor"} << 0 << 1;
+    QTest::newRow("answer in its own clue and in another")
+        << "answer_in_clue" << FixtureSet
+        << QStringList{"W 1-krossvord, 2-qator savoli | javobi \"non\" o'z savolida turibdi (\"nonvoyxonada\" so'zida)",
+                       "W 1-krossvord, 4-qator savoli | 5-qatorning javobi \"maktab\" bu savolda turibdi (\"maktabda\" so'zida)"} << 0 << 1;
+    QTest::newRow("word typed with Caps Lock")
+        << "caps_lock" << FixtureSet << QStringList{"W 2-krossvord, 3-qator so'zi | butunlay bosh harflarda: \"BOOK\" (Caps Lock"} << 0 << 1;
+    QTest::newRow("Cyrillic letter in a UTF-8 file")
+        << "cyrillic_utf8" << FixtureSet
+        << QStringList{"E 1-krossvord, 1-qator so'zi | fayl UTF-8 kodlashda saqlangan",
+                       "W 1-krossvord, 1-qator so'zi | kirill harfi bor: 2-belgi '\u043e' kirillcha: lotincha 'o' yozing"} << 1 << 1;
+    QTest::newRow("Cyrillic letter from a Windows-1251 save")
+        << "cyrillic_1251" << FixtureSet
+        << QStringList{"W 1-krossvord, 2-qator so'zi | Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
+                       "3-belgi '\u043e' kirillcha: lotincha 'o' yozing (o'yinda '\u00ee' bo'lib"} << 0 << 1;
 }
 
 void TestSetChecker::findings()
@@ -282,10 +307,9 @@ void TestSetChecker::defaultFoldersAreTheNineSets()
 
     QVERIFY(QFile::remove(QStringLiteral("savollar/2/6/krs3.txt")));
     const Run missing = run({});
-    const QString full = QDir(work.path()).absoluteFilePath(QStringLiteral("savollar/2/6/krs3.txt"));
     QCOMPARE(missing.findings,
-             QStringList{"savollar/2/6/krs3.txt: xato: faylni ochib bo'lmadi, o'yin shu xatoni ko'rsatadi: "
-                         "Cannot open file \"" + full + "\". No such file or directory"});
+             QStringList{"savollar/2/6, 3-krossvord: xato: krs3.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi; "
+                         "faylni shu papkaga qo'ying"});
     QCOMPARE(missing.summary, QStringLiteral("9 ta to'plam tekshirildi: 1 xato, 0 ogohlantirish"));
     QCOMPARE(missing.status, 1);
 }

@@ -1,5 +1,6 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
 #include "editor/SetDraft.h"
+#include "editor/WordList.h"
 #include "editor/WordRules.h"
 #include "crossword/Game.h"
 
@@ -174,6 +175,8 @@ private slots:
                         for (std::size_t i = 0; i < proposal.size(); ++i)
                             QVERIFY2(proposal[i] == '0' || row.given[i] == '1',
                                      qPrintable(QString::fromStdString(row.word + " " + row.given)));
+                        // Pressing "Harflarni taklif qilish" on a shipped set changes nothing.
+                        QCOMPARE(withProposed(row.word, row.given, grade), row.given);
                         ++rows;
                         same += proposal == row.given;
                     }
@@ -182,6 +185,131 @@ private slots:
         }
         QCOMPARE(rows, 189);
         QVERIFY2(same >= rows * 9 / 10, qPrintable(QString::number(same)));
+    }
+
+    // The proposal adds the rule's letters and never takes one the teacher gave.
+    void proposalOnlyAdds_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("nothing given: the rule") << 6 << QByteArray("vulqon") << QByteArray("000000") << QByteArray("100000");
+        QTest::newRow("an extra letter stays") << 7 << QByteArray("gradus") << QByteArray("110000") << QByteArray("110000");
+        QTest::newRow("extra and rule together") << 5 << QByteArray("toshkent") << QByteArray("00000011")
+                                                 << QByteArray("10001011");
+        QTest::newRow("marks shorter than the word") << 5 << QByteArray("nukus") << QByteArray("01") << QByteArray("11000");
+        QTest::newRow("apostrophe given besides") << 7 << QByteArray("to'g'ri") << QByteArray("1000000")
+                                                  << QByteArray("1010100");
+    }
+    void proposalOnlyAdds()
+    {
+        QFETCH(int, grade);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, after);
+        QCOMPARE(QByteArray::fromStdString(withProposed(word.toStdString(), given.toStdString(), grade)), after);
+    }
+
+    // Lines from a word processor or a spreadsheet become rows: word, separator, clue.
+    void pastedWordList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("clues");
+
+        QTest::newRow("en dash, CR LF, blank line") << QStringLiteral("vulqon \u2013 Otashin tog'\r\n\r\nbo'g'oz \u2013 Tor suv yo'li\r\n")
+                                                   << QStringList{"vulqon", "bo'g'oz"}
+                                                   << QStringList{"Otashin tog'", "Tor suv yo'li"};
+        QTest::newRow("spreadsheet tab, dash inside the clue") << QStringLiteral("iqlim\tOb-havo - ko'p yillik\ncho'l\tQum")
+                                                              << QStringList{"iqlim", "cho'l"}
+                                                              << QStringList{"Ob-havo - ko'p yillik", "Qum"};
+        QTest::newRow("colon, list numbers dropped") << QStringLiteral("1. Toshkent: 2. Poytaxt\n2) daryo:Suv oqimi")
+                                                    << QStringList{"Toshkent", "daryo"} << QStringList{"Poytaxt", "Suv oqimi"};
+        QTest::newRow("hyphen, em dash, no separator") << QStringLiteral("orol-Suv bilan o'ralgan\nqit'a \u2014 Katta quruqlik\nyarimorol")
+                                                      << QStringList{"orol", "qit'a", "yarimorol"}
+                                                      << QStringList{"Suv bilan o'ralgan", "Katta quruqlik", ""};
+        QTest::newRow("nothing") << QStringLiteral(" \n\n") << QStringList{} << QStringList{};
+    }
+    void pastedWordList()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, clues);
+        QStringList gotWords, gotClues;
+        for (const PastedRow& row : parseWordList(text)) {
+            gotWords << row.word;
+            gotClues << row.clue;
+        }
+        QCOMPARE(gotWords, words);
+        QCOMPARE(gotClues, clues);
+        QCOMPARE(numberedClue(3, "Poytaxt"), QStringLiteral("4. Poytaxt"));
+    }
+
+    // What the editor and the print take for a set, from an argument as typed or passed by a file manager.
+    void setFolders_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("folder"); // below the scratch folder
+        QTest::addColumn<bool>("isSet");
+
+        QTest::newRow("set folder") << "savollar/3/6" << "savollar/3/6" << true;
+        QTest::newRow("trailing slash") << "savollar/3/6/" << "savollar/3/6" << true;
+        QTest::newRow("a set file opens its folder") << "savollar/3/6/krs1.txt" << "savollar/3/6" << true;
+        QTest::newRow("only the saying left") << "savollar/2/5" << "savollar/2/5" << true;
+        QTest::newRow("subject folder") << "savollar/3" << "savollar/3" << false;
+        QTest::newRow("empty folder") << "bo'sh" << "bo'sh" << false;
+        QTest::newRow("missing folder") << "savollar/3/9" << "savollar/3/9" << false;
+    }
+    void setFolders()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, folder);
+        QFETCH(bool, isSet);
+        QTemporaryDir scratch;
+        QVERIFY(QDir(scratch.path()).mkpath("savollar/3/6") && QDir(scratch.path()).mkpath("savollar/2/5")
+                && QDir(scratch.path()).mkpath("bo'sh"));
+        QVERIFY(writeFile(scratch.filePath("savollar/3/6/krs1.txt"), cleanStage()));
+        QVERIFY(writeFile(scratch.filePath("savollar/2/5/hikmat.txt"), "a\r\nb\r\nc\r\n"));
+        const QString found = setFolderOf(scratch.filePath(argument));
+        QCOMPARE(found, scratch.filePath(folder));
+        QCOMPARE(holdsSet(found), isSet);
+        QVERIFY(notASetText(found).contains(QDir::toNativeSeparators(found)));
+    }
+
+    // Another editor's or program's change shows by content, whatever the file times say.
+    void changedOnDisk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("changed");
+
+        QTest::newRow("written again, same bytes") << "same" << QStringList{};
+        QTest::newRow("a clue of crossword 2") << "clue" << QStringList{"2-krossvord"};
+        QTest::newRow("saying removed") << "removed" << QStringList{"hikmat"};
+        QTest::newRow("missing file made") << "made" << QStringList{"3-krossvord"};
+    }
+    void changedOnDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, changed);
+        QTemporaryDir folder;
+        SetDraft set = readSet(DATA_DIR "/savollar/1/5").draft;
+        saveSet(folder.path().toStdString(), set);
+        QVERIFY(QFile::remove(folder.filePath("krs3.txt")));
+        const SetFileBytes opened = setFileBytes(folder.path().toStdString());
+        QTest::qWait(20);
+        if (change == "same") {
+            QVERIFY(writeFile(folder.filePath("krs1.txt"), bytesOf(folder.filePath("krs1.txt"))));
+        } else if (change == "clue") {
+            set.stages[1].rows[3].clue = "4. Boshqa muharrir yozgan izoh";
+            writeSetFile(folder.filePath("krs2.txt").toStdString(), stageLines(set.stages[1]));
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(folder.filePath("hikmat.txt")));
+        } else {
+            QVERIFY(writeFile(folder.filePath("krs3.txt"), cleanStage()));
+        }
+        QCOMPARE(changedFiles(opened, setFileBytes(folder.path().toStdString())), changed);
     }
 
     void roundTripIsByteIdentical()
@@ -292,9 +420,8 @@ private slots:
         QVERIFY(writeFile(folder.filePath("krs2.txt"), cleanStage()));
         const SetReading reading = readSet(folder.path().toStdString());
         QCOMPARE(reading.problems.size(), 3);
-        QVERIFY(reading.problems[0].startsWith("krs1.txt: faylni ochib bo'lmadi"));
-        QVERIFY(reading.problems[0].contains("No such file or directory"));
-        QVERIFY(reading.problems[2].startsWith("hikmat.txt: faylni ochib bo'lmadi"));
+        QCOMPARE(reading.problems[0], QStringLiteral("krs1.txt: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi"));
+        QVERIFY(reading.problems[2].startsWith("hikmat.txt: fayl yo'q"));
         QCOMPARE(reading.draft.stages[1].rows[0].word, std::string("abc"));
         QCOMPARE(QByteArray::fromStdString(stageLines(reading.draft.stages[0])[0]), QByteArray("1#########"));
         QCOMPARE(leftovers(folder.path()), QStringList{"krs2.txt"});

@@ -2,6 +2,7 @@
 // only on the key page, fonts embedded, and the board where the page layout puts it.
 #include "editor/SetDraft.h"
 #include "editor/Worksheet.h"
+#include "toolkit/CodePage.h"
 
 #include <QImage>
 #include <QProcess>
@@ -42,9 +43,10 @@ QStringList wordsOf(const QString& text)
     return text.toLower().split(QRegularExpression(QStringLiteral("[^\\w']+")), Qt::SkipEmptyParts);
 }
 
+// The set's bytes as the page shows them: Windows-1252, where 0x97 is the dash of a saying.
 QString latin(const std::string& bytes)
 {
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return CodePage::toUnicode(bytes);
 }
 
 } // namespace
@@ -183,17 +185,99 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("no output") << QStringList{DATA_DIR "/savollar/1/5"} << 2;
         QTest::newRow("no folder") << QStringList{"-o", "x.pdf"} << 2;
+        QTest::newRow("both pages left out") << QStringList{DATA_DIR "/savollar/1/5", "-o", "x.pdf", "--faqat-varaqlar",
+                                                            "--faqat-javoblar"} << 2;
         QTest::newRow("folder that cannot be written") << QStringList{DATA_DIR "/savollar/1/5", "-o", "/nonexistent/x.pdf"} << 1;
+        QTest::newRow("misspelled folder") << QStringList{DATA_DIR "/savollar/3/9", "-o", "x.pdf"} << 1;
+        QTest::newRow("subject folder") << QStringList{DATA_DIR "/savollar/3", "-o", "x.pdf"} << 1;
     }
     void usageAndUnwritableFile()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        const Run print = run(PRINT_BINARY, arguments);
-        QCOMPARE(print.status, status);
-        QVERIFY(!print.err.isEmpty());
+        QTemporaryDir scratch;
+        QProcess process;
+        process.setWorkingDirectory(scratch.path());
+        process.start(PRINT_BINARY, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), status);
+        QVERIFY(!process.readAllStandardError().isEmpty());
+        // Nothing half-done is left: no PDF of empty boards.
+        QVERIFY(!QFileInfo::exists(scratch.filePath("x.pdf")));
+    }
+
+    // A tab-completed folder, a set file, and the options: which pages, and what the pages say.
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("firstHeading");
+        QTest::addColumn<QStringList>("firstPageHas");
+
+        const QString set = QStringLiteral(DATA_DIR "/savollar/3/5");
+        QTest::newRow("trailing slash keeps the heading") << QStringList{set + "/"} << 4
+                                                          << "Geografiya · 5-sinf · 1-krossvord" << QStringList{};
+        QTest::newRow("a set file prints its folder") << QStringList{set + "/krs2.txt"} << 4
+                                                      << "Geografiya · 5-sinf · 1-krossvord" << QStringList{};
+        QTest::newRow("worksheets only, topic, instructions")
+            << QStringList{set, "--faqat-varaqlar", "--mavzu", "Tabiat hodisalari", "--topshiriq", "Bo'sh kataklarni to'ldiring."}
+            << 3 << "Geografiya · 5-sinf · 1-krossvord" << QStringList{"Tabiat hodisalari", "Bo'sh kataklarni to'ldiring."};
+        QTest::newRow("key only") << QStringList{set, "--faqat-javoblar", "--mavzu", "Tabiat hodisalari"} << 1
+                                  << "Geografiya · 5-sinf · javoblar" << QStringList{"Tabiat hodisalari", "Hikmat"};
+        QTest::newRow("word bank") << QStringList{set, "--sozlar-banki"} << 4 << "Geografiya · 5-sinf · 1-krossvord"
+                                   << QStringList{"So'zlar banki"};
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, pages);
+        QFETCH(QString, firstHeading);
+        QFETCH(QStringList, firstPageHas);
+        const QString pdf = m_dir.filePath("options.pdf");
+        QFile::remove(pdf);
+        const Run print = run(PRINT_BINARY, arguments + QStringList{"-o", pdf});
+        QCOMPARE(print.status, 0);
+        QVERIFY2(print.out.contains(pdf), qPrintable(print.out));
+        QVERIFY(run("pdfinfo", {pdf}).out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+        const QString first = pageText(pdf, 1);
+        QVERIFY2(first.contains(firstHeading), qPrintable(first));
+        for (const QString& text : firstPageHas)
+            QVERIFY2(first.contains(text), qPrintable(text + "\n" + first));
+    }
+
+    // The word bank lists the page's seven answers in alphabetical order, and no other crossword's.
+    void wordBankIsTheAnswersInOrder()
+    {
+        const QString pdf = m_dir.filePath("bank.pdf");
+        QCOMPARE(run(PRINT_BINARY, {m_folder, "--sozlar-banki", "-o", pdf}).status, 0);
+        for (int stage = 0; stage < StageCount; ++stage) {
+            const QString text = pageText(pdf, stage + 1).simplified();
+            const int bank = text.indexOf("So'zlar banki");
+            QVERIFY(bank > 0);
+            QStringList expected;
+            for (const WordRow& row : m_set.stages[static_cast<std::size_t>(stage)].rows)
+                expected << latin(row.word);
+            std::sort(expected.begin(), expected.end(),
+                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            QCOMPARE(text.mid(bank + 13).simplified().split(QRegularExpression(",\\s*")), expected);
+        }
+    }
+
+    // A field the editor refused is held only as an older text: such a draft is never printed.
+    void refusedFieldIsNeverPrinted()
+    {
+        SetDraft draft = m_set;
+        draft.stages[1].rows[3].word = "Shimoliym";
+        draft.refused << QStringLiteral("2-krossvord, 4-so'z: So'z 11 katak: bir qatorga ko'pi bilan 9 katak sig'adi");
+        const QString pdf = m_dir.filePath("refused.pdf");
+        QString problem;
+        QVERIFY(!writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder), PrintOptions{}, problem));
+        QVERIFY2(problem.contains("2-krossvord, 4-so'z"), qPrintable(problem));
+        QVERIFY(!QFileInfo::exists(pdf));
+        draft.refused.clear();
+        QVERIFY(writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder), PrintOptions{}, problem));
     }
 };
 
-QTEST_GUILESS_MAIN(TestWorksheet)
+QTEST_MAIN(TestWorksheet)
 #include "tst_worksheet.moc"

@@ -1,5 +1,6 @@
 // The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
 #include "SetChecker.h"
+#include "WordFindings.h"
 
 #include "crossword/Board.h"
 #include "crossword/Layout.h"
@@ -18,11 +19,6 @@ namespace krossword {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// Editor line numbers of the stage file's parts.
-int answerLine(int row) { return row + 1; }
-int maskLine(int row) { return RowCount + row + 1; }
-int clueLine(int clue) { return 2 * RowCount + clue + 1; }
 
 std::string number(std::size_t value) { return std::to_string(value); }
 
@@ -104,13 +100,25 @@ struct Report {
     }
 };
 
-// Loads a whole file, every line of it; a file the game cannot open is reported with the game's own words.
+// Loads a whole file, every line of it. A file the game cannot open is said in Uzbek: the system's own
+// text, in English, tells a teacher less than what to do.
 std::optional<LineBuffer> readAll(Report& report)
 {
     try {
         return loadLines(report.path);
-    } catch (const FileOpenError& error) {
-        report.error(0, std::string("faylni ochib bo'lmadi, o'yin shu xatoni ko'rsatadi: ") + error.what());
+    } catch (const FileOpenError&) {
+        const std::string name = std::filesystem::path(report.path).filename().string();
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(report.path, error);
+        std::string message;
+        if (!std::filesystem::exists(status))
+            message = name + " fayli yo'q: o'yin bu sinf tanlanganda xato beradi; faylni shu papkaga qo'ying";
+        else if (std::filesystem::is_directory(status))
+            message = name + " fayl emas, papka: o'yin bu sinf tanlanganda xato beradi";
+        else
+            message = name + " faylini o'qib bo'lmadi (o'qishga ruxsat yo'q bo'lsa kerak): o'yin bu sinf "
+                             "tanlanganda xato beradi";
+        report.error(0, std::move(message));
         return std::nullopt;
     }
 }
@@ -162,9 +170,12 @@ bool checkEncoding(const LineBuffer& lines, std::size_t wanted, Report& report)
                          "fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang: o'yin bir "
                          "baytni bir belgi deb o'qiydi va har bir o', g' kabi harfni ikki-uch g'alati belgi qilib "
                          "ko'rsatadi (birinchisi shu qatorning " + number(skipped + *at + 1) + "-belgisida)");
+            checkLookAlikes(lines, wanted, true, report.path, report.findings);
             return false;
         }
     }
+    if (plain)
+        checkLookAlikes(lines, wanted, false, report.path, report.findings);
     return plain;
 }
 
@@ -187,7 +198,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
     if (present(answerLine(row))) {
         if (answers.size() < static_cast<std::size_t>(ColCount))
             report.error(answerLine(row), "javob qatori 10 belgidan qisqa (" + number(answers.size())
-                                              + " ta belgi): qolgan kataklarning javobi yo'q, bosqichni "
+                                              + " ta belgi): qolgan kataklarning javobi yo'q, krossvordni "
                                                 "yechib bo'lmaydi");
         checkRowLength(answers, "javob qatori", answerLine(row), report);
     }
@@ -195,7 +206,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
         return false;
     if (mask.size() < static_cast<std::size_t>(ColCount))
         report.error(maskLine(row), "niqob qatori 10 belgidan qisqa (" + number(mask.size())
-                                        + " ta belgi): qolgan kataklar bo'sh qoladi, bosqichni yechib "
+                                        + " ta belgi): qolgan kataklar bo'sh qoladi, krossvordni yechib "
                                           "bo'lmaydi");
     checkRowLength(mask, "niqob qatori", maskLine(row), report);
 
@@ -219,7 +230,7 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
             if (*answer != ' ')
                 report.error(maskLine(row), "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak "
                                             "bo'sh qoladi, javobi esa " + shown(byte)
-                                                + "; bosqichni yechib bo'lmaydi (niqobda '1' bo'lsin)");
+                                                + "; krossvordni yechib bo'lmaydi (niqobda '1' bo'lsin)");
         } else if (!typeable(byte)) {
             untypeable.push_back(col);
         } else if (!onKeyboard(byte)) {
@@ -233,10 +244,10 @@ bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& re
     if (!badMask.empty())
         report.error(maskLine(row), "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) "
                                     "bo'ladi: " + listPositions(mask, badMask)
-                                        + "; bunday katak bo'sh qoladi, bosqichni yechib bo'lmaydi");
+                                        + "; bunday katak bo'sh qoladi, krossvordni yechib bo'lmaydi");
     if (!untypeable.empty())
         report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
-                                          + listPositions(answers, untypeable) + "; bosqichni yechib bo'lmaydi");
+                                          + listPositions(answers, untypeable) + "; krossvordni yechib bo'lmaydi");
     if (!offKeyboard.empty())
         report.error(answerLine(row), "ochiq katak javobi klaviaturada yo'q belgi: "
                                           + listPositions(answers, offKeyboard)
@@ -299,13 +310,10 @@ void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
             continue;
         const std::string cut = cutAdvice(labelFont, stage.clues[i], place.x(), limit);
         if (underPicture)
-            report.warning(clueLine(clue), "savol uzun: x = " + number(place.x()) + " dan x = " + number(right)
-                                               + " gacha boradi, x = " + number(limit)
-                                               + " dan keyingi qismi so'roq belgisi rasmi ostida ko'rinmaydi" + cut);
+            report.warning(clueLine(clue), "savol uzun: oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, "
+                                           "ko'rinmaydi" + cut);
         else
-            report.warning(clueLine(clue), "savol uzun: x = " + number(place.x()) + " dan x = " + number(right)
-                                               + " gacha boradi, oyna chetidan (x = " + number(limit)
-                                               + ") chiqib, oynani kengaytiradi" + cut);
+            report.warning(clueLine(clue), "savol uzun: oyna chetidan chiqib, oynani kengaytiradi" + cut);
     }
 }
 
@@ -338,13 +346,40 @@ std::optional<std::string> folderProblem(const std::string& setFolder)
 
 } // namespace
 
+std::string findingPlace(const Finding& finding)
+{
+    const std::filesystem::path path(finding.path);
+    const std::string name = path.filename().string();
+    const std::string line = std::to_string(finding.line);
+    std::string place;
+    if (name == SayingFileName) {
+        place = finding.line > 0 ? "hikmat, " + line + "-qator" : "hikmat";
+    } else {
+        int stage = 0;
+        for (int s = 1; s <= 3; ++s)
+            if (name == stageFileName(s))
+                stage = s;
+        if (stage == 0)
+            return finding.path;
+        place = std::to_string(stage) + "-krossvord";
+        const int row = (finding.line - 1) % RowCount + 1;
+        if (finding.line > 2 * RowCount + ClueCount)
+            place += ", faylning " + line + "-satri";
+        else if (finding.line > 2 * RowCount)
+            place += ", " + std::to_string(finding.line - 2 * RowCount) + "-qator savoli";
+        else if (finding.line > RowCount)
+            place += ", " + std::to_string(row) + "-qator niqobi";
+        else if (finding.line > 0)
+            place += ", " + std::to_string(row) + "-qator so'zi";
+    }
+    const std::string folder = path.parent_path().string();
+    return folder.empty() ? place : folder + ", " + place;
+}
+
 std::string formatFinding(const Finding& finding)
 {
-    std::string text = finding.path;
-    if (finding.line > 0)
-        text += ":" + std::to_string(finding.line);
-    text += finding.severity == Severity::Error ? ": xato: " : ": ogohlantirish: ";
-    return text + finding.message;
+    return findingPlace(finding) + (finding.severity == Severity::Error ? ": xato: " : ": ogohlantirish: ")
+        + finding.message;
 }
 
 SetChecker::SetChecker()
@@ -359,27 +394,36 @@ std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
         findings.push_back({Severity::Error, setFolder, 0, std::move(*problem)});
         return findings;
     }
-    for (int stage = 1; stage <= 3; ++stage)
-        checkStage(setFilePath(setFolder, stageFileName(stage)), findings);
+    std::vector<StageFile> stages;
+    for (int stage = 1; stage <= 3; ++stage) {
+        const std::string path = setFilePath(setFolder, stageFileName(stage));
+        if (std::optional<StageText> text = checkStage(stage, path, findings))
+            stages.push_back({path, stage, std::move(*text)});
+    }
+    checkRepeatedWords(stages, findings);
     checkSaying(setFilePath(setFolder, SayingFileName), findings);
     return findings;
 }
 
-void SetChecker::checkStage(const std::string& path, std::vector<Finding>& findings) const
+std::optional<StageText> SetChecker::checkStage(int number, const std::string& path, std::vector<Finding>& findings) const
 {
     Report report{path, findings};
     const std::optional<LineBuffer> lines = readAll(report);
     if (!lines)
-        return;
+        return std::nullopt;
     checkLines(*lines, StageLineCount, "1-7 javob, 8-14 niqob, 15-21 savol qatorlari", true, report);
     if (!checkEncoding(*lines, StageLineCount, report))
-        return;
+        return std::nullopt;
 
-    const StageText stage = stageFromLines(*lines);
+    StageText stage = stageFromLines(*lines);
     const bool anyOpen = checkRows(stage, lines->lineCount(), report);
     if (!anyOpen && lines->lineCount() >= static_cast<std::size_t>(2 * RowCount))
-        report.warning(0, "bosqichda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
+        report.warning(0, "krossvordda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
     checkClues(stage, m_labelFont, report);
+    // A file short of lines already says so once; its missing clues are not each a finding.
+    if (lines->lineCount() >= static_cast<std::size_t>(StageLineCount))
+        checkStageWords({path, number, stage}, findings);
+    return stage;
 }
 
 void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& findings) const
@@ -398,14 +442,33 @@ void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& find
         const int right = left + captionWidth(m_labelFont, saying[i]);
         if (right > layout::ClientWidth)
             report.warning(static_cast<int>(i) + 1,
-                           "hikmat qatori uzun: x = " + number(left) + " dan x = " + number(right)
-                               + " gacha boradi, oyna chetidan (x = " + number(layout::ClientWidth)
-                               + ") chiqib, oynani kengaytiradi"
+                           "hikmat qatori uzun: oyna chetidan chiqib, oynani kengaytiradi"
                                + cutAdvice(m_labelFont, saying[i], left, layout::ClientWidth));
     }
 }
 
 namespace {
+
+// "      kasr: reason" lines; the words one term may stand inside share its line.
+std::string allowedTermsText()
+{
+    std::string text;
+    const std::span<const AllowedTerm> terms = allowedTerms();
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const AllowedTerm& term = terms[i];
+        if (i > 0 && terms[i - 1].answer == term.answer)
+            continue;
+        text += "      " + std::string(term.answer);
+        std::string within;
+        for (std::size_t k = i; k < terms.size() && terms[k].answer == term.answer; ++k)
+            if (!terms[k].within.empty())
+                within += (within.empty() ? "" : ", ") + std::string(terms[k].within);
+        if (!within.empty())
+            text += " (" + within + " ichida)";
+        text += ": " + std::string(term.reason) + "\n";
+    }
+    return text;
+}
 
 std::string helpText()
 {
@@ -423,26 +486,30 @@ geografiya), sinf 5-7; o'yin boshqa papkani o'qimaydi.
 
 Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
 bir bayt bir belgi):
-  krs1.txt, krs2.txt, krs3.txt   uch bosqich, har biri 21 qator:
+  krs1.txt, krs2.txt, krs3.txt   uchta krossvord, har biri 21 qator:
       1-7    javob qatorlari, har biri 10 belgi (1-belgi birinchi, qo'zg'almas ustun);
       8-14   niqob qatorlari, har biri 10 belgi: '1' berilgan katak, '0' ochiq katak
              (o'quvchi yozadi); '#' javobli berilgan katak kulrang bo'ladi;
       15-21  yetti savol qatori.
-  hikmat.txt   hikmatning 3 qatori, har yechilgan bosqichda bittadan ochiladi.
+  hikmat.txt   hikmatning 3 qatori, har yechilgan krossvordda bittadan ochiladi.
 
-Har bir topilma bitta qatorda chiqadi:  fayl:qator: xato|ogohlantirish: izoh
-(qatorlar 1 dan sanaladi, muharrirdagidek; butun fayl yoki papkaga oid topilmada
-qator raqami yo'q). Oxirida jami soni chiqadi.
+Har bir topilma bitta qatorda chiqadi:  joy: xato|ogohlantirish: izoh
+Joy to'plam papkasi, krossvord va qator bilan aytiladi, masalan:
+  savollar/1/7, 2-krossvord, 4-qator so'zi     krs2.txt ning 4-satri
+  savollar/1/7, 2-krossvord, 4-qator niqobi    krs2.txt ning 11-satri (4 + 7)
+  savollar/1/7, 2-krossvord, 4-qator savoli    krs2.txt ning 18-satri (4 + 14)
+  savollar/1/7, hikmat, 2-qator                hikmat.txt ning 2-satri
+Butun fayl yoki papkaga oid topilmada qator yo'q. Oxirida jami soni chiqadi.
 
-Xatolar (o'yin xato beradi, bosqichni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
+Xatolar (o'yin xato beradi, krossvordni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
   - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
   - papka savollar/<1..3>/<5..7> emas, yo'q yoki papka o'rnida fayl;
-  - fayl yo'q yoki o'qilmaydi (o'yinning "Cannot open file ..." xabari bilan);
+  - fayl yo'q yoki o'qilmaydi (o'yin bu sinf tanlanganda xato beradi);
   - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
   - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
     belgilar qilib ko'rsatadi); BOM yoki UTF-8 li faylning qatorlari alohida
     tekshirilmaydi: avval uni Windows-1252 (ANSI) kodlashda saqlang;
-  - bosqich faylida 21 tadan kam qator;
+  - krossvord faylida 21 tadan kam qator;
   - javob yoki niqob qatori 10 belgidan qisqa;
   - niqobda '0' va '1' dan boshqa belgi;
   - birinchi ustunda javobi probel bo'lmagan ochiq katak (u yerga kursor bormaydi);
@@ -454,12 +521,28 @@ Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
   - javob yoki niqob qatorida 10 dan ortiq belgi;
   - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
   - hikmat.txt da 3 tadan kam qator;
-  - 1-4-savollar x = )" + std::to_string(layout::Image4.x())
-        + R"( dagi so'roq belgisi rasmigacha yetadi, 5-7-savollar yoki
-    hikmat qatorlari oyna chetidan (x = )" + std::to_string(layout::ClientWidth) + R"() chiqadi (nechta
-    belgini qisqartirish kerakligi aytiladi);
-  - bosqichda ochiq katak yo'q;
-  - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak).
+  - 1-4-savollar o'ngdagi so'roq belgisi rasmi ostiga kiradi, 5-7-savollar yoki
+    hikmat qatorlari oyna chetidan chiqadi (nechta belgini qisqartirish
+    kerakligi aytiladi);
+  - krossvordda ochiq katak yo'q;
+  - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak);
+  - qatorda so'z bor, savoli yo'q (o'quvchi nimani yozishini bilmaydi) yoki
+    savol bor, so'zi yo'q;
+  - savol o'z raqami bilan ("3." kabi) boshlanmaydi yoki boshqa raqam bilan
+    boshlanadi: o'quvchi savol qaysi qatorniki ekanini bilmaydi;
+  - bitta so'z to'plamda ikki marta so'ralgan (bir yoki ikki krossvordda);
+  - javob o'z savolida yoki shu krossvordning boshqa savolida turibdi: yetti
+    savol ekranda birga ko'rinadi, o'quvchi javobni savoldan o'qib oladi.
+    So'z qo'shimcha bilan ham topiladi ("Yerning" da "Yer"), oddiy so'z boshqa
+    so'z ichida ham ("birhad" da "had"), nom esa faqat so'z boshida ("baland"
+    da "And" emas), ikki katakli so'z faqat alohida so'z bo'lib ("oyna" da "oy"
+    emas). Ruxsat etilgan atamalar (ularsiz savol yozib bo'lmaydi):
+)" + allowedTermsText() + R"(  - so'z butunlay bosh harflarda (Caps Lock yoqilib qolgan): bosh harfli katak
+    doim beriladi, o'quvchiga yozadigan katak qolmaydi;
+  - kirill harfi (а, е, о, р, с, у, х kabi lotin harfiga o'xshaganlari ham):
+    UTF-8 faylda kirill harfi, yoki Windows-1251 (kirill) kodlashida saqlangan
+    faylda kirill harfidan chiqqan à, å, î, ð, ñ, ó, õ kabi belgilar; qaysi
+    lotin harfini yozish kerakligi aytiladi.
 
 Chiqish kodlari:
   0  xato yo'q (--strict bilan ogohlantirish ham yo'q)

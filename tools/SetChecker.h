@@ -1,8 +1,11 @@
 // The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
 #pragma once
 
+#include "crossword/Board.h"
+
 #include <QFont>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,7 +22,16 @@ struct Finding {
     std::string message;
 };
 
-// "path:line: xato: message", or "path: xato: message" for the whole file.
+// Lines of a stage file, counted from 1: a row's word, its mask, and a clue.
+inline int answerLine(int row) { return row + 1; }
+inline int maskLine(int row) { return RowCount + row + 1; }
+inline int clueLine(int clue) { return 2 * RowCount + clue + 1; }
+
+// Where a finding is, as a teacher names it: "savollar/1/7, 2-krossvord, 4-qator savoli", "savollar/3/5,
+// hikmat, 2-qator"; a finding on a folder, or on a file of no set, names the path.
+std::string findingPlace(const Finding& finding);
+
+// "place: xato: message".
 std::string formatFinding(const Finding& finding);
 
 class SetChecker {
@@ -32,7 +44,8 @@ public:
     std::vector<Finding> checkSet(const std::string& setFolder) const;
 
 private:
-    void checkStage(const std::string& path, std::vector<Finding>& findings) const;
+    // The stage as read where its text is worth reading on: whole lines of single bytes.
+    std::optional<StageText> checkStage(int stage, const std::string& path, std::vector<Finding>& findings) const;
     void checkSaying(const std::string& path, std::vector<Finding>& findings) const;
 
     QFont m_labelFont;

@@ -2,10 +2,15 @@
 # into the teacher's folder, takes a new set typed with real keys, saves it in the game's format; the
 # checker passes it; the game, started as its menu entry starts it, plays it. The editor's fields are read
 # and found by their names, as a screen reader finds them.
+# A second group keeps the teacher's work safe and printed: two editors on one set, a read-only set opened
+# by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
+# "O'yinda sinash" on the page of crossword 3.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
 import os
 import shutil
+import stat
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -15,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Failure, Session, wait_until  # noqa: E402
 from harness import Game  # noqa: E402
 from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, PRAISE, Cursor, Stage,  # noqa: E402
-                     centre, run_scenarios, type_answers)
+                     centre, grey_cells, run_scenarios, type_answers)
 
 EDITOR = "Krossword muharriri"
 GROUP_SECONDS = 150
@@ -31,8 +36,8 @@ NEW_SET = [
      ("qovun", "4. Yozgi poliz mevasi"), ("tarvuz", "5. Katta poliz mevasi"), ("nok", "6. Nordon meva"),
      ("gilos", "7. Erta pishadigan meva")],
     [("quyosh", "1. Kunduzi porlaydi"), ("oy", "2. Kechasi porlaydi"), ("yulduz", "3. Osmonda miltillaydi"),
-     ("bulut", "4. Yomg'ir beradi"), ("shamol", "5. Esadi"), ("qor", "6. Qishda yog'adi"),
-     ("yomg'ir", "7. Bulutdan tomadi")],
+     ("bulut", "4. Osmonda suzib yuradi"), ("shamol", "5. Esadi"), ("qor", "6. Qishda yog'adi"),
+     ("yomg'ir", "7. Tomchilab yog'adi")],
 ]
 NEW_SAYING = ["Bilim - ", "aql ", "chirog'i."]
 
@@ -293,11 +298,183 @@ def scenario_editor(scenario, source_dir, build_dir):
                     read(stage1).splitlines()[14])
 
 
+def scenario_safety(scenario, source_dir, build_dir):
+    session = scenario.session
+    base = os.path.dirname(session.runtime)
+    editor_binary = os.path.join(build_dir, "krossword-editor")
+    folder = os.path.join(base, "sets", "savollar", "1", "5")
+    shutil.copytree(os.path.join(source_dir, "data", "savollar", "1", "5"), folder)
+    teacher = os.path.join(session.env["XDG_DATA_HOME"], "krossword")
+
+    def start_editor(arguments, screen_reader=True):
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        if screen_reader:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            env.pop("DBUS_SESSION_BUS_ADDRESS")
+        with open(os.path.join(session.artifacts, "editor.log"), "a") as output:
+            started = subprocess.Popen([editor_binary, *arguments], cwd=base, env=env, start_new_session=True,
+                                       stdout=output, stderr=output)
+        session._processes.append(started)
+        editor = Editor(session, started)
+        wait_until("the editor's window", lambda: (editor.window() is not None, editor.mapped()), 15)
+        return editor
+
+    def walked(editor, name):
+        wait_until(f"{name!r} in the accessibility tree", lambda: (("text", name) in editor.walk(), editor.names("text")),
+                   30, pump=session.a11y.pump)
+
+    def box_up(editor, title, timeout=10):
+        wait_until(f"the box {title!r}", lambda: (title in editor.windows(), editor.mapped()), timeout)
+
+    scenario.step("two editors on one set: B saves crossword 1, A's later save asks and keeps B's clue")
+    a = start_editor([folder])
+    b = start_editor([folder])
+    walked(b, "1-krossvord, 3-izoh")
+    b.click_node("text", "1-krossvord, 3-izoh")
+    b.type_text("3. B yozgan izoh")
+    b.settle()
+    b.keys("ctrl+s")
+    wait_until("B's clue saved", lambda: (b"B yozgan izoh" in read(os.path.join(folder, "krs1.txt")), None), 10)
+    said_by_b = read(os.path.join(folder, "krs1.txt"))
+    b.keys("ctrl+q")
+    scenario.expect(b.wait_exit() == 0, "B closed without a question", b.process.returncode)
+
+    a.xdotool("windowfocus", "--sync", str(a.window()[1]))
+    walked(a, "1-krossvord, 1-izoh")
+    a.click_node("page tab", "2-krossvord")
+    walked(a, "2-krossvord, 1-izoh")
+    a.click_node("text", "2-krossvord, 1-izoh")
+    a.type_text("1. A yozgan izoh")
+    a.settle()
+    krs2 = read(os.path.join(folder, "krs2.txt"))
+    a.keys("ctrl+s")
+    box_up(a, "Fayllar o'zgargan")
+    session.screen.save("two-editors-asked")
+    a.keys("Escape")
+    wait_until("the question closed", lambda: ("Fayllar o'zgargan" not in a.windows(), a.mapped()), 5)
+    scenario.expect(read(os.path.join(folder, "krs1.txt")) == said_by_b, "B's crossword 1 kept", None)
+    scenario.expect(read(os.path.join(folder, "krs2.txt")) == krs2, "nothing written on cancelling", None)
+
+    # No window manager gives the focus back once the box is gone.
+    a.xdotool("windowfocus", "--sync", str(a.window()[1]))
+    a.keys("ctrl+s")
+    box_up(a, "Fayllar o'zgargan")
+    a.keys("alt+n")
+    box_up(a, "Boshqa nom bilan saqlash")
+    a.keys("Return")
+    copy = os.path.join(teacher, "to'plamlar", "Matematika 5-sinf nusxa", "savollar", "1", "5")
+    wait_until("A's work saved under another name", lambda: (
+        b"A yozgan izoh" in read(os.path.join(copy, "krs2.txt")) if os.path.exists(os.path.join(copy, "krs2.txt"))
+        else False, os.listdir(teacher)), 10)
+    scenario.expect(read(os.path.join(folder, "krs1.txt")) == said_by_b, "B's crossword 1 still kept", None)
+    scenario.expect(copy in a.window()[0], "A goes on editing the copy", a.window()[0])
+    a.xdotool("windowfocus", "--sync", str(a.window()[1]))
+    a.keys("ctrl+q")
+    scenario.expect(a.wait_exit() == 0, "A closed without a question", a.process.returncode)
+
+    scenario.step("a read-only set, opened by another user, says so and saves under another name")
+    installed = tempfile.mkdtemp(dir=base)
+    shutil.copytree(os.path.join(source_dir, "data", "savollar", "1", "5"), os.path.join(installed, "savollar", "1", "5"))
+    for root, dirs, files in os.walk(installed, topdown=False):
+        for name in files:
+            os.chmod(os.path.join(root, name), 0o444)
+        os.chmod(root, 0o555)
+    os.chmod(base, 0o755)
+    own = {}
+    for name in ("runtime", "data"):
+        own[name] = tempfile.mkdtemp(prefix=f"nobody-{name}-", dir=base)
+        os.chown(own[name], 65534, 65534)
+    env = {"DISPLAY": session.env["DISPLAY"], "HOME": own["data"], "XDG_RUNTIME_DIR": own["runtime"],
+           "XDG_DATA_HOME": own["data"], "QT_QPA_PLATFORM": "xcb", "LC_ALL": "C.UTF-8",
+           "PATH": "/usr/bin:/bin"}
+    with open(os.path.join(session.artifacts, "editor.log"), "a") as output:
+        started = subprocess.Popen(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", editor_binary,
+                                    os.path.join(installed, "savollar", "1", "5")], cwd=own["data"], env=env,
+                                   start_new_session=True, stdout=output, stderr=output)
+    session._processes.append(started)
+    nobody = Editor(session, started)
+    wait_until("the editor's window", lambda: (nobody.window() is not None, nobody.mapped()), 15)
+    scenario.expect("faqat o'qish uchun" in nobody.window()[0], "the title says read-only", nobody.window()[0])
+    session.screen.save("read-only-open")
+    nobody.xdotool("windowfocus", "--sync", str(nobody.window()[1]))
+    nobody.keys("ctrl+s")
+    box_up(nobody, "Saqlash")
+    nobody.keys("alt+h")
+    box_up(nobody, "Boshqa nom bilan saqlash")
+    nobody.keys("Return")
+    copy = os.path.join(own["data"], "krossword", "to'plamlar", "Matematika 5-sinf nusxa", "savollar", "1", "5")
+    wait_until("the copy in the user's own folder", lambda: (os.path.exists(os.path.join(copy, "hikmat.txt")),
+                                                             nobody.mapped()), 10)
+    for name in ("krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"):
+        scenario.expect(read(os.path.join(copy, name)) == read(os.path.join(installed, "savollar", "1", "5", name)),
+                        f"{name} copied whole", name)
+    scenario.expect("faqat o'qish" not in nobody.window()[0], "the copy is not read-only", nobody.window()[0])
+    nobody.xdotool("windowfocus", "--sync", str(nobody.window()[1]))
+    nobody.keys("ctrl+q")
+    scenario.expect(nobody.wait_exit() == 0, "closed without a question", nobody.process.returncode)
+
+    scenario.step("the print window shows the pages; a worksheet with a word bank goes to a PDF")
+    printing = start_editor([folder], screen_reader=False)
+    printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
+    printing.keys("ctrl+p")
+    box_up(printing, "Chop etish")
+    printing.keys("alt+m")
+    printing.xdotool("type", "--delay", "20", "Tabiat hodisalari")
+    printing.keys("alt+b")
+    time.sleep(1)
+    session.screen.save("print-preview")
+    pdf = os.path.join(base, "ishchi-varaq.pdf")
+    printing.keys("alt+p")
+    box_up(printing, "PDF faylga saqlash")
+    printing.keys("ctrl+a")
+    printing.xdotool("type", "--delay", "20", pdf)
+    printing.keys("Return")
+    box_up(printing, "Chop etish")
+    wait_until("the PDF", lambda: (os.path.exists(pdf), printing.mapped()), 10)
+    session.screen.save("pdf-written")
+    printing.keys("Return")
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, timeout=30).stdout
+    scenario.expect("So'zlar banki" in text and "Tabiat hodisalari" in text, "the word bank and the topic printed",
+                    text[:400])
+    subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", pdf,
+                    os.path.join(session.artifacts, "worksheet")], check=True, timeout=60)
+
+    scenario.step("O'yinda sinash on the page of crossword 3 opens the chosen grade on crossword 3")
+    printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
+    printing.keys("alt+3")
+    time.sleep(0.5)
+    session.screen.save("page-3")
+    printing.keys("alt+f", "n")
+    game = Game(session, printing.process)  # the game is the editor's child: read through X alone
+    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
+    third = Stage(os.path.join(base, "sets"), "1/5", 3).blocked_cells()
+    wait_until("crossword 3 on the board", lambda: (grey_cells(session.screen.grab(), game) == third,
+                                                    sorted(grey_cells(session.screen.grab(), game) ^ third)), 10)
+    session.screen.save("tried-on-crossword-3")
+    game.request_close(CROSSWORD)
+    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
+    game.request_close(MENU)
+    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
+    printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
+    printing.keys("ctrl+q")
+    scenario.expect(printing.wait_exit() == 0, "closed without a question", printing.process.returncode)
+
+
+GROUPS = {"editor": scenario_editor, "editor-safety": scenario_safety}
+
+
 def main():
     source_dir, build_dir, artifacts = sys.argv[1:4]
-    os.makedirs(artifacts, exist_ok=True)
-    session = Session(source_dir, os.path.join(build_dir, "krossword"), artifacts)
-    return run_scenarios("editor", session, lambda scenario: scenario_editor(scenario, source_dir, build_dir),
+    if len(sys.argv) == 4:
+        # Each group in a process of its own: the screen reader's library binds to the first session's bus.
+        return max(subprocess.run([sys.executable, *sys.argv[:4], name]).returncode for name in GROUPS)
+    name = sys.argv[4]
+    os.makedirs(os.path.join(artifacts, name), exist_ok=True)
+    session = Session(source_dir, os.path.join(build_dir, "krossword"), os.path.join(artifacts, name))
+    return run_scenarios(name, session, lambda scenario: GROUPS[name](scenario, source_dir, build_dir),
                          GROUP_SECONDS, outputs=("editor.log", "game.log"))
 
 

@@ -1,0 +1,427 @@
+// The editor's window in-process: a refused field is never printed, saved or shown as a fragment; another
+// editor's saved work is not overwritten unasked; proposing letters only adds; nothing of the previous set
+// stays after opening another; a folder that is not a set is refused; the teacher's copy is completed.
+#include "editor/EditorWindow.h"
+#include "editor/PrintDialog.h"
+#include "editor/SetDraft.h"
+#include "editor/TeacherFolder.h"
+#include "editor/WordRules.h"
+
+#include "TestFiles.h"
+#include "toolkit/StringGrid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace krossword;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool copySet(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        if (!QFile::copy(from + '/' + name, to + '/' + name))
+            return false;
+    return true;
+}
+
+// Answers the modal boxes that come up, each with the first of `buttons` it has (texts without '&'), and
+// keeps what each box said. A box without any of them is closed and kept as unexpected.
+class Answers : public QObject {
+public:
+    explicit Answers(QStringList buttons) : m_buttons(std::move(buttons))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] { answer(); });
+        m_poll.start(10);
+    }
+    QStringList asked;
+    QStringList unexpected;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        m_last = modal;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const QString text = box ? box->text() : modal->windowTitle();
+        for (const QString& wanted : m_buttons) {
+            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                if (button->text().remove('&') == wanted) {
+                    asked << text;
+                    QTimer::singleShot(0, button, &QAbstractButton::click);
+                    return;
+                }
+            }
+        }
+        unexpected << text;
+        QTimer::singleShot(0, modal, &QWidget::close);
+    }
+
+    QStringList m_buttons;
+    QPointer<QWidget> m_last;
+    QTimer m_poll;
+};
+
+QLineEdit* field(const EditorWindow& window, const QString& name)
+{
+    for (QLineEdit* found : window.findChildren<QLineEdit*>())
+        if (found->accessibleName() == name)
+            return found;
+    return nullptr;
+}
+
+// A button of a crossword's page: the page that holds its first word.
+QPushButton* button(const EditorWindow& window, int stage, const QString& text)
+{
+    const QWidget* page = field(window, QStringLiteral("%1-krossvord, 1-so'z").arg(stage + 1))->parentWidget();
+    for (QPushButton* candidate : page->findChildren<QPushButton*>())
+        if (candidate->text() == text)
+            return candidate;
+    return nullptr;
+}
+
+QAction* action(const EditorWindow& window, const QString& text)
+{
+    for (QAction* found : window.findChildren<QAction*>())
+        if (found->text().remove('&') == text)
+            return found;
+    return nullptr;
+}
+
+// Types over a field's text as the teacher would.
+void retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+const StringGrid* board(const EditorWindow& window, const QString& name)
+{
+    for (const StringGrid* found : window.findChildren<StringGrid*>())
+        if (found->accessibleName() == name)
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_set; // a copy of geography grade 6, fresh for each test
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.filePath("data").toLocal8Bit());
+    }
+
+    void init()
+    {
+        m_set = m_home.filePath("sets/savollar/3/6");
+        QDir(m_home.filePath("sets")).removeRecursively();
+        QVERIFY(copySet(DATA_DIR "/savollar/3/6", m_set));
+    }
+
+    // "Shimoliyroq" is refused while typed: the draft still holds an older text of that row, so printing,
+    // saving and the try-out refuse, naming the row, and the board shows the row as refused.
+    void refusedWordIsNeverPrintedNorShownAsAFragment()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        QLineEdit* word = field(window, "1-krossvord, 2-so'z");
+        QVERIFY(word);
+        retype(word, "Shimoliyroq");
+        const StringGrid* shown = board(window, "1-krossvord jadvali");
+        QVERIFY(shown);
+        for (int col = 1; col < ColCount; ++col)
+            QVERIFY2(shown->cell(col, 1).find_first_of("Shimoliyrq") == std::string::npos, shown->cell(col, 1).c_str());
+
+        const QByteArray before = bytesOf(m_set + "/krs1.txt");
+        for (const QString& name : {QStringLiteral("Chop etish..."), QStringLiteral("Saqlash"),
+                                    QStringLiteral("O'yinda sinash")}) {
+            Answers answers({"OK"});
+            action(window, name)->trigger();
+            QTRY_COMPARE(answers.asked.size(), 1);
+            QVERIFY2(answers.asked[0].startsWith("1-krossvord, 2-so'z: So'z 11 katak"), qPrintable(answers.asked[0]));
+            QVERIFY2(answers.unexpected.isEmpty(), qPrintable(answers.unexpected.join('|')));
+        }
+        QCOMPARE(bytesOf(m_set + "/krs1.txt"), before);
+
+        // Mended, the row is the board's again.
+        retype(word, "Shimoliy");
+        QCOMPARE(shown->cell(1, 1), std::string("S"));
+    }
+
+    // Editor B saves crossword 1; editor A, with changes in crossword 2 only, then saves. A is asked, and
+    // B's work stays unless A chooses to overwrite it.
+    void anotherEditorsSaveIsNotLost_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("bKept");
+        QTest::addColumn<bool>("aWritten");
+        QTest::newRow("cancel") << "Bekor qilish" << true << false;
+        QTest::newRow("reload") << "Diskdagisini ochish" << true << false;
+        QTest::newRow("overwrite") << "Ustiga yozish" << false << true;
+    }
+    void anotherEditorsSaveIsNotLost()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, bKept);
+        QFETCH(bool, aWritten);
+        EditorWindow a, b;
+        QVERIFY(a.openFolder(m_set) && b.openFolder(m_set));
+        retype(field(b, "1-krossvord, 3-izoh"), "3. B yozgan izoh");
+        QVERIFY(b.save());
+        const QByteArray saidByB = bytesOf(m_set + "/krs1.txt");
+        retype(field(a, "2-krossvord, 1-izoh"), "1. A yozgan izoh");
+
+        Answers answers({answer});
+        QCOMPARE(a.save(), aWritten);
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked[0].contains("(1-krossvord)"), qPrintable(answers.asked[0]));
+        QCOMPARE(bytesOf(m_set + "/krs1.txt") == saidByB, bKept);
+        QCOMPARE(bytesOf(m_set + "/krs2.txt").contains("A yozgan izoh"), aWritten);
+        if (answer == "Diskdagisini ochish")
+            QCOMPARE(field(a, "1-krossvord, 3-izoh")->text(), QStringLiteral("3. B yozgan izoh"));
+    }
+
+    // The same bytes written again (a copy, a touch) are not a change: nothing is asked.
+    void rewrittenWithTheSameBytesIsNoChange()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        QTest::qWait(20);
+        QVERIFY(writeFile(m_set + "/krs1.txt", bytesOf(m_set + "/krs1.txt")));
+        retype(field(window, "1-krossvord, 1-izoh"), "1. Yangi izoh");
+        Answers answers({});
+        QVERIFY(window.save());
+        QCOMPARE(answers.unexpected, QStringList{});
+    }
+
+    // "Harflarni taklif qilish" keeps the letters the set gives on purpose; "Qoidaga qaytarish" takes them
+    // away only when asked.
+    void proposingOnlyAddsAndResettingAsks()
+    {
+        // Row 2 of crossword 1 gets its second letter given besides the rule.
+        const SetDraft shipped = readSet(m_set.toStdString()).draft;
+        SetDraft extra = shipped;
+        WordRow& row = extra.stages[0].rows[1];
+        QVERIFY(row.word.size() >= 3 && row.given[1] == '0');
+        row.given[1] = '1';
+        saveSet(m_set.toStdString(), extra);
+
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        button(window, 0, "Harflarni taklif qilish")->click();
+        QVERIFY(window.isWindowModified() == false);
+        {
+            Answers answers({"Yo'q"});
+            button(window, 0, "Qoidaga qaytarish...")->click();
+            QTRY_COMPARE(answers.asked.size(), 1);
+        }
+        QVERIFY(!window.isWindowModified());
+        {
+            Answers answers({"Ha"});
+            button(window, 0, "Qoidaga qaytarish...")->click();
+            QTRY_COMPARE(answers.asked.size(), 1);
+        }
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.save());
+        const WordRow saved = readSet(m_set.toStdString()).draft.stages[0].rows[1];
+        QCOMPARE(saved.given, proposedGiven(saved.word, 6));
+    }
+
+    // A folder that is not a set is refused with one sentence, and the open set stays; a set file opens
+    // its folder.
+    void notASetIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("subject folder") << "sets/savollar/3" << false;
+        QTest::newRow("empty folder") << "sets/bo'sh" << false;
+        QTest::newRow("missing folder") << "sets/savollar/3/9" << false;
+        QTest::newRow("a set file") << "sets/savollar/3/6/krs2.txt" << true;
+        QTest::newRow("trailing slash") << "sets/savollar/3/6/" << true;
+    }
+    void notASetIsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        QVERIFY(QDir().mkpath(m_home.filePath("sets/bo'sh")));
+        const QString other = m_home.filePath("sets/savollar/1/5");
+        QVERIFY(copySet(DATA_DIR "/savollar/1/5", other));
+        EditorWindow window;
+        QVERIFY(window.openFolder(other));
+        Answers answers({"OK"});
+        QCOMPARE(window.openFolder(m_home.filePath(path)), opens);
+        QCOMPARE(answers.asked.size(), opens ? 0 : 1);
+        if (!opens)
+            QVERIFY2(answers.asked[0].contains("krossvord to'plami emas"), qPrintable(answers.asked[0]));
+        QVERIFY(window.windowTitle().contains(opens ? "Geografiya 6-sinf" : "Matematika 5-sinf"));
+    }
+
+    // Nothing of the set before stays: its status message, the proposal's tooltip.
+    void nothingOfThePreviousSetStays()
+    {
+        const QString unnamed = m_home.filePath("sets/Mening to'plamim");
+        QVERIFY(copySet(m_set, unnamed) && QFile::remove(unnamed + "/krs3.txt"));
+        EditorWindow window;
+        QVERIFY(window.openFolder(unnamed));
+        QVERIFY(!window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(!button(window, 0, "Harflarni taklif qilish")->toolTip().isEmpty());
+        QVERIFY(window.openFolder(m_set));
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
+        QCOMPARE(button(window, 0, "Harflarni taklif qilish")->toolTip(), QString());
+        QVERIFY(button(window, 0, "Harflarni taklif qilish")->isEnabled());
+    }
+
+    // A checker error (a sign the pupil cannot type in an open cell) asks before saving.
+    void checkerErrorsAskFirst()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        retype(field(window, "1-krossvord, 1-so'z"), QStringLiteral("kaf\u00a7"));
+        const QByteArray before = bytesOf(m_set + "/krs1.txt");
+        {
+            Answers answers({"Bekor qilish"});
+            QVERIFY(!window.save());
+            QCOMPARE(answers.asked.size(), 1);
+            QVERIFY2(answers.asked[0].contains("1 ta xato"), qPrintable(answers.asked[0]));
+        }
+        QCOMPARE(bytesOf(m_set + "/krs1.txt"), before);
+        Answers answers({"Baribir saqlash"});
+        QVERIFY(window.save());
+        QVERIFY(bytesOf(m_set + "/krs1.txt").startsWith("1kaf\xa7#"));
+    }
+
+    // Lines pasted into row 5 fill rows 5 to 7: clues numbered, the rule's letters given, a refused word
+    // shown at its row and the rest kept.
+    void pastedWordListFillsRows()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        const QString firstWord = field(window, "1-krossvord, 1-so'z")->text();
+        QApplication::clipboard()->setText(QStringLiteral("vulqon \u2013 Otashin tog'\r\nShimoliyroqlar \u2013 Juda uzun\r\n"
+                                                          "iqlim\tOb-havo\r\nortiqcha \u2013 Sig'maydi\r\n"));
+        QLineEdit* row5 = field(window, "1-krossvord, 5-so'z");
+        row5->setFocus();
+        QTest::keySequence(row5, QKeySequence::Paste);
+        QCOMPARE(row5->text(), QStringLiteral("vulqon"));
+        QCOMPARE(field(window, "1-krossvord, 5-izoh")->text(), QStringLiteral("5. Otashin tog'"));
+        QCOMPARE(field(window, "1-krossvord, 6-so'z")->text(), QStringLiteral("Shimoliyroqlar"));
+        QVERIFY(field(window, "1-krossvord, 6-so'z")->accessibleDescription().contains("14 katak"));
+        QCOMPARE(field(window, "1-krossvord, 7-izoh")->text(), QStringLiteral("7. Ob-havo"));
+        QCOMPARE(field(window, "1-krossvord, 1-so'z")->text(), firstWord);
+        QVERIFY(window.statusBar()->currentMessage().contains("1 tasi sig'madi"));
+
+        retype(field(window, "1-krossvord, 6-so'z"), "shimol");
+        QVERIFY(window.save());
+        const StageDraft saved = readSet(m_set.toStdString()).draft.stages[0];
+        QCOMPARE(saved.rows[4].word, std::string("vulqon"));
+        QCOMPARE(saved.rows[4].given, proposedGiven("vulqon", 6));
+        QCOMPARE(saved.rows[6].given, proposedGiven("iqlim", 6));
+    }
+
+    // The print window's pages follow its choices, and the PDF it writes is what it showed.
+    void printWindowShowsTheChosenPages()
+    {
+        const SetDraft draft = readSet(m_set.toStdString()).draft;
+        PrintDialog dialog(draft, titleOfFolder(m_set), PrintOptions{});
+        const auto pages = [&dialog] {
+            QStringList shown;
+            for (const QLabel* page : dialog.findChildren<QLabel*>())
+                if (!page->pixmap().isNull())
+                    shown << page->accessibleName();
+            shown.sort();
+            return shown;
+        };
+        QCOMPARE(pages(), (QStringList{"1-sahifa", "2-sahifa", "3-sahifa", "4-sahifa"}));
+        auto* choice = dialog.findChild<QComboBox*>();
+        choice->setCurrentIndex(2);
+        QCOMPARE(pages(), QStringList{"1-sahifa"});
+        choice->setCurrentIndex(1);
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        QCOMPARE(pages(), (QStringList{"1-sahifa", "2-sahifa", "3-sahifa"}));
+        QVERIFY(dialog.options().wordBank && dialog.options().worksheets && !dialog.options().key);
+
+        const QString pdf = m_home.filePath("varaqlar.pdf");
+        QVERIFY(dialog.writePdf(pdf));
+        QCOMPARE(dialog.writtenTo(), QStringLiteral("PDF yozildi: %1").arg(QDir::toNativeSeparators(pdf)));
+        QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
+    }
+
+    // The first use copies each shipped set the teacher lacks, and never one the teacher has.
+    void teacherCopyIsCompletedSetBySet_data()
+    {
+        QTest::addColumn<QStringList>("already"); // sets already in the teacher's folder, changed by the teacher
+        QTest::addColumn<bool>("emptyFolder");     // and an empty savollar/1/5 there
+        QTest::newRow("first use") << QStringList{} << false;
+        QTest::newRow("one set copied by hand") << QStringList{"3/6"} << false;
+        QTest::newRow("an empty set folder") << QStringList{"2/7"} << true;
+    }
+    void teacherCopyIsCompletedSetBySet()
+    {
+        QFETCH(QStringList, already);
+        QFETCH(bool, emptyFolder);
+        const QString teacher = m_home.filePath("data/krossword");
+        QDir(teacher).removeRecursively();
+        const QByteArray mine = "1. O'qituvchining izohi\r\n";
+        for (const QString& set : already) {
+            QVERIFY(copySet(QStringLiteral(DATA_DIR "/savollar/") + set, teacher + "/savollar/" + set));
+            QVERIFY(writeFile(teacher + "/savollar/" + set + "/hikmat.txt", mine));
+        }
+        if (emptyFolder)
+            QVERIFY(QDir().mkpath(teacher + "/savollar/1/5"));
+
+        const WorkingDirectory shipped(DATA_DIR);
+        QString problem;
+        QCOMPARE(TeacherFolder::prepare(problem), teacher + "/savollar/1/5");
+        QCOMPARE(problem, QString());
+        for (int subject = 1; subject <= 3; ++subject) {
+            for (int grade = 5; grade <= 7; ++grade) {
+                const QString set = QStringLiteral("%1/%2").arg(subject).arg(grade);
+                for (const char* file : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
+                    const QByteArray copied = bytesOf(teacher + "/savollar/" + set + '/' + file);
+                    const QByteArray expected = already.contains(set) && QByteArray(file) == "hikmat.txt"
+                        ? mine
+                        : bytesOf(QStringLiteral(DATA_DIR "/savollar/") + set + '/' + file);
+                    QVERIFY2(!copied.isEmpty() && copied == expected, qPrintable(set + '/' + file));
+                }
+            }
+        }
+        QVERIFY(QFileInfo(teacher + "/sound").isDir());
+        QVERIFY(!QFileInfo::exists(teacher + "/savollar/1/5.yarim"));
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"

@@ -1,0 +1,281 @@
+// What a set's words and clues say, as a teacher reads them.
+#include "WordFindings.h"
+
+#include "toolkit/CodePage.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace krossword {
+
+namespace {
+
+constexpr std::array<AllowedTerm, 6> AllowedTerms{{
+    {"kasr", "", "kasrlar mavzusida surat, maxraj, to'g'ri, noto'g'ri va aralash kasr \"kasr\" so'zi bilan "
+                 "ta'riflanadi, boshqa so'z yo'q"},
+    {"tenglama", "", "chiziqli tenglama va tenglamalar sistemasi atamalarining o'zi \"tenglama\" so'zini talab "
+                     "qiladi"},
+    {"burchak", "uchburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
+    {"burchak", "to'rtburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
+    {"burchak", "ko'pburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
+    {"ordinata", "koordinata", "\"koordinata\" so'zining boshqa nomi yo'q, \"ordinata\" uning ichida turadi"},
+}};
+
+// The shortest answer looked for inside other words or with an ending: shorter ones stand by chance in too many.
+constexpr qsizetype ShortestInside = 3;
+
+QString text(const std::string& bytes) { return CodePage::toUnicode(bytes); }
+
+std::string quoted(const QString& word) { return "\"" + word.toStdString() + "\""; }
+
+std::string number(long long value) { return std::to_string(value); }
+
+// Letters and the apostrophe of o' and g' make up a word.
+bool wordChar(QChar c) { return c.isLetter() || c == u'\''; }
+
+void warn(const std::string& path, int line, std::string message, std::vector<Finding>& findings)
+{
+    findings.push_back({Severity::Warning, path, line, std::move(message)});
+}
+
+// The clue's own number, "3." at its start, or nothing.
+std::optional<int> clueNumber(const QString& clue)
+{
+    const QString trimmed = clue.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed.at(digits).isDigit())
+        ++digits;
+    if (digits == 0 || digits > 2 || digits >= trimmed.size() || trimmed.at(digits) != u'.')
+        return std::nullopt;
+    return trimmed.left(digits).toInt();
+}
+
+// What the clue says after its number.
+QString clueBody(const QString& clue)
+{
+    const QString trimmed = clue.trimmed();
+    if (!clueNumber(trimmed))
+        return trimmed;
+    return trimmed.mid(trimmed.indexOf(u'.') + 1).trimmed();
+}
+
+bool allowed(const QString& answer, const QString& word, qsizetype at, bool ownClue)
+{
+    for (const AllowedTerm& term : AllowedTerms) {
+        if (answer != QString::fromUtf8(term.answer.data(), qsizetype(term.answer.size())))
+            continue;
+        const QString within = QString::fromUtf8(term.within.data(), qsizetype(term.within.size()));
+        if (within.isEmpty() ? !ownClue && at == 0 : word.startsWith(within) && within.indexOf(answer) == at)
+            return true;
+    }
+    return false;
+}
+
+// The word of the clue that holds the answer, where it does so outside the allowed terms. An answer counts
+// at a word's start with any ending ("Yerning" holds "Yer"), a common word also inside a word ("birhadning"
+// holds "had"), a name (a capital) only at a word's start ("baland" does not hold "And").
+std::optional<QString> holdingWord(const QString& answer, bool name, const QString& clue, bool ownClue)
+{
+    const QString lowerClue = clue.toLower();
+    for (qsizetype at = lowerClue.indexOf(answer); at >= 0; at = lowerClue.indexOf(answer, at + 1)) {
+        qsizetype start = at;
+        while (start > 0 && wordChar(lowerClue.at(start - 1)))
+            --start;
+        qsizetype end = at + answer.size();
+        while (end < lowerClue.size() && wordChar(lowerClue.at(end)))
+            ++end;
+        const bool wordStart = start == at;
+        // A two-cell answer ("oy") is looked for only as a word of its own: "oyna" does not hold it.
+        if (answer.size() < ShortestInside ? !wordStart || end != at + answer.size() : !wordStart && name)
+            continue;
+        if (allowed(answer, lowerClue.mid(start, end - start), at - start, ownClue))
+            continue;
+        return clue.mid(start, end - start);
+    }
+    return std::nullopt;
+}
+
+// Every letter a capital, as Caps Lock types: a name has only its first.
+bool allCapitals(const QString& word)
+{
+    qsizetype letters = 0;
+    for (const QChar c : word) {
+        if (!c.isLetter())
+            continue;
+        if (!c.isUpper())
+            return false;
+        ++letters;
+    }
+    return letters >= 2;
+}
+
+// The Latin letter a Cyrillic one is mistaken for, where it looks the same.
+std::optional<char> latinLookAlike(char16_t cyrillic)
+{
+    static constexpr std::array<std::pair<char16_t, char>, 29> Pairs{{
+        {u'а', 'a'}, {u'е', 'e'}, {u'к', 'k'}, {u'о', 'o'}, {u'р', 'p'}, {u'с', 'c'}, {u'у', 'y'}, {u'х', 'x'},
+        {u'і', 'i'}, {u'ј', 'j'}, {u'ѕ', 's'}, {u'А', 'A'}, {u'В', 'B'}, {u'Е', 'E'}, {u'К', 'K'}, {u'М', 'M'},
+        {u'Н', 'H'}, {u'О', 'O'}, {u'Р', 'P'}, {u'С', 'C'}, {u'Т', 'T'}, {u'У', 'Y'}, {u'Х', 'X'}, {u'І', 'I'},
+        {u'Ј', 'J'}, {u'Ѕ', 'S'}, {u'ԁ', 'd'}, {u'ԛ', 'q'}, {u'ԝ', 'w'},
+    }};
+    for (const auto& [from, to] : Pairs)
+        if (from == cyrillic)
+            return to;
+    return std::nullopt;
+}
+
+bool cyrillic(char16_t c) { return (c >= 0x0400 && c <= 0x052F); }
+
+// "3-belgi 'а' kirillcha: lotincha 'a' yozing" for one letter.
+std::string namedCyrillic(qsizetype position, QChar letter)
+{
+    std::string said = number(position + 1) + "-belgi '" + QString(letter).toStdString() + "' kirillcha";
+    if (const std::optional<char> latin = latinLookAlike(letter.unicode()))
+        return said + ": lotincha '" + std::string(1, *latin) + "' yozing";
+    return said + ": lotin harfi bilan yozing";
+}
+
+// The Cyrillic letter a Windows-1251 save made of a byte, where it is one that looks Latin: a byte that in
+// Windows-1252 is an accented letter no Uzbek or English word has.
+std::optional<QChar> savedAsCyrillic(unsigned char byte)
+{
+    if (byte < 0xC0)
+        return std::nullopt;
+    const QChar letter(char16_t(0x0410 + (byte - 0xC0)));
+    if (!latinLookAlike(letter.unicode()))
+        return std::nullopt;
+    return letter;
+}
+
+} // namespace
+
+std::span<const AllowedTerm> allowedTerms() { return AllowedTerms; }
+
+std::string rowWord(const std::string& answerRow)
+{
+    if (answerRow.size() < 2)
+        return {};
+    const std::string cells = answerRow.substr(1);
+    return cells.substr(0, cells.find('#'));
+}
+
+void checkStageWords(const StageFile& stage, std::vector<Finding>& findings)
+{
+    std::array<QString, RowCount> words;
+    std::array<QString, ClueCount> clues;
+    for (int row = 0; row < RowCount; ++row) {
+        words[std::size_t(row)] = text(rowWord(stage.text.answerRows[std::size_t(row)]));
+        clues[std::size_t(row)] = text(stage.text.clues[std::size_t(row)]);
+    }
+
+    for (int row = 0; row < RowCount; ++row) {
+        const QString& word = words[std::size_t(row)];
+        const QString& clue = clues[std::size_t(row)];
+        const bool hasClue = !clueBody(clue).isEmpty();
+        if (!word.isEmpty() && !hasClue)
+            warn(stage.path, clueLine(row), "so'z " + quoted(word) + " bor, savoli yo'q: o'quvchi nimani yozishini "
+                                            "bilmaydi; savolni yozing", findings);
+        if (word.isEmpty() && hasClue)
+            warn(stage.path, answerLine(row), "savol bor, so'zi yo'q: qatorga so'z yozing yoki savolni o'chiring",
+                 findings);
+        if (!clue.trimmed().isEmpty()) {
+            const std::optional<int> said = clueNumber(clue);
+            if (!said)
+                warn(stage.path, clueLine(row), "savol \"" + number(row + 1) + ".\" raqami bilan boshlanmaydi: "
+                                                "o'quvchi savol qaysi qatorniki ekanini bilmaydi; boshiga \""
+                                                + number(row + 1) + ". \" yozing", findings);
+            else if (*said != row + 1)
+                warn(stage.path, clueLine(row), "savol \"" + number(*said) + ".\" bilan boshlanadi, bu esa "
+                                                + number(row + 1) + "-qator: \"" + number(row + 1) + ".\" yozing",
+                     findings);
+        }
+        if (allCapitals(word))
+            warn(stage.path, answerLine(row), "so'z butunlay bosh harflarda: " + quoted(word)
+                                              + " (Caps Lock yoqilib qolgan bo'lsa kerak); bosh harfli katak doim "
+                                                "beriladi, o'quvchiga yozadigan katak qolmaydi. "
+                                              + quoted(word.toLower()) + " deb yozing, nomda faqat birinchi harf "
+                                                "bosh harf bo'ladi", findings);
+    }
+
+    // An answer printed in a clue gives its row away: all seven clues are on the screen at once.
+    for (int row = 0; row < RowCount; ++row) {
+        const QString& word = words[std::size_t(row)];
+        if (word.size() < 2 || allCapitals(word))
+            continue;
+        const bool name = word.at(0).isUpper();
+        const QString answer = word.toLower();
+        for (int other = 0; other < ClueCount; ++other) {
+            const bool own = other == row;
+            const std::optional<QString> holder = holdingWord(answer, name, clueBody(clues[std::size_t(other)]), own);
+            if (!holder)
+                continue;
+            const std::string where = *holder == word || holder->toLower() == answer
+                ? std::string()
+                : " (" + quoted(*holder) + " so'zida)";
+            if (own)
+                warn(stage.path, clueLine(other), "shu qatorning javobi " + quoted(word) + " o'z savolida turibdi"
+                                                  + where + ": savol javobni aytib qo'yadi; savolni boshqacha "
+                                                  "yozing", findings);
+            else
+                warn(stage.path, clueLine(other), number(row + 1) + "-qatorning javobi " + quoted(word)
+                                                  + " bu savolda turibdi" + where
+                                                  + ": jadvaldagi yetti savol birga ko'rinadi, o'quvchi javobni "
+                                                  "shu yerdan o'qib oladi; savolni boshqacha yozing", findings);
+        }
+    }
+}
+
+void checkRepeatedWords(const std::vector<StageFile>& stages, std::vector<Finding>& findings)
+{
+    struct Seen {
+        QString word;
+        int stage;
+        int row;
+    };
+    std::vector<Seen> seen;
+    for (const StageFile& stage : stages)
+        for (int row = 0; row < RowCount; ++row) {
+            const QString word = text(rowWord(stage.text.answerRows[std::size_t(row)]));
+            if (word.isEmpty())
+                continue;
+            const auto first = std::find_if(seen.begin(), seen.end(),
+                                            [&](const Seen& s) { return s.word.toLower() == word.toLower(); });
+            if (first != seen.end())
+                warn(stage.path, answerLine(row), "so'z " + quoted(word) + " " + number(first->stage) + "-krossvord, "
+                                                  + number(first->row + 1) + "-qatorda ham bor: bitta to'plamda "
+                                                  "bir so'z ikki marta so'ralmasin; boshqa so'z tanlang", findings);
+            else
+                seen.push_back({word, stage.stage, row});
+        }
+}
+
+void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, const std::string& path,
+                     std::vector<Finding>& findings)
+{
+    for (std::size_t i = 0; i < std::min(lines.lineCount(), wanted); ++i) {
+        const std::string& bytes = lines.line(i);
+        std::string named;
+        const auto add = [&](const std::string& one) { named += (named.empty() ? "" : "; ") + one; };
+        if (utf8) {
+            const QString line = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+            for (qsizetype k = 0; k < line.size(); ++k)
+                if (cyrillic(line.at(k).unicode()))
+                    add(namedCyrillic(k, line.at(k)));
+            if (!named.empty())
+                warn(path, int(i) + 1, "kirill harfi bor: " + named, findings);
+            continue;
+        }
+        for (std::size_t k = 0; k < bytes.size(); ++k)
+            if (const std::optional<QChar> letter = savedAsCyrillic(static_cast<unsigned char>(bytes[k])))
+                add(namedCyrillic(qsizetype(k), *letter) + " (o'yinda '"
+                    + text(bytes.substr(k, 1)).toStdString() + "' bo'lib ko'rinadi)");
+        if (!named.empty())
+            warn(path, int(i) + 1, "fayl kirill (Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
+                                       + named, findings);
+    }
+}
+
+} // namespace krossword
