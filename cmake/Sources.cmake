@@ -6,6 +6,8 @@ get_filename_component(KROSSWORD_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Board.cpp ${KROSSWORD_ROOT}/crossword/Board.h
   ${KROSSWORD_ROOT}/crossword/Catalogue.cpp ${KROSSWORD_ROOT}/crossword/Catalogue.h
+  ${KROSSWORD_ROOT}/crossword/Feedback.h
+  ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h)

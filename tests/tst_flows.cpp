@@ -1,5 +1,6 @@
-// Both screens in one process: start-up order, grade clicks, returning to the menu, ending the game.
-#include "crossword/Feedback.h"
+// Both screens in one process, wired as the program wires them: start-up order, grade clicks, returning to
+// the menu, ending the game.
+#include "Program.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -32,22 +33,20 @@ class TestFlows : public QObject {
 private:
     QString m_startDir;
     Recorders m_recorded;
-    std::unique_ptr<TForm2> m_menu;
-    std::unique_ptr<TForm1> m_crossword;
+    std::unique_ptr<Program> m_program;
 
-    TForm1& crossword() { return *m_crossword; }
-    TForm2& menu() { return *m_menu; }
+    TForm1& crossword() { return m_program->crossword(); }
+    TForm2& menu() { return m_program->menu(); }
 
-    // The program's own start: the menu first, then the crossword screen, then the menu is shown.
+    // The program's own start: both screens, then the menu is shown.
     void start(const char* workingDir)
     {
         QVERIFY(QDir::setCurrent(workingDir));
-        m_menu = std::make_unique<TForm2>();
-        Form2 = m_menu.get();
-        m_crossword = std::make_unique<TForm1>();
-        Form1 = m_crossword.get();
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        m_program = std::make_unique<Program>();
+        QCOMPARE(Form2, &menu());
+        QCOMPARE(Form1, &crossword());
+        menu().show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu()));
     }
 
     void clickLabel(Label* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
@@ -75,10 +74,8 @@ private slots:
     }
     void cleanup()
     {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        m_crossword.reset();
-        m_menu.reset();
+        m_program.reset();
+        QVERIFY(!Form1 && !Form2);
         QDir::setCurrent(m_startDir);
     }
 
@@ -154,7 +151,7 @@ private slots:
         QCOMPARE(label->fontColor(), Navy);
         clickLabel(label);
         QCOMPARE(QString::fromStdString(menu().SelectedFolder), folder);
-        QCOMPARE(QString::fromStdString(crossword().board().SetFolder), folder);
+        QCOMPARE(QString::fromStdString(crossword().game().setFolder()), folder);
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         QVERIFY(m_recorded.errors.isEmpty());
@@ -189,7 +186,7 @@ private slots:
         start(DATA_DIR);
         QTRY_COMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
         QVERIFY(!crossword().isVisible());
-        QCOMPARE(crossword().board().SetFolder, std::string(DefaultSetFolder));
+        QCOMPARE(crossword().game().setFolder(), std::string(DefaultSetFolder));
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
@@ -225,7 +222,7 @@ private slots:
         clickLabel(menu().Label3);
         QCOMPARE(Form1, first);
         QVERIFY(crossword().isVisible());
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));
         QVERIFY(crossword().Label5->text() != firstClue);
         QVERIFY(m_recorded.sounds.isEmpty()); // only start-up plays a sound
 
@@ -263,7 +260,7 @@ private slots:
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         // The board is the default set's stage 1 from start-up; the folder is the new one.
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/2/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/2/6"));
         QCOMPARE(crossword().Label5->text(), QStringLiteral("1/5 1-bosqich, 1-savol"));
     }
 
@@ -293,7 +290,7 @@ private slots:
         QVERIFY(crossword().isVisible());
         QVERIFY(!(crossword().windowState() & Qt::WindowMinimized));
         QVERIFY(QTest::qWaitForWindowActive(&crossword()));
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));
 
         crossword().BitBtn1->click();
         QVERIFY(menu().isVisible());
@@ -404,7 +401,7 @@ private slots:
         QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));
         // Back on the menu the focus is where the keyboard left it.
         crossword().BitBtn1->click();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().Label3));

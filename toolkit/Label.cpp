@@ -1,4 +1,4 @@
-// A one-line label whose box always fits its caption.
+// A one-line label whose box always fits its caption, opaque or transparent, pressable or not.
 #include "Label.h"
 
 #include "toolkit/DeviceScale.h"

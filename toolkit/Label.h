@@ -1,4 +1,5 @@
-// A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque.
+// A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque,
+// and pressable like a button where it is made so.
 // The box is measured while its window is visible (a label of a window not shown yet, when it shows), so a
 // screen built but not shown does not load its fonts.
 #pragma once
