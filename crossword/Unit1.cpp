@@ -7,6 +7,7 @@
 #include "crossword/Layout.h"
 #include "menu/Unit2.h"
 #include "toolkit/BringUp.h"
+#include "toolkit/ClickThrough.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
@@ -58,6 +59,8 @@ TForm1::TForm1(QWidget* parent) : FitWindow(parent)
 
     createControls();
     fitToControls();
+    // A double-click on a grade: its second click must not reach the board that opens under it.
+    ClickThrough::guard(this);
 
     ErrorReport::guard([this] { FormCreate(); });
 }
@@ -305,7 +308,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::typeCharacters(const QString& text)
 {
     for (QChar typed : text)
-        if (auto byte = CodePage::fromTyped(typed))
+        if (auto byte = CodePage::letterFromTyped(typed))
             Edit1KeyPress(*byte);
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/Shape.h"
 #include "toolkit/TextBox.h"
 
+#include "HeldKey.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -674,18 +675,23 @@ void TestControls::glyphAndCaptionCentredAsGroup()
 void TestControls::buttonKeys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats"); // the window system's repeats of a key held down
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
-    QTest::newRow("letter") << int(Qt::Key_A) << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << 0 << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << 0;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << 5 << 1;
+    QTest::newRow("Enter on the keypad held") << int(Qt::Key_Enter) << 5 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << 5 << 1;
 }
 
 void TestControls::buttonKeys()
 {
     QFETCH(int, key);
+    QFETCH(int, repeats);
     QFETCH(int, clicks);
 
     QWidget window;
@@ -700,7 +706,7 @@ void TestControls::buttonKeys()
     QVERIFY(button.hasFocus());
 
     QSignalSpy clicked(&button, &QPushButton::clicked);
-    QTest::keyClick(&button, Qt::Key(key));
+    holdKey(&button, key, repeats);
     QCOMPARE(clicked.count(), clicks);
 }
 

@@ -1,5 +1,6 @@
 // A push button with a BMP glyph 4 pixels left of its caption, glyph and caption centred as one group.
-// The colour of the glyph's bottom-left pixel is transparent. Enter and Space press it while it has the focus.
+// The colour of the glyph's bottom-left pixel is transparent. Enter and Space press it while it has the focus,
+// once for a key held down.
 #pragma once
 
 #include <QPixmap>
