@@ -169,27 +169,36 @@ QRect darkInkBounds(const QImage& image, const QRect& area)
     return bounds;
 }
 
-// The menu with its frame dragged smaller and its contents scrolled to the middle, as the screen shows it.
-QImage resizedMenu(double factor)
-{
-    TForm2 menu;
-    menu.show();
-    if (!QTest::qWaitForWindowExposed(&menu))
-        return {};
-    menu.resize(640, 400);
-    auto* scroll = menu.findChild<QScrollArea*>();
-    QCoreApplication::processEvents();
-    // A step at a time, as the wheel scrolls: each step moves the pixels already shown.
-    for (int step = 0; step < 6; ++step) {
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + 11);
-        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->value() + 37);
+// The menu with its frame dragged smaller and its contents scrolled, as the screen shows it, and where its
+// scroll bars stand (layout pixels).
+struct ResizedMenu {
+    QImage image;
+    std::array<QRect, 2> bars;
+    explicit ResizedMenu(double factor)
+    {
+        TForm2 menu;
+        menu.show();
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return;
+        menu.resize(640, 400);
+        auto* scroll = menu.findChild<QScrollArea*>();
         QCoreApplication::processEvents();
+        // A step at a time, as the wheel scrolls: each step moves the pixels already shown.
+        for (int step = 0; step < 6; ++step) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + 11);
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->value() + 37);
+            QCoreApplication::processEvents();
+        }
+        const std::array<QScrollBar*, 2> shownBars{scroll->verticalScrollBar(), scroll->horizontalScrollBar()};
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            if (!shownBars[i]->isVisible())
+                return;
+            bars[i] = QRect(shownBars[i]->mapTo(&menu, QPoint()), shownBars[i]->size());
+        }
+        QTest::qWait(20);
+        image = shownPixels(menu, factor);
     }
-    if (!scroll->verticalScrollBar()->isVisible() || !scroll->horizontalScrollBar()->isVisible())
-        return {};
-    QTest::qWait(20);
-    return shownPixels(menu, factor);
-}
+};
 
 // How much ink a caption puts on the screen, per layout pixel: the darkness of its letters' pixels, summed.
 double captionInk(const QImage& image, const QRect& box, double factor)
@@ -321,15 +330,24 @@ private slots:
     {
         QFETCH(double, factor);
         const Recorders recorded;
-        const QImage designed = resizedMenu(1.0);
-        QVERIFY(!designed.isNull());
+        const ResizedMenu designed(1.0);
+        QVERIFY(!designed.image.isNull());
         RunScale scale(factor);
-        const QImage shown = resizedMenu(factor);
-        QVERIFY(!shown.isNull());
-        QCOMPARE(shown.size(), (QSizeF(640, 400) * factor).toSize());
-        // Scroll bars and the scrolled picture as at 1, with no strip left behind by a scroll.
-        const double difference = meanDifference(shown, designed);
+        const ResizedMenu shown(factor);
+        QVERIFY(!shown.image.isNull());
+        QCOMPARE(shown.image.size(), (QSizeF(640, 400) * factor).toSize());
+        // The scrolled picture as at 1, and the scroll bars where they stand: painted at full size they fell
+        // outside the window, and their places kept what the scrolls left there.
+        const double difference = meanDifference(shown.image, designed.image);
         QVERIFY2(difference < 6.0, qPrintable(QString::number(difference)));
+        for (std::size_t i = 0; i < shown.bars.size(); ++i) {
+            QCOMPARE(shown.bars[i], designed.bars[i]);
+            // Inside the bar's edges, which blend with what lies beside them.
+            const double bar = meanDifference(shown.image.copy(onDevice(shown.bars[i], factor).adjusted(1, 1, -1, -1)),
+                                              designed.image.copy(shown.bars[i].adjusted(1, 1, -1, -1)));
+            QVERIFY2(bar < 8.0, qPrintable(QStringLiteral("%1 scroll bar: %2").arg(i == 0 ? "vertical" : "horizontal")
+                                                 .arg(bar)));
+        }
     }
 
     void creditsTextScalesWithTheScreen_data() { addFactorRows(); }

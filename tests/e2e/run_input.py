@@ -1,5 +1,6 @@
 # End-to-end scenarios of input, windows and screens: a dead-key apostrophe, small screens, the whole game
 # from the keyboard alone, and a real window manager. Usage: run_input.py SOURCE_DIR GAME ARTIFACTS GROUP
+import math
 import os
 import subprocess
 import sys
@@ -7,8 +8,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import Failure, Session, wait_until  # noqa: E402
-from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, MUALLIF, NAVY, PRAISE, RED,  # noqa: E402
-                     TEAL, VICTORY, Cursor, Stage, colour_count, run_scenarios, type_answers)
+from run_e2e import (CHIQISH, CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, MUALLIF, NAVY,  # noqa: E402
+                     OK_BUTTON, PRAISE, RED, TEAL, VICTORY, Cursor, Stage, colour_count, run_scenarios,
+                     type_answers)
 
 # The grade labels in the keyboard's reading order, as the menu's Tab reaches them.
 READING_ORDER = ["1/5", "2/5", "3/5", "1/6", "2/6", "3/6", "1/7", "2/7", "3/7"]
@@ -125,6 +127,28 @@ def ink_bounds(image, game, window, box, colour):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def framed_sides(image, game, window, box, scale):
+    """For each side of a button's box (layout pixels, scaled), halfway along: whether one of its three outermost
+    device pixels is much darker than the lightest of the four inside them, a frame (the light wood around the
+    buttons is a little darker than their face)."""
+    _, (left, top, _, _) = game.geometry(window)
+    x, y, w, h = box
+    x0, y0 = left + math.floor(x * scale), top + math.floor(y * scale)
+    x1, y1 = left + math.ceil((x + w) * scale) - 1, top + math.ceil((y + h) * scale) - 1
+    mid_x, mid_y = (x0 + x1) // 2, (y0 + y1) // 2
+
+    def grey(point):
+        r, g, b = image.pixel(*point)
+        return (r * 11 + g * 16 + b * 5) // 32
+
+    def framed(edge, inward):
+        line = [grey((edge[0] + inward[0] * i, edge[1] + inward[1] * i)) for i in range(7)]
+        return min(line[:3]) + 40 < max(line[3:])
+
+    return {"left": framed((x0, mid_y), (1, 0)), "right": framed((x1, mid_y), (-1, 0)),
+            "top": framed((mid_x, y0), (0, 1)), "bottom": framed((mid_x, y1), (0, -1))}
+
+
 def small_screen(scenario, resources=None):
     session = scenario.session
     if resources:
@@ -168,6 +192,12 @@ def small_screen(scenario, resources=None):
     scenario.expect(on_screen(crossword, screen), f"the crossword inside {screen}", crossword)
     scenario.expect(abs(crossword[2] / 1049 - scale) < 0.01, "the crossword at the menu's scale",
                     (crossword, scale))
+
+    scenario.step("its buttons whole at that scale: a frame on every side of Ok and \"Chiqish\"")
+    image = session.screen.grab()
+    for what, box in (("Ok", OK_BUTTON), ("Chiqish", CHIQISH)):
+        sides = framed_sides(image, game, CROSSWORD, box, scale)
+        scenario.expect(all(sides.values()), f"{what} framed on every side", sides)
     game.request_close(CROSSWORD)
     game.wait_mapped([MENU])
     game.request_close(MENU)
