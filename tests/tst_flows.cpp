@@ -450,7 +450,7 @@ private slots:
         QFETCH(int, repeats);
         start(FIXTURES_DIR "/play");
         menu().Label3->setFocus(Qt::TabFocusReason);
-        holdKey(menu().Label3, key, repeats);
+        holdKey(menu().Label3, key, repeats, QString(), Repeats::Unmarked);
         QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());

@@ -383,19 +383,23 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r";
-        QTest::newRow("Space") << int(Qt::Key_Space) << " ";
+        QTest::addColumn<Repeats>("marking");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << Repeats::Marked;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << Repeats::Marked;
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << Repeats::Marked;
+        QTest::newRow("Enter, repeats unmarked") << int(Qt::Key_Return) << "\r" << Repeats::Unmarked;
+        QTest::newRow("Space, repeats unmarked") << int(Qt::Key_Space) << " " << Repeats::Unmarked;
     }
     void heldKeyOnOkChecksOnce()
     {
         QFETCH(int, key);
         QFETCH(QString, text);
+        QFETCH(Repeats, marking);
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         solve();
         form().BitBtn2->setFocus();
-        holdKey(form().BitBtn2, key, 8, text);
+        holdKey(form().BitBtn2, key, 8, text, marking);
         QCOMPARE(form().board().SolvedCount, 1);
         QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[2]));
         QCOMPARE(m_recorded.sounds, QStringList{"sound/olqish.wav"});

@@ -86,13 +86,25 @@ void GlyphButton::paintEvent(QPaintEvent*)
 
 void GlyphButton::keyPressEvent(QKeyEvent* event)
 {
-    // Enter clicks the focused button although it is no default button; Space is QPushButton's own. A held
-    // key presses once: its repeats would press again whatever the first press brought up in its place.
+    // Enter clicks the focused button although it is no default button; Space is QPushButton's own, which
+    // clicks on the release. A held key presses once: its repeats would press again whatever the first press
+    // brought up in its place.
+    const bool repeat = m_repeats.isRepeat(*event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!event->isAutoRepeat())
+        if (!repeat)
             click();
         event->accept();
         return;
     }
+    if (repeat) {
+        event->accept();
+        return;
+    }
     QPushButton::keyPressEvent(event);
+}
+
+void GlyphButton::keyReleaseEvent(QKeyEvent* event)
+{
+    m_repeats.released(*event);
+    QPushButton::keyReleaseEvent(event);
 }

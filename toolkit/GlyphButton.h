@@ -3,6 +3,8 @@
 // once for a key held down.
 #pragma once
 
+#include "toolkit/KeyRepeats.h"
+
 #include <QPixmap>
 #include <QPushButton>
 
@@ -18,6 +20,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The glyph with the colour of its bottom-left pixel made transparent.
@@ -29,4 +32,5 @@ private:
     QPixmap m_glyph;
     QPixmap m_scaledGlyph;
     QColor m_textColor;
+    KeyRepeats m_repeats;
 };

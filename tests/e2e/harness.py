@@ -565,6 +565,12 @@ class Game:
         if names:
             self.xdotool("key", "--delay", "15", *names)
 
+    def hold(self, name, seconds):
+        """A key held down this long: the X server repeats it, as a pupil's keyboard does."""
+        self.xdotool("keydown", name)
+        time.sleep(seconds)
+        self.xdotool("keyup", name)
+
     def request_close(self, window):
         wid, _ = self.geometry(window)
         self.session.x.request_close(wid)

@@ -4,6 +4,7 @@ import math
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -234,9 +235,15 @@ def group_keyboard(scenario):
     scenario.wait_message(GREETING)
 
     for number, stage in enumerate(stages, start=1):
-        scenario.step(f"stage {number}: typed with arrows and letters, Ok reached by Tab and pressed with Enter")
+        scenario.step(f"stage {number}: typed with arrows and letters, Ok reached by Tab and pressed with Enter"
+                      + (", held down for a second: one press, the praise stays" if number == 1 else ""))
         type_answers(game, cursor, stage)
-        game.keys(*OK_FROM_EDIT1, "Return")
+        game.keys(*OK_FROM_EDIT1)
+        if number == 1:
+            game.hold("Return", 1.0)
+            time.sleep(0.3)
+        else:
+            game.keys("Return")
         scenario.wait_message(VICTORY if number == 3 else PRAISE)
         if number < 3:
             scenario.wait_board(stages[number])
