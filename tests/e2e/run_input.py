@@ -210,6 +210,27 @@ def group_small1024(scenario):
     scale = small_screen(scenario)
     scenario.expect(scale < 1, "a scale below 1 at 1024 x 768", scale)
 
+    session = scenario.session
+    game = scenario.launch(session.make_workdir("double_click"))
+    game.wait_mapped([MENU])
+    scenario.step("a double-click on matematika 5-sinf: the second click comes down on the board opened under "
+                  "the pointer, and the greeting stays")
+    x, y = GRADE_LABELS["1/5"][0] + GRADE_SIZE[0] // 2, GRADE_LABELS["1/5"][1] + GRADE_SIZE[1] // 2
+    game.move(MENU, int(x * scale), int(y * scale))
+    _, (menu_left, menu_top, _, _) = game.geometry(MENU)
+    game.xdotool("click", "--repeat", "2", "--delay", "200", "1")
+    game.wait_mapped([CROSSWORD])
+    _, (left, top, _, _) = game.geometry(CROSSWORD)
+    pointer = (menu_left + int(x * scale) - left, menu_top + int(y * scale) - top)
+    scenario.expect(35 * scale < pointer[0] < 313 * scale and 8 * scale < pointer[1] < 233 * scale,
+                    "the pointer over the board's playing cells", pointer)
+    time.sleep(0.5)
+    scenario.wait_message(GREETING)
+    game.request_close(CROSSWORD)
+    game.wait_mapped([MENU])
+    game.request_close(MENU)
+    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+
 
 def group_small1366(scenario):
     scale = small_screen(scenario, "Xft.dpi:\t120\n")
