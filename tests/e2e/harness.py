@@ -518,10 +518,15 @@ class Session:
 class Game:
     """One run of the game, driven with xdotool and read through X, AT-SPI, the screen and the sink."""
 
+    # The desktop's double-click interval (Qt's default, 400 ms), and a little more. The crossword ignores a
+    # press that comes this soon after the grade click that opened it, as the rest of a double-click.
+    CLICK_SPACING = 0.45
+
     def __init__(self, session, process):
         self.session = session
         self.process = process
         self.started = session.audio.now() if session.audio else 0
+        self._last_click = 0.0
 
     # --- windows ---------------------------------------------------------------------------------
 
@@ -557,8 +562,11 @@ class Game:
         self.xdotool("mousemove", str(left + x), str(top + y))
 
     def click(self, window, x, y):
+        """A single click, as a pupil's separate clicks are: never within a double-click of the one before."""
+        time.sleep(max(0.0, self._last_click + self.CLICK_SPACING - time.monotonic()))
         self.move(window, x, y)
         self.xdotool("click", "1")
+        self._last_click = time.monotonic()
 
     def keys(self, *names):
         """Real key presses through the X server, to whichever window holds the focus."""
