@@ -561,9 +561,12 @@ class Game:
         wid, (left, top, _, _) = self.geometry(window)
         self.xdotool("mousemove", str(left + x), str(top + y))
 
+    def wait_past_last_click(self):
+        time.sleep(max(0.0, self._last_click + self.CLICK_SPACING - time.monotonic()))
+
     def click(self, window, x, y):
         """A single click, as a pupil's separate clicks are: never within a double-click of the one before."""
-        time.sleep(max(0.0, self._last_click + self.CLICK_SPACING - time.monotonic()))
+        self.wait_past_last_click()
         self.move(window, x, y)
         self.xdotool("click", "1")
         self._last_click = time.monotonic()
