@@ -1,4 +1,4 @@
-// Painting a control at a scale below 1, which Qt's painter leaves out.
+// Painting controls at the run's scale where Qt's painter falls short: below 1, and at fractions above 1.
 #include "toolkit/DeviceScale.h"
 
 #include <QCoreApplication>
