@@ -5,6 +5,7 @@
 #include "crossword/BoardLook.h"
 #include "crossword/BoardSpeech.h"
 #include "crossword/Layout.h"
+#include "toolkit/ClickThrough.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
@@ -56,6 +57,8 @@ TForm1::TForm1(DataRoots roots, QWidget* parent) : FitWindow(parent), m_game(std
 
     createControls();
     fitToControls();
+    // A double-click on a grade: its second click must not reach the board that opens under it.
+    ClickThrough::guard(this);
 
     ErrorReport::guard([this] { FormCreate(); });
 }
@@ -310,7 +313,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::typeCharacters(const QString& text)
 {
     for (QChar typed : text)
-        if (auto byte = CodePage::fromTyped(typed))
+        if (auto byte = CodePage::letterFromTyped(typed))
             Edit1KeyPress(*byte);
 }
 

@@ -8,13 +8,16 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
+#include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TextBox.h"
 
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "ControlTable.h"
+#include "HeldKey.h"
 #include "Recorders.h"
 
 #include <QtTest>
@@ -237,6 +240,49 @@ private slots:
         QCOMPARE(crossword().focusWidget(), static_cast<QWidget*>(crossword().Edit1));
     }
 
+    // Children double-click: the second click of a double-click on a grade comes down on the crossword window
+    // that the first one opened under the pointer.
+    void doubleClickOnAGrade_data()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::addColumn<int>("after"); // ms from the grade click's release to the next press
+        QTest::addColumn<bool>("takesEffect");
+        QTest::newRow("second click of a double-click") << 150 << false;
+        QTest::newRow("last moment of the double-click interval") << interval - 1 << false;
+        QTest::newRow("once the interval is over") << interval << true;
+    }
+    void doubleClickOnAGrade()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, takesEffect);
+        start(FIXTURES_DIR "/play");
+        // Through the windows, as the window system hands clicks over, at times of the test's choosing.
+        const auto click = [](QWidget* widget, QPoint at, int time) {
+            QWindow* window = widget->window()->windowHandle();
+            const QPointF local = widget->mapTo(widget->window(), at);
+            const QPointF global = window->mapToGlobal(local);
+            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                                time);
+            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                                time + 40);
+        };
+        const int gradeClick = QTest::lastMouseTimestamp + 10000;
+        QTest::lastMouseTimestamp = gradeClick + 10000;
+        click(menu().Label3, QPoint(5, 5), gradeClick);
+        QVERIFY(crossword().isVisible());
+        const QPoint cell = crossword().StringGrid1->cellRect(3, 2).center();
+        click(crossword().StringGrid1, cell, gradeClick + 40 + after);
+
+        // The greeting stays up to be read and the highlight where the cursor is, unless the press came later.
+        QCOMPARE(crossword().Shape1->isHidden(), takesEffect);
+        QCOMPARE(crossword().StringGrid1->col(), takesEffect ? 3 : 1);
+        QCOMPARE(crossword().StringGrid1->row(), takesEffect ? 2 : 0);
+        // Whatever was swallowed, the next click works.
+        click(crossword().StringGrid1, crossword().StringGrid1->cellRect(4, 2).center(), gradeClick + 5000);
+        QCOMPARE(crossword().StringGrid1->col(), 4);
+        QVERIFY(crossword().Shape1->isHidden());
+    }
+
     void setWithAMissingFileStillSwitches()
     {
         start(FIXTURES_DIR "/play");
@@ -388,16 +434,20 @@ private slots:
     void enterOrSpaceOnAGradeLabelClicksIt_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::addColumn<int>("repeats"); // the window system's repeats of a key held down
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+        QTest::newRow("Enter held") << int(Qt::Key_Return) << 5;
+        QTest::newRow("Space held") << int(Qt::Key_Space) << 5;
     }
     void enterOrSpaceOnAGradeLabelClicksIt()
     {
         QFETCH(int, key);
+        QFETCH(int, repeats);
         start(FIXTURES_DIR "/play");
         menu().Label3->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(menu().Label3, Qt::Key(key));
+        holdKey(menu().Label3, key, repeats, QString(), Repeats::Unmarked);
         QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "ControlTable.h"
+#include "HeldKey.h"
 #include "Recorders.h"
 #include "SolveBoard.h"
 
@@ -186,6 +187,10 @@ private slots:
             << QList<int>{Qt::Key_Right, Qt::Key_Right, -'l', Qt::Key_Return, Qt::Key_Escape} << QPoint(2, 0) << "ol  ";
         QTest::newRow("Uzbek o' mark becomes an apostrophe")
             << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x02BB} << QPoint(2, 0) << "o'  ";
+        QTest::newRow("right single quote becomes an apostrophe")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x2019} << QPoint(2, 0) << "o'  ";
+        QTest::newRow("left single quote becomes an apostrophe")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x2018} << QPoint(2, 0) << "o'  ";
         QTest::newRow("a letter outside the code page is not entered")
             << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x0436} << QPoint(2, 0) << "o   ";
         QTest::newRow("Tab reaches neither handler")
@@ -225,6 +230,8 @@ private slots:
         QTest::newRow("accented letter from a dead key") << toColumn2 << QStringLiteral("\u00f3") << "o\u00f3  ";
         QTest::newRow("Uzbek o' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bb") << "o'  ";
         QTest::newRow("Uzbek g' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bc") << "o'  ";
+        QTest::newRow("autocorrected right single quote becomes an apostrophe")
+            << toColumn2 << QStringLiteral("\u2019") << "o'  ";
         QTest::newRow("each character in turn, the last stays") << toColumn2 << "ab" << "ob  ";
         QTest::newRow("outside the code page: not entered") << toColumn2 << QStringLiteral("\u0436") << "o   ";
         QTest::newRow("an empty commit changes nothing") << toColumn2 << "" << "o   ";
@@ -372,6 +379,35 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
         }
         QVERIFY(m_recorded.errors.isEmpty());
+    }
+
+    // A keyboard pupil holds a key on Ok over a solved board: one check, one praise; the repeats do not
+    // check the next stage's empty board.
+    void heldKeyOnOkChecksOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Repeats>("marking");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << Repeats::Marked;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << Repeats::Marked;
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << Repeats::Marked;
+        QTest::newRow("Enter, repeats unmarked") << int(Qt::Key_Return) << "\r" << Repeats::Unmarked;
+        QTest::newRow("Space, repeats unmarked") << int(Qt::Key_Space) << " " << Repeats::Unmarked;
+    }
+    void heldKeyOnOkChecksOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(Repeats, marking);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        solve();
+        form().BitBtn2->setFocus();
+        holdKey(form().BitBtn2, key, 8, text, marking);
+        QCOMPARE(form().board().SolvedCount, 1);
+        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[2]));
+        QCOMPARE(m_recorded.sounds, QStringList{"sound/olqish.wav"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
     }
 
     void missingNextStage()

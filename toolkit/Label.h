@@ -4,6 +4,8 @@
 // screen built but not shown does not load its fonts.
 #pragma once
 
+#include "toolkit/KeyRepeats.h"
+
 #include <QAccessible>
 #include <QLabel>
 
@@ -36,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -53,4 +56,5 @@ private:
     QColor m_fontColor;
     QColor m_focusColor;
     QColor m_background; // valid for an opaque label
+    KeyRepeats m_repeats;
 };
