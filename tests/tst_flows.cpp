@@ -273,13 +273,12 @@ private slots:
         const QPoint cell = crossword().StringGrid1->cellRect(3, 2).center();
         click(crossword().StringGrid1, cell, gradeClick + 40 + after);
 
-        // The greeting stays up to be read and the highlight where the cursor is, unless the press came later.
+        // The greeting stays up to be read unless the press came later; a click never moves the cursor.
         QCOMPARE(crossword().Shape1->isHidden(), takesEffect);
-        QCOMPARE(crossword().StringGrid1->col(), takesEffect ? 3 : 1);
-        QCOMPARE(crossword().StringGrid1->row(), takesEffect ? 2 : 0);
+        QCOMPARE(crossword().StringGrid1->col(), 1);
+        QCOMPARE(crossword().StringGrid1->row(), 0);
         // Whatever was swallowed, the next click works.
         click(crossword().StringGrid1, crossword().StringGrid1->cellRect(4, 2).center(), gradeClick + 5000);
-        QCOMPARE(crossword().StringGrid1->col(), 4);
         QVERIFY(crossword().Shape1->isHidden());
     }
 

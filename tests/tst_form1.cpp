@@ -404,8 +404,8 @@ private slots:
         solve();
         form().BitBtn2->setFocus();
         holdKey(form().BitBtn2, key, 8, text, marking);
-        QCOMPARE(form().board().SolvedCount, 1);
-        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[2]));
+        QCOMPARE(form().game().solvedCount(), 1);
+        QCOMPARE(form().Label12->text(), message(Message::Praise));
         QCOMPARE(m_recorded.sounds, QStringList{"sound/olqish.wav"});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
     }
