@@ -1,14 +1,30 @@
 // krossword-editor [SETFOLDER]: the teacher's set editor; without a folder, the teacher's own sets.
+// krossword-editor --export/--import: sets in and out without a window.
 #include "EditorWindow.h"
+#include "SetCommands.h"
 #include "TeacherFolder.h"
 
+#include "crossword/DataFolders.h"
 #include "toolkit/Accessibility.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    QStringList commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    if (SetCommands::isSetCommand(commandLine)) {
+        // No window: a technician's script may run it where there is no display.
+        QCoreApplication application(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return SetCommands::run(application.arguments().mid(1),
+                                {DataFolders::teacherFolder(), DataFolders::machineFolder(), DataFolders::installedFolder()},
+                                out, err);
+    }
     QApplication application(argc, argv);
     Accessibility::installFactories();
 

@@ -119,16 +119,22 @@ def read(path):
         return stage_file.read()
 
 
-def scenario_editor(scenario, source_dir, build_dir):
-    session = scenario.session
-    base = os.path.dirname(session.runtime)
-    # An installed tree: the programs in bin/, the shipped sets in share/krossword/.
+def installed_tree(base, source_dir, build_dir):
+    """An installed tree below base: the programs in usr/bin/, the shipped sets and cues in
+    usr/share/krossword/. Returns the prefix."""
     prefix = os.path.join(base, "usr")
     os.makedirs(os.path.join(prefix, "bin"))
     for program in ("krossword", "krossword-editor"):
         shutil.copy2(os.path.join(build_dir, program), os.path.join(prefix, "bin", program))
     shutil.copytree(os.path.join(source_dir, "data", "savollar"), os.path.join(prefix, "share", "krossword", "savollar"))
     shutil.copytree(os.path.join(source_dir, "data", "sound"), os.path.join(prefix, "share", "krossword", "sound"))
+    return prefix
+
+
+def scenario_editor(scenario, source_dir, build_dir):
+    session = scenario.session
+    base = os.path.dirname(session.runtime)
+    prefix = installed_tree(base, source_dir, build_dir)
     elsewhere = os.path.join(base, "elsewhere")
     os.mkdir(elsewhere)
     teacher = os.path.join(session.env["XDG_DATA_HOME"], "krossword")
