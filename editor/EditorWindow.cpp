@@ -1,6 +1,8 @@
 // krossword-editor's window: pages of words and clues with the board preview, findings, save, print, trial.
 #include "EditorWindow.h"
 
+#include "SetDialogs.h"
+#include "SetPicker.h"
 #include "WordRules.h"
 #include "crossword/BoardLook.h"
 #include "toolkit/CodePage.h"
@@ -235,8 +237,41 @@ std::vector<QLineEdit*> EditorWindow::allFields() const
 void EditorWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Fayl"));
-    QAction* open = file->addAction(QStringLiteral("&Ochish..."), this, &EditorWindow::openDialog);
+    // Whole sets: the picker, a new set, another name, and sets to and from other computers in one file.
+    const auto openChosen = [this](const QString& folder) {
+        if (!folder.isEmpty()) {
+            SetPicker::remember(folder);
+            openFolder(folder);
+        }
+    };
+    QAction* open = file->addAction(QStringLiteral("&Ochish..."), this, [this, openChosen] {
+        if (settleUnsaved())
+            openChosen(SetPicker::choose(this, m_folder));
+    });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addAction(QStringLiteral("&Yangi to'plam..."), this, [this, openChosen] {
+        if (settleUnsaved())
+            openChosen(SetDialogs::newSet(this, m_folder));
+    });
+    file->addAction(QStringLiteral("Boshqa &nom bilan saqlash..."), this, [this, openChosen] {
+        // A refused field is named by save(), which saves nothing while there is one.
+        if (m_problems.empty() || save()) {
+            const QString made = SetDialogs::saveAs(this, m_folder, m_draft);
+            if (!made.isEmpty())
+                m_undo.setClean();
+            openChosen(made);
+        }
+    });
+    file->addAction(QStringLiteral("Papkani &tanlab ochish..."), this, &EditorWindow::openDialog);
+    file->addAction(QStringLiteral("&Eksport (faylga)..."), this, [this] {
+        if (settleUnsaved())
+            SetDialogs::exportSets(this, m_folder);
+    });
+    file->addAction(QStringLiteral("&Import (fayldan)..."), this, [this, openChosen] {
+        if (settleUnsaved())
+            openChosen(SetDialogs::importPack(this));
+    });
+    file->addSeparator();
     QAction* saveAction = file->addAction(QStringLiteral("&Saqlash"), this, [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* printAction = file->addAction(QStringLiteral("&Chop etish..."), this, &EditorWindow::print);
@@ -327,7 +362,7 @@ void EditorWindow::openFolder(const QString& setFolder)
 {
     const SetReading reading = readSet(setFolder.toStdString());
     m_folder = QDir::cleanPath(QDir(setFolder).absolutePath());
-    m_title = titleOfFolder(m_folder);
+    m_title = NamedSets::titleOfSet(m_folder);
     m_draft = reading.draft;
     m_readProblems = reading.problems;
     m_problems.clear();

@@ -1,8 +1,6 @@
 // A teacher's named sets and the grades' sets, kept as set folders with a description beside them.
 #include "NamedSets.h"
 
-#include "Worksheet.h"
-
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -125,6 +123,17 @@ std::optional<SetAbout> describe(const QString& setFolder)
         || QFileInfo(subjectFolder.absolutePath()).fileName() != QLatin1String("savollar"))
         return std::nullopt;
     return SetAbout{gradeSetName(subject, grade), subject, grade, {}, {}};
+}
+
+krossword::SetTitle titleOfSet(const QString& setFolder)
+{
+    const bool named = QFileInfo::exists(setFolder + QLatin1Char('/') + QLatin1String(DescriptionFileName));
+    const std::optional<SetAbout> about = named ? describe(setFolder) : std::nullopt;
+    if (!about)
+        return krossword::titleOfFolder(setFolder);
+    krossword::SetTitle title = krossword::titleOfFolder(QStringLiteral("savollar/%1/%2").arg(about->subject).arg(about->grade));
+    title.subject += QStringLiteral(": ") + about->name;
+    return title;
 }
 
 std::vector<NamedSet> list(const QString& dataFolder)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SetFolder.h"
+#include "Worksheet.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -45,6 +46,10 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem);
 
 // What a set folder is: a named set's description, or for savollar/<subject>/<grade> the grade's set.
 std::optional<SetAbout> describe(const QString& setFolder);
+
+// What the editor's title and the worksheets call a set: a grade's set as its folder says, a named set
+// by its subject, name and grade.
+krossword::SetTitle titleOfSet(const QString& setFolder);
 
 // The named sets below a data folder, by subject, grade and name.
 std::vector<NamedSet> list(const QString& dataFolder);

@@ -279,7 +279,9 @@ QStringList install(const std::vector<PackedSet>& sets, const QString& dataFolde
     QStringList done;
     for (const PackedSet& set : sets) {
         const QString grade = NamedSets::gradeTitle(set.about.subject, set.about.grade);
-        if (!machine) {
+        // A grade's own set goes to the grade only: a named copy of it would be one more of the same.
+        const bool gradeSetOnly = set.forGrade && set.about.name == NamedSets::gradeSetName(set.about.subject, set.about.grade);
+        if (!machine && !gradeSetOnly) {
             bool there = false;
             for (const NamedSet& named : NamedSets::list(dataFolder)) {
                 SetFolder::Files files;

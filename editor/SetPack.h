@@ -38,7 +38,8 @@ bool read(const QString& fileName, std::vector<PackedSet>& sets, QString& proble
 // Installs read sets into a data folder, one set at a time, each whole or not at all. Into a teacher's
 // folder each set becomes a named set (one with the same name and the same files is left as it is; a
 // different one of that name gets a new name), and a set its grade played is given to the grade, the
-// teacher's own grade set kept as a named set. Into the machine-wide folder (machine) only the grades'
+// teacher's own grade set kept as a named set; a grade's set that has no name but the grade's goes only
+// to the grade. Into the machine-wide folder (machine) only the grades'
 // sets go. Returns a line per set saying what was done; problem is set where a set could not be installed
 // (the sets before it stay installed).
 QStringList install(const std::vector<PackedSet>& sets, const QString& dataFolder, bool machine,

@@ -2,6 +2,8 @@
 // krossword-editor --export/--import: sets in and out without a window.
 #include "EditorWindow.h"
 #include "SetCommands.h"
+#include "SetDialogs.h"
+#include "SetPicker.h"
 #include "TeacherFolder.h"
 
 #include "crossword/DataFolders.h"
@@ -30,7 +32,9 @@ int main(int argc, char* argv[])
 
     QString folder;
     const QStringList arguments = application.arguments().mid(1);
-    if (!arguments.isEmpty()) {
+    // A .krossword file (from a file manager) is installed in the teacher's own sets, then opened.
+    const bool pack = !arguments.isEmpty() && arguments.first().endsWith(QStringLiteral(".krossword"), Qt::CaseInsensitive);
+    if (!arguments.isEmpty() && !pack) {
         folder = arguments.first();
     } else {
         QString problem;
@@ -39,10 +43,19 @@ int main(int argc, char* argv[])
             QMessageBox::critical(nullptr, QStringLiteral("Krossword muharriri"), problem);
             return 1;
         }
+        if (!SetPicker::last().isEmpty())
+            folder = SetPicker::last();
     }
     EditorWindow window;
     window.openFolder(folder);
     window.resize(1200, 640);
     window.show();
+    if (pack) {
+        const QString installed = SetDialogs::importPack(&window, arguments.first());
+        if (!installed.isEmpty()) {
+            SetPicker::remember(installed);
+            window.openFolder(installed);
+        }
+    }
     return application.exec();
 }

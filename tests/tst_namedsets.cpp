@@ -3,6 +3,7 @@
 #include "editor/NamedSets.h"
 #include "editor/SetPack.h"
 
+#include "SetFolderFiles.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
@@ -11,14 +12,6 @@
 namespace {
 
 const QString Shipped = QStringLiteral(DATA_DIR);
-
-SetFolder::Files setOf(const QString& folder)
-{
-    SetFolder::Files files;
-    QString problem;
-    SetFolder::read(folder, files, problem);
-    return files;
-}
 
 QStringList names(const QString& home)
 {

@@ -2,6 +2,7 @@
 // installing into a teacher's folder and the machine's.
 #include "editor/SetPack.h"
 
+#include "SetFolderFiles.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
@@ -17,10 +18,7 @@ const QString Shipped = QStringLiteral(DATA_DIR);
 
 SetFolder::Files shippedSet(int subject, int grade)
 {
-    SetFolder::Files files;
-    QString problem;
-    SetFolder::read(NamedSets::gradeFolder(Shipped, subject, grade), files, problem);
-    return files;
+    return setOf(NamedSets::gradeFolder(Shipped, subject, grade));
 }
 
 QJsonObject declared(const QString& folder, const QString& name, bool gradeSet = true)

@@ -1,0 +1,124 @@
+// The set picker in-process: subjects and grades by name with the named sets under them, the last set
+// remembered, and "Sinfga berish" giving a named set to its grade, the teacher's own grade set kept.
+#include "editor/NamedSets.h"
+#include "editor/SetPicker.h"
+
+#include "SetFolderFiles.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString Shipped = QStringLiteral(DATA_DIR);
+
+QPushButton* buttonOf(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    return nullptr;
+}
+
+// Runs body on the picker once it is shown; the picker is closed after it whatever body found.
+void whilePicking(const std::function<void(QDialog*)>& body)
+{
+    QTimer::singleShot(0, [body] {
+        auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(picker);
+        body(picker);
+        // A check that failed in body left the picker open.
+        if (picker->isVisible())
+            picker->reject();
+    });
+}
+
+QTreeWidgetItem* itemNamed(QTreeWidget* tree, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestSetPicker : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString teacher() const { return m_home.path() + QStringLiteral("/krossword"); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+        QString problem, kept;
+        QVERIFY(NamedSets::giveToGrade(teacher(), 3, 6, setOf(NamedSets::gradeFolder(Shipped, 3, 6)), Shipped, true, kept, problem));
+        NamedSet made;
+        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+                                  setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
+    }
+
+    void listsAndOpensByName()
+    {
+        QStringList shown;
+        QString gradeOfNamed;
+        whilePicking([&](QDialog* picker) {
+            auto* tree = picker->findChild<QTreeWidget*>();
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                shown << tree->topLevelItem(i)->text(0);
+            QTreeWidgetItem* named = itemNamed(tree, QStringLiteral("Tabiat hodisalari"));
+            QVERIFY(named);
+            gradeOfNamed = named->parent()->text(0);
+            tree->setCurrentItem(named);
+            QVERIFY(buttonOf(picker, QStringLiteral("Sinfga berish"))->isEnabled());
+            buttonOf(picker, QStringLiteral("Ochish"))->click();
+        });
+        const QString chosen = SetPicker::choose(nullptr, NamedSets::gradeFolder(teacher(), 3, 6));
+        QCOMPARE(shown.size(), 9);
+        QCOMPARE(shown.first(), QStringLiteral("Matematika · 5-sinf"));
+        QCOMPARE(shown.last(), QStringLiteral("Geografiya · 7-sinf"));
+        QCOMPARE(gradeOfNamed, QStringLiteral("Geografiya · 6-sinf"));
+        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("tabiat-hodisalari"));
+        QCOMPARE(SetPicker::last(), chosen);
+        QCOMPARE(NamedSets::titleOfSet(chosen).subject, QStringLiteral("Geografiya: Tabiat hodisalari"));
+        QCOMPARE(NamedSets::titleOfSet(chosen).gradeNumber, 6);
+    }
+
+    void givesToGradeAndReopensTheOpenGrade()
+    {
+        const QString grade = NamedSets::gradeFolder(teacher(), 3, 6);
+        QFile edited(grade + QStringLiteral("/hikmat.txt"));
+        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate) && edited.write("O'zim\r\nyozdim\r\n.\r\n"));
+        edited.close();
+        QString lastMessage;
+        whilePicking([&](QDialog* picker) {
+            auto* tree = picker->findChild<QTreeWidget*>();
+            // The picker opens on the set the editor has open.
+            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi)"));
+            tree->setCurrentItem(itemNamed(tree, QStringLiteral("Tabiat hodisalari")));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                lastMessage = box->text();
+                box->accept();
+            });
+            buttonOf(picker, QStringLiteral("Sinfga berish"))->click();
+            picker->grab().save(QDir::temp().filePath(QStringLiteral("krossword-picker.png")));
+            buttonOf(picker, QStringLiteral("Yopish"))->click();
+        });
+        const QString chosen = SetPicker::choose(nullptr, grade);
+        QCOMPARE(chosen, QDir::cleanPath(grade)); // the open grade set changed: it is read again
+        QVERIFY2(lastMessage.contains(QStringLiteral("\"Geografiya 6-sinf (oldingi)\"")), qPrintable(lastMessage));
+        QCOMPARE(setOf(grade), setOf(NamedSets::gradeFolder(Shipped, 1, 5)));
+        QCOMPARE(NamedSets::list(teacher()).size(), std::size_t(2));
+    }
+};
+
+QTEST_MAIN(TestSetPicker)
+#include "tst_setpicker.moc"
