@@ -21,7 +21,8 @@ namespace SetPack {
 namespace {
 
 constexpr int PackFormat = 1;
-constexpr int MaxSets = 1000;
+// A manifest of this many sets stays within MaxEntryBytes even with the longest names (some 450 bytes a set).
+constexpr int MaxSets = 100;
 const QString ManifestFile = QString::fromLatin1(ManifestName);
 
 struct Entry {
@@ -218,6 +219,12 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
         set.about.date = QDate::currentDate().toString(Qt::ISODate);
     if (!SetFolder::read(setFolder, set.files, problem))
         return false;
+    for (const auto& [name, bytes] : set.files) {
+        if (bytes.size() > MaxEntryBytes) {
+            problem = QStringLiteral("%1/%2 to'plam fayli uchun juda katta").arg(QDir::toNativeSeparators(setFolder), name);
+            return false;
+        }
+    }
     if (!SetFolder::isWholeSet(set.files, problem)) {
         problem = QStringLiteral("%1: %2 (muharrirda ochib saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
         return false;
@@ -227,6 +234,10 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
 
 bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString& problem)
 {
+    if (sets.empty() || sets.size() > std::size_t(MaxSets)) {
+        problem = QStringLiteral("Bir faylga 1 tadan %1 tagacha to'plam yoziladi").arg(MaxSets);
+        return false;
+    }
     // The zip writer closes its device, which a QSaveFile may not be: the zip is made in memory first.
     QBuffer zipped;
     zipped.open(QIODevice::WriteOnly);
@@ -243,7 +254,7 @@ bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString&
     }
     zip.addFile(ManifestFile, QJsonDocument(QJsonObject{{QStringLiteral("krossword"), PackFormat},
                                                         {QStringLiteral("sets"), declared}})
-                                  .toJson(QJsonDocument::Indented));
+                                  .toJson(QJsonDocument::Compact));
     zip.close();
 
     QSaveFile file(fileName);

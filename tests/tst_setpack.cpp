@@ -250,6 +250,16 @@ private slots:
         QVERIFY(SetPack::read(file, read, problem));
         QCOMPARE(read.front().about.name, QStringLiteral("A"));
         QVERIFY(read.front().forGrade);
+
+        // As many sets as a file takes, with the longest names, in non-Latin letters, still read back.
+        set.about.name = QString(80, QChar(0x0493));
+        set.about.author = QString(80, QChar(0x0493));
+        std::vector<PackedSet> most(100, set);
+        QVERIFY2(SetPack::write(file, most, problem), qPrintable(problem));
+        QVERIFY2(SetPack::read(file, read, problem), qPrintable(problem));
+        QCOMPARE(int(read.size()), 100);
+        most.push_back(set);
+        QVERIFY(!SetPack::write(file, most, problem));
     }
 };
 
