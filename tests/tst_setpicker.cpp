@@ -1,6 +1,9 @@
-// The set picker in-process: subjects and grades by name with the named sets under them, the last set
-// remembered, and "Sinfga berish" giving a named set to its grade, the teacher's own grade set kept.
+// The editor's set dialogs in-process: the picker (subjects and grades by name with the named sets under
+// them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
+// set kept), and importing a .krossword file: what it holds shown first, a damaged one refused.
 #include "editor/NamedSets.h"
+#include "editor/SetDialogs.h"
+#include "editor/SetPack.h"
 #include "editor/SetPicker.h"
 
 #include "SetFolderFiles.h"
@@ -36,6 +39,21 @@ void whilePicking(const std::function<void(QDialog*)>& body)
         // A check that failed in body left the picker open.
         if (picker->isVisible())
             picker->reject();
+    });
+}
+
+// Presses the button of the next message box, keeping its text; false if there was none to press.
+void answerNextBox(const QString& button, QString& text)
+{
+    QTimer::singleShot(0, [button, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        QPushButton* pressed = buttonOf(box, button);
+        if (pressed)
+            pressed->click();
+        else
+            box->reject();
     });
 }
 
@@ -117,6 +135,44 @@ private slots:
         QVERIFY2(lastMessage.contains(QStringLiteral("\"Geografiya 6-sinf (oldingi)\"")), qPrintable(lastMessage));
         QCOMPARE(setOf(grade), setOf(NamedSets::gradeFolder(Shipped, 1, 5)));
         QCOMPARE(NamedSets::list(teacher()).size(), std::size_t(2));
+    }
+
+    void importShowsThenInstalls()
+    {
+        QTemporaryDir stick;
+        const QString pack = stick.filePath(QStringLiteral("sinf.krossword"));
+        QString problem;
+        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 7, QStringLiteral("Nodira"), QStringLiteral("2026-09-01")},
+                               true, setOf(NamedSets::gradeFolder(Shipped, 2, 5))};
+        QVERIFY(SetPack::write(pack, {review}, problem));
+
+        // Cancelled: the file's sets are shown, nothing is installed.
+        QString shown, reported;
+        answerNextBox(QStringLiteral("Bekor qilish"), shown);
+        QVERIFY(SetDialogs::importPack(nullptr, pack).isEmpty());
+        QVERIFY2(shown.contains(QStringLiteral("• 1-chorak takrorlash — Ingliz tili · 7-sinf (Nodira, 2026-09-01), sinfga beriladi")),
+                 qPrintable(shown));
+        QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(teacher(), 2, 7)));
+
+        answerNextBox(QStringLiteral("O'rnatish"), shown);
+        QTimer::singleShot(50, [&] { answerNextBox(QStringLiteral("OK"), reported); });
+        const QString opened = SetDialogs::importPack(nullptr, pack);
+        QCOMPARE(opened, NamedSets::gradeFolder(teacher(), 2, 7));
+        QVERIFY2(reported.contains(QStringLiteral("O'rnatildi: \"1-chorak takrorlash\"")), qPrintable(reported));
+        QCOMPARE(setOf(opened), review.files);
+
+        // A copy cut short: the reason, and nothing installed.
+        QFile whole(pack);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(stick.filePath(QStringLiteral("yarim.krossword")));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
+        cut.close();
+        const std::size_t before = NamedSets::list(teacher()).size();
+        answerNextBox(QStringLiteral("OK"), reported);
+        QVERIFY(SetDialogs::importPack(nullptr, cut.fileName()).isEmpty());
+        QVERIFY2(reported.contains(QStringLiteral("Hech narsa o'rnatilmadi")), qPrintable(reported));
+        QCOMPARE(NamedSets::list(teacher()).size(), before);
     }
 };
 
