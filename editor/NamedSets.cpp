@@ -141,6 +141,9 @@ std::vector<NamedSet> list(const QString& dataFolder)
     std::vector<NamedSet> found;
     const QDir library(libraryOf(dataFolder));
     for (const QString& name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A folder still being written or moved aside (".<name>.yangi-…") is not a set, on any system.
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
         const QString folder = library.filePath(name);
         if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(DescriptionFileName)))
             continue;

@@ -1,7 +1,7 @@
 # Sets that reach another computer in one file: a teacher's named set exported on one home folder with
 # `krossword-editor --export` (no display), a damaged copy of the file refused on a second home folder with
-# nothing installed, the whole file imported there with `--import`, and the game, started as its menu entry
-# starts it, playing the imported set.
+# nothing installed, the whole file imported there with `--import` (and with `--machine` into a machine-wide
+# folder), and the game, started as its menu entry starts it, playing the imported set.
 # Usage: run_sets.py SOURCE_DIR BUILD_DIR ARTIFACTS
 import json
 import os
@@ -104,6 +104,19 @@ def scenario_sets(scenario, source_dir, build_dir):
     scenario.expect(again.returncode == 0 and "Bor edi" in again.stdout and
                     len(os.listdir(os.path.join(teacher, "toplamlar"))) == 1,
                     "the same file again changes nothing", (again.returncode, again.stdout, again.stderr))
+
+    scenario.step("--machine installs the grade's set into the machine-wide folder, for every account")
+    machine_share = os.path.join(base, "machine-share")
+    env_machine = dict(session.env, XDG_DATA_DIRS=f"{machine_share}:/usr/share")
+    for name in ("DISPLAY", "QT_QPA_PLATFORM"):
+        env_machine.pop(name, None)
+    machine = subprocess.run([editor, "--import", pack, "--machine"], env=env_machine, capture_output=True, text=True,
+                             timeout=60)
+    scenario.expect(machine.returncode == 0 and "Sinfga berildi" in machine.stdout,
+                    "exit 0, given to its grade", (machine.returncode, machine.stdout, machine.stderr))
+    scenario.expect(every_file(os.path.join(machine_share, "krossword")) ==
+                    ["savollar", "savollar/1", "savollar/1/5"] + [f"savollar/1/5/{name}" for name in sorted(files)],
+                    "only the grade's set, whole", every_file(os.path.join(machine_share, "krossword")))
 
     scenario.step("the game, started where there are no sets, plays the imported set")
     session.env["XDG_DATA_HOME"] = second_home
