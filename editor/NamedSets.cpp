@@ -165,8 +165,9 @@ QString uniqueName(const QString& dataFolder, const QString& wanted)
                            [&name](const NamedSet& set) { return set.about.name.compare(name, Qt::CaseInsensitive) == 0; });
     };
     QString name = wanted;
+    // The number goes in place of the name's end where the name is as long as a name may be.
     for (int n = 2; taken(name); ++n)
-        name = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+        name = QStringLiteral("%1 (%2)").arg(wanted.left(MaxNameLength - 7).trimmed()).arg(n);
     return name;
 }
 

@@ -45,6 +45,13 @@ private slots:
         QCOMPARE(QFileInfo(twin.folder).fileName(), QStringLiteral("tabiat-hodisalari-2"));
         QCOMPARE(blank.about.date, QDate::currentDate().toString(Qt::ISODate));
         QCOMPARE(names(home), (QStringList{"1-chorak takrorlash", "Tabiat hodisalari", "tabiat hodisalari (2)"}));
+        // A name as long as a name may be still takes a number.
+        const QString longest(80, QLatin1Char('x'));
+        NamedSet first, second;
+        QVERIFY(NamedSets::create(home, {longest, 1, 5, {}, {}}, setOf(copy.folder), first, problem));
+        QVERIFY2(NamedSets::create(home, {longest, 1, 5, {}, {}}, setOf(copy.folder), second, problem), qPrintable(problem));
+        QCOMPARE(second.about.name, QString(73, QLatin1Char('x')) + QStringLiteral(" (2)"));
+        QVERIFY(NamedSets::remove(first, problem) && NamedSets::remove(second, problem));
 
         // A blank set reads as a set in the game's format, and the copy as the shipped one.
         const krossword::SetReading reading = krossword::readSet(blank.folder.toStdString());
