@@ -1,13 +1,17 @@
 // The editor's set dialogs in-process: the picker (subjects and grades by name with the named sets under
 // them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
-// set kept), and importing a .krossword file: what it holds shown first, a damaged one refused.
+// set kept), importing a .krossword file (what it holds shown first, a damaged one refused), and the
+// window's "Boshqa nom bilan saqlash".
 #include "editor/NamedSets.h"
+#include "editor/EditorWindow.h"
 #include "editor/SetDialogs.h"
 #include "editor/SetPack.h"
 #include "editor/SetPicker.h"
 
 #include "SetFolderFiles.h"
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -173,6 +177,49 @@ private slots:
         QVERIFY(SetDialogs::importPack(nullptr, cut.fileName()).isEmpty());
         QVERIFY2(reported.contains(QStringLiteral("Hech narsa o'rnatilmadi")), qPrintable(reported));
         QCOMPARE(NamedSets::list(teacher()).size(), before);
+    }
+
+    // The typing goes into a new named set; the set that was open stays as it was on disk.
+    void saveUnderAnotherName()
+    {
+        const QString grade = NamedSets::gradeFolder(teacher(), 3, 6);
+        const SetFolder::Files before = setOf(grade);
+        EditorWindow window;
+        window.openFolder(grade);
+        QLineEdit* word = nullptr;
+        for (QLineEdit* field : window.findChildren<QLineEdit*>())
+            if (field->accessibleName() == QStringLiteral("1-krossvord, 1-so'z"))
+                word = field;
+        QVERIFY(word);
+        word->selectAll();
+        QTest::keyClicks(word, "vulqon");
+        QVERIFY(window.isWindowModified());
+
+        QAction* saveAs = nullptr;
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Boshqa nom bilan saqlash..."))
+                saveAs = action;
+        QVERIFY(saveAs);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>();
+            name->setText(QStringLiteral("Vulqonlar"));
+            dialog->accept();
+        });
+        saveAs->trigger();
+
+        const std::vector<NamedSet> sets = NamedSets::list(teacher());
+        const auto vulqonlar = std::find_if(sets.begin(), sets.end(),
+                                            [](const NamedSet& set) { return set.about.name == QStringLiteral("Vulqonlar"); });
+        QVERIFY(vulqonlar != sets.end());
+        QCOMPARE(vulqonlar->about.subject, 3);
+        QCOMPARE(vulqonlar->about.grade, 6);
+        QVERIFY(setOf(vulqonlar->folder).at(QStringLiteral("krs1.txt")).startsWith("1vulqon###\r\n"));
+        QCOMPARE(setOf(grade), before);
+        QVERIFY(!window.isWindowModified());
+        QVERIFY2(window.windowTitle().contains(QStringLiteral("Geografiya: Vulqonlar 6-sinf")), qPrintable(window.windowTitle()));
+        QCOMPARE(SetPicker::last(), QDir::cleanPath(vulqonlar->folder));
     }
 };
 
