@@ -119,8 +119,11 @@ private slots:
         QTest::newRow("an absolute name") << packWith({{QStringLiteral("/etc/krs1.txt"), "x"}}) << 0 << "ruxsat etilmagan";
         QTest::newRow("a file outside the set files") << packWith({{QStringLiteral("1/run.sh"), "x"}}) << 0 << "ruxsat etilmagan";
         QTest::newRow("a folder not declared") << packWith({{QStringLiteral("2/krs1.txt"), "x"}}) << 0 << "ruxsat etilmagan";
-        QTest::newRow("a link") << zipOf(oneSet(), {{QStringLiteral("1/krs9.txt"), QStringLiteral("/etc/passwd")}}) << 0
-                                << "ruxsat etilmagan";
+        // A link in place of a set file, under the set file's own name.
+        auto linked = oneSet();
+        linked.removeIf([](const auto& entry) { return entry.first == QStringLiteral("1/krs1.txt"); });
+        QTest::newRow("a link") << zipOf(linked, {{QStringLiteral("1/krs1.txt"), QStringLiteral("/etc/passwd")}}) << 0
+                                << "ruxsat etilmagan narsa bor: 1/krs1.txt";
         QTest::newRow("a declared folder that is a path")
             << zipOf(oneSet({declared(QStringLiteral("../1"), QStringLiteral("Tabiat"))})) << 0 << "papka nomi";
         QTest::newRow("a folder declared twice")
