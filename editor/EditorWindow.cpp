@@ -2,10 +2,11 @@
 #include "EditorWindow.h"
 
 #include "PrintDialog.h"
+#include "SetDialogs.h"
+#include "SetPicker.h"
 #include "WordList.h"
 #include "WordRules.h"
 #include "crossword/BoardLook.h"
-#include "crossword/DataFolders.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/StringGrid.h"
 #include "tools/SetChecker.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,11 +277,29 @@ std::vector<QLineEdit*> EditorWindow::allFields() const
 void EditorWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Fayl"));
-    QAction* open = file->addAction(QStringLiteral("&Ochish..."), this, &EditorWindow::openDialog);
+    // Whole sets: the picker, a new set, and sets to and from other computers in one file.
+    QAction* open = file->addAction(QStringLiteral("&Ochish..."), this, [this] {
+        if (settleUnsaved())
+            openChosen(SetPicker::choose(this, m_folder));
+    });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addAction(QStringLiteral("&Yangi to'plam..."), this, [this] {
+        if (settleUnsaved())
+            openChosen(SetDialogs::newSet(this, m_folder));
+    });
+    file->addAction(QStringLiteral("Papkani &tanlab ochish..."), this, &EditorWindow::openDialog);
+    file->addAction(QStringLiteral("E&ksport (faylga)..."), this, [this] {
+        if (settleUnsaved())
+            SetDialogs::exportSets(this, m_folder);
+    });
+    file->addAction(QStringLiteral("&Import (fayldan)..."), this, [this] {
+        if (settleUnsaved())
+            openChosen(SetDialogs::importPack(this));
+    });
+    file->addSeparator();
     QAction* saveAction = file->addAction(QStringLiteral("&Saqlash"), this, [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* saveAsAction = file->addAction(QStringLiteral("&Boshqa nom bilan saqlash..."), this, [this] { saveAs(); });
+    QAction* saveAsAction = file->addAction(QStringLiteral("&Boshqa nom bilan saqlash..."), this, &EditorWindow::saveAs);
     saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* printAction = file->addAction(QStringLiteral("Chop &etish..."), this, &EditorWindow::print);
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -388,7 +406,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_folder = folder;
     m_onDisk = setFileBytes(m_folder.toStdString());
     m_readOnly = isReadOnly();
-    m_title = titleOfFolder(m_folder);
+    m_title = NamedSets::titleOfSet(m_folder);
     m_draft = reading.draft;
     m_readProblems = reading.problems;
     m_problems.clear();
@@ -733,42 +751,20 @@ bool EditorWindow::saveAs()
 {
     if (!noRefusedField(QStringLiteral("Saqlab bo'lmaydi")))
         return false;
-    // A named set is a play folder of its own: <teacher>/to'plamlar/<name>/savollar/<subject>/<grade>.
-    const QString inside = titleOfFolder(m_folder).gradeNumber != 0
-        ? QStringLiteral("savollar/") + QFileInfo(QFileInfo(m_folder).absolutePath()).fileName() + QLatin1Char('/')
-            + QFileInfo(m_folder).fileName()
-        : QStringLiteral("savollar/1/5");
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Boshqa nom bilan saqlash"),
-                                               QStringLiteral("Yangi to'plam nomi:"), QLineEdit::Normal,
-                                               QStringLiteral("%1 %2 nusxa").arg(m_title.subject, m_title.grade).simplified(),
-                                               &ok)
-                             .simplified();
-    if (!ok || name.isEmpty())
+    const QString made = SetDialogs::saveAs(this, m_folder, m_draft);
+    if (made.isEmpty())
         return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
-        QMessageBox::warning(this, QStringLiteral("Boshqa nom bilan saqlash"),
-                             QStringLiteral("To'plam nomida / va \\ belgilari bo'lmaydi, nom nuqta bilan boshlanmaydi."));
-        return false;
-    }
-    const QString folder = DataFolders::teacherFolder() + QStringLiteral("/to'plamlar/") + name + QLatin1Char('/') + inside;
-    if (holdsSet(folder)
-        && !askYes(this, QStringLiteral("Boshqa nom bilan saqlash"),
-                   QStringLiteral("\"%1\" nomli to'plam bor. Uning ustiga yozilsinmi?").arg(name)))
-        return false;
-    if (!QDir().mkpath(folder)) {
-        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
-                              QStringLiteral("Papka yaratib bo'lmadi: %1").arg(QDir::toNativeSeparators(folder)));
-        return false;
-    }
-    if (!writeTo(folder))
-        return false;
-    m_folder = folder;
-    m_readOnly = false;
-    m_readOnlyBar->hide();
-    m_title = titleOfFolder(m_folder);
-    showTitle();
+    // The typing is in the new set now: editing goes on there, and the old set stays as it was on disk.
+    openChosen(made);
     return true;
+}
+
+void EditorWindow::openChosen(const QString& folder)
+{
+    if (!folder.isEmpty()) {
+        SetPicker::remember(folder);
+        openFolder(folder);
+    }
 }
 
 bool EditorWindow::settleUnsaved()

@@ -6,6 +6,7 @@
 # by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
 # "O'yinda sinash" on the page of crossword 3.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
+import json
 import os
 import shutil
 import stat
@@ -124,16 +125,22 @@ def read(path):
         return stage_file.read()
 
 
-def scenario_editor(scenario, source_dir, build_dir):
-    session = scenario.session
-    base = os.path.dirname(session.runtime)
-    # An installed tree: the programs in bin/, the shipped sets in share/krossword/.
+def installed_tree(base, source_dir, build_dir):
+    """An installed tree below base: the programs in usr/bin/, the shipped sets and cues in
+    usr/share/krossword/. Returns the prefix."""
     prefix = os.path.join(base, "usr")
     os.makedirs(os.path.join(prefix, "bin"))
     for program in ("krossword", "krossword-editor"):
         shutil.copy2(os.path.join(build_dir, program), os.path.join(prefix, "bin", program))
     shutil.copytree(os.path.join(source_dir, "data", "savollar"), os.path.join(prefix, "share", "krossword", "savollar"))
     shutil.copytree(os.path.join(source_dir, "data", "sound"), os.path.join(prefix, "share", "krossword", "sound"))
+    return prefix
+
+
+def scenario_editor(scenario, source_dir, build_dir):
+    session = scenario.session
+    base = os.path.dirname(session.runtime)
+    prefix = installed_tree(base, source_dir, build_dir)
     elsewhere = os.path.join(base, "elsewhere")
     os.mkdir(elsewhere)
     teacher = os.path.join(session.env["XDG_DATA_HOME"], "krossword")
@@ -363,12 +370,17 @@ def scenario_safety(scenario, source_dir, build_dir):
     a.keys("alt+n")
     box_up(a, "Boshqa nom bilan saqlash")
     a.keys("Return")
-    copy = os.path.join(teacher, "to'plamlar", "Matematika 5-sinf nusxa", "savollar", "1", "5")
+    # A grade's set is offered the name of a copy; the named set's folder is that name in Latin letters.
+    a_copy = os.path.join(teacher, "toplamlar", "matematika-5-sinf-nusxa")
     wait_until("A's work saved under another name", lambda: (
-        b"A yozgan izoh" in read(os.path.join(copy, "krs2.txt")) if os.path.exists(os.path.join(copy, "krs2.txt"))
+        b"A yozgan izoh" in read(os.path.join(a_copy, "krs2.txt")) if os.path.exists(os.path.join(a_copy, "krs2.txt"))
         else False, os.listdir(teacher)), 10)
     scenario.expect(read(os.path.join(folder, "krs1.txt")) == said_by_b, "B's crossword 1 still kept", None)
-    scenario.expect(copy in a.window()[0], "A goes on editing the copy", a.window()[0])
+    scenario.expect(a_copy in a.window()[0], "A goes on editing the copy", a.window()[0])
+    with open(os.path.join(a_copy, "toplam.json"), encoding="utf-8") as description:
+        about = json.load(description)
+    scenario.expect((about["name"], about["subject"], about["grade"]) == ("Matematika 5-sinf nusxa", 1, 5),
+                    "a named set of 1/5 described", about)
     a.xdotool("windowfocus", "--sync", str(a.window()[1]))
     a.keys("ctrl+q")
     scenario.expect(a.wait_exit() == 0, "A closed without a question", a.process.returncode)
@@ -403,7 +415,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     nobody.keys("alt+h")
     box_up(nobody, "Boshqa nom bilan saqlash")
     nobody.keys("Return")
-    copy = os.path.join(own["data"], "krossword", "to'plamlar", "Matematika 5-sinf nusxa", "savollar", "1", "5")
+    copy = os.path.join(own["data"], "krossword", "toplamlar", "matematika-5-sinf-nusxa")
     wait_until("the copy in the user's own folder", lambda: (os.path.exists(os.path.join(copy, "hikmat.txt")),
                                                              nobody.mapped()), 10)
     for name in ("krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"):
