@@ -4,9 +4,11 @@
 #include "PrintDialog.h"
 #include "SetDialogs.h"
 #include "SetPicker.h"
+#include "TrialFolder.h"
 #include "WordList.h"
 #include "WordRules.h"
 #include "crossword/BoardLook.h"
+#include "crossword/DataFolders.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/StringGrid.h"
 #include "tools/SetChecker.h"
@@ -30,8 +32,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -814,20 +816,19 @@ void EditorWindow::print()
 
 void EditorWindow::tryInGame()
 {
-    // The game reads savollar/<subject>/<grade> below its working directory: the folder three levels up.
-    const QString root = QDir::cleanPath(m_folder + QStringLiteral("/../../.."));
-    const QString inside = QDir(root + QStringLiteral("/savollar")).relativeFilePath(m_folder);
-    if (!QRegularExpression(QStringLiteral("^[1-3]/[5-7]$")).match(inside).hasMatch()) {
-        QMessageBox::information(this, QStringLiteral("O'yinda sinash"),
-                                 QStringLiteral("O'yin faqat savollar/<fan 1-3>/<sinf 5-7> papkalarini o'qiydi; "
-                                                "bu papka ulardan emas:\n%1")
-                                     .arg(QDir::toNativeSeparators(m_folder)));
-        return;
-    }
     // The game reads the files: unsaved typing, and repairs of a damaged file, are saved first.
     const bool unsaved = !m_undo.isClean() || !m_readProblems.isEmpty();
     if (!noRefusedField(QStringLiteral("O'yinda sinab bo'lmaydi")) || (unsaved && !save()))
         return;
+    // Saving may have made a named set of a read-only one: what is tried is the set open now.
+    QString problem;
+    const QString root = TrialFolder::playFolderFor(
+        m_folder, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sinash"),
+        {DataFolders::teacherFolder(), DataFolders::installedFolder()}, problem);
+    if (root.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("O'yinda sinash"), problem);
+        return;
+    }
     // The crossword of the page in front; the saying's page tries the first.
     const int stage = m_pages->currentIndex() < StageCount ? m_pages->currentIndex() + 1 : 1;
     const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/krossword");
@@ -835,9 +836,12 @@ void EditorWindow::tryInGame()
         QMessageBox::critical(this, QStringLiteral("O'yinda sinash"), QStringLiteral("O'yinni ochib bo'lmadi: %1").arg(game));
         return;
     }
+    // The menu's words for the grade: a named set's title also carries its name.
+    const SetAbout about = NamedSets::describe(m_folder).value();
+    const SetTitle grade = titleOfFolder(QStringLiteral("savollar/%1/%2").arg(about.subject).arg(about.grade));
     statusBar()->showMessage(QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, "
                                             "%3-krossvord ochiladi")
-                                 .arg(m_title.subject.toLower(), m_title.grade)
+                                 .arg(grade.subject.toLower(), grade.grade)
                                  .arg(stage),
                              10000);
 }

@@ -1,7 +1,8 @@
 // Named sets in a teacher's folder: made blank or as a copy, renamed, removed, given to a grade, the shipped
-// set restored; and what a folder is, for export.
+// set restored; what a folder is, for export; and where a named set is tried in the game.
 #include "editor/NamedSets.h"
 #include "editor/SetPack.h"
+#include "editor/TrialFolder.h"
 
 #include "SetFolderFiles.h"
 #include "TestFiles.h"
@@ -115,6 +116,38 @@ private slots:
 
         QVERIFY(!NamedSets::restoreShipped(home, 3, 6, home + QStringLiteral("/nowhere"), kept, problem));
         QCOMPARE(setOf(grade), setOf(mine.folder));
+    }
+
+    // "O'yinda sinash" on a named set: a play folder where its grade plays it and every other grade and the
+    // sounds are the teacher's, else the shipped ones; a grade's set is tried where it is.
+    void trialFolder()
+    {
+        QTemporaryDir teacher, cache;
+        const QString home = teacher.path();
+        const QString root = cache.path() + QStringLiteral("/sinash");
+        QString problem;
+        SetFolder::Files own = setOf(NamedSets::gradeFolder(Shipped, 1, 5));
+        own[QStringLiteral("hikmat.txt")] = "Mening\r\nhikmatim\r\nbu.\r\n";
+        QVERIFY(SetFolder::place(NamedSets::gradeFolder(home, 1, 5), own, problem));
+        NamedSet mine;
+        QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+                                  setOf(NamedSets::gradeFolder(Shipped, 2, 7)), mine, problem));
+
+        QCOMPARE(TrialFolder::playFolderFor(mine.folder, root, {home, Shipped}, problem), root);
+        QCOMPARE(setOf(NamedSets::gradeFolder(root, 3, 6)), setOf(mine.folder));
+        QCOMPARE(setOf(NamedSets::gradeFolder(root, 1, 5)), own);
+        QCOMPARE(setOf(NamedSets::gradeFolder(root, 3, 7)), setOf(NamedSets::gradeFolder(Shipped, 3, 7)));
+        QCOMPARE(QDir(root + QStringLiteral("/sound")).entryList(QDir::Files),
+                 QDir(Shipped + QStringLiteral("/sound")).entryList(QDir::Files));
+
+        // Tried again after an edit: the play folder follows the set.
+        QVERIFY(writeFile(mine.folder + QStringLiteral("/hikmat.txt"), "Yangi\r\nhikmat\r\nbu.\r\n"));
+        QCOMPARE(TrialFolder::playFolderFor(mine.folder, root, {home, Shipped}, problem), root);
+        QCOMPARE(setOf(NamedSets::gradeFolder(root, 3, 6)), setOf(mine.folder));
+
+        QCOMPARE(TrialFolder::playFolderFor(NamedSets::gradeFolder(home, 1, 5), root, {home, Shipped}, problem), home);
+        QVERIFY(TrialFolder::playFolderFor(NamedSets::libraryOf(home), root, {home, Shipped}, problem).isEmpty());
+        QVERIFY2(problem.contains(QStringLiteral("bu papka ulardan emas")), qPrintable(problem));
     }
 
     void describeForExport_data()

@@ -6,6 +6,7 @@
 # by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
 # "O'yinda sinash" on the page of crossword 3.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
+import glob
 import json
 import os
 import shutil
@@ -123,6 +124,19 @@ class Editor(Game):
 def read(path):
     with open(path, "rb") as stage_file:
         return stage_file.read()
+
+
+def game_folders(cache_home):
+    """The working folders of this session's games: the editor starts them detached, not as its children."""
+    folders = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if (b"--krossvord=" in read(f"/proc/{pid}/cmdline")
+                    and f"XDG_CACHE_HOME={cache_home}".encode() in read(f"/proc/{pid}/environ").split(b"\0")):
+                folders.append(os.readlink(f"/proc/{pid}/cwd"))
+        except OSError:
+            pass
+    return folders
 
 
 def installed_tree(base, source_dir, build_dir):
@@ -473,6 +487,34 @@ def scenario_safety(scenario, source_dir, build_dir):
     printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
     printing.keys("ctrl+q")
     scenario.expect(printing.wait_exit() == 0, "closed without a question", printing.process.returncode)
+
+    scenario.step("O'yinda sinash on a named set: the game's grade plays it, the grade's own set untouched")
+    named = start_editor([a_copy], screen_reader=False)
+    named.xdotool("windowfocus", "--sync", str(named.window()[1]))
+    named.keys("alt+2")
+    named.keys("alt+f", "n")
+    game = Game(session, named.process)
+    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
+    tried = glob.glob(os.path.join(session.env["XDG_CACHE_HOME"], "*", "sinash", "savollar", "1", "5"))
+    scenario.expect(len(tried) == 1 and read(os.path.join(tried[0], "krs2.txt")) == read(os.path.join(a_copy, "krs2.txt")),
+                    "the named set is the play folder's 1/5", tried)
+    scenario.expect(read(os.path.join(folder, "krs2.txt")) == krs2, "the grade's own set untouched", None)
+    trial_root = os.path.dirname(os.path.dirname(os.path.dirname(tried[0]))) if tried else None
+    scenario.expect(trial_root in game_folders(session.env["XDG_CACHE_HOME"]), "the game plays from that folder",
+                    game_folders(session.env["XDG_CACHE_HOME"]))
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
+    second = Stage(os.path.join(base, "sets"), "1/5", 2).blocked_cells()
+    wait_until("crossword 2 on the board", lambda: (grey_cells(session.screen.grab(), game) == second,
+                                                    sorted(grey_cells(session.screen.grab(), game) ^ second)), 10)
+    session.screen.save("named-set-tried")
+    game.request_close(CROSSWORD)
+    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
+    game.request_close(MENU)
+    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
+    named.xdotool("windowfocus", "--sync", str(named.window()[1]))
+    named.keys("ctrl+q")
+    scenario.expect(named.wait_exit() == 0, "closed without a question", named.process.returncode)
 
 
 GROUPS = {"editor": scenario_editor, "editor-safety": scenario_safety}
