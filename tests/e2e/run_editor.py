@@ -390,7 +390,7 @@ def scenario_safety(scenario, source_dir, build_dir):
         b"A yozgan izoh" in read(os.path.join(a_copy, "krs2.txt")) if os.path.exists(os.path.join(a_copy, "krs2.txt"))
         else False, os.listdir(teacher)), 10)
     scenario.expect(read(os.path.join(folder, "krs1.txt")) == said_by_b, "B's crossword 1 still kept", None)
-    scenario.expect(a_copy in a.window()[0], "A goes on editing the copy", a.window()[0])
+    wait_until("A goes on editing the copy", lambda: (a_copy in a.window()[0], a.window()[0]), 10)
     with open(os.path.join(a_copy, "toplam.json"), encoding="utf-8") as description:
         about = json.load(description)
     scenario.expect((about["name"], about["subject"], about["grade"]) == ("Matematika 5-sinf nusxa", 1, 5),
@@ -435,7 +435,9 @@ def scenario_safety(scenario, source_dir, build_dir):
     for name in ("krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"):
         scenario.expect(read(os.path.join(copy, name)) == read(os.path.join(installed, "savollar", "1", "5", name)),
                         f"{name} copied whole", name)
-    scenario.expect("faqat o'qish" not in nobody.window()[0], "the copy is not read-only", nobody.window()[0])
+    # The editor goes on with the new set once it is written: the title follows a moment after the files.
+    wait_until("the copy open, not read-only", lambda: (
+        copy in nobody.window()[0] and "faqat o'qish" not in nobody.window()[0], nobody.window()[0]), 10)
     nobody.xdotool("windowfocus", "--sync", str(nobody.window()[1]))
     nobody.keys("ctrl+q")
     scenario.expect(nobody.wait_exit() == 0, "closed without a question", nobody.process.returncode)
