@@ -22,3 +22,15 @@ set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/tools/SetChecker.cpp ${KROSSWORD_ROOT}/tools/SetChecker.h
   ${KROSSWORD_ROOT}/tools/WordFindings.cpp ${KROSSWORD_ROOT}/tools/WordFindings.h
   ${KROSSWORD_ROOT}/crossword/Layout.h)
+
+# The editor's set as it is edited, its worksheets, and sets in and out of .krossword files (outside input).
+set(KROSSWORD_EDITOR_MODEL_SOURCES
+  ${KROSSWORD_ROOT}/editor/SetDraft.cpp ${KROSSWORD_ROOT}/editor/SetDraft.h
+  ${KROSSWORD_ROOT}/editor/WordList.cpp ${KROSSWORD_ROOT}/editor/WordList.h
+  ${KROSSWORD_ROOT}/editor/WordRules.cpp ${KROSSWORD_ROOT}/editor/WordRules.h)
+set(KROSSWORD_WORKSHEET_SOURCES
+  ${KROSSWORD_ROOT}/editor/Worksheet.cpp ${KROSSWORD_ROOT}/editor/Worksheet.h)
+set(KROSSWORD_SETS_SOURCES
+  ${KROSSWORD_ROOT}/editor/NamedSets.cpp ${KROSSWORD_ROOT}/editor/NamedSets.h
+  ${KROSSWORD_ROOT}/editor/SetFolder.cpp ${KROSSWORD_ROOT}/editor/SetFolder.h
+  ${KROSSWORD_ROOT}/editor/SetPack.cpp ${KROSSWORD_ROOT}/editor/SetPack.h)

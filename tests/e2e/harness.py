@@ -384,9 +384,11 @@ class Session:
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
                      "PULSE_SERVER", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
             self.env.pop(name, None)
-        # The user's data folder is private too: sets of the machine's own user must not stand in.
+        # The user's data and cache folders are private too: sets of the machine's own user must not stand in,
+        # and nothing is left in that user's home.
         self.env.update(XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory",
                         XDG_DATA_HOME=os.path.join(self._base, "data-home"),
+                        XDG_CACHE_HOME=os.path.join(self._base, "cache-home"),
                         PULSE_STATE_PATH=os.path.join(self._base, "pulse-state"),
                         PULSE_RUNTIME_PATH=os.path.join(self.runtime, "pulse"))
         self.display = None
