@@ -1,5 +1,5 @@
-// The main program: into the folder of sets to play, the menu screen first, so it is the main window, then
-// the crossword screen, hidden.
+// The main program: the application, the two screens wired together, the menu shown, the event loop.
+#include "Program.h"
 #include "crossword/DataFolders.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
@@ -11,8 +11,6 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -44,22 +42,15 @@ int main(int argc, char* argv[])
         icon.addFile(sizes.next());
     QApplication::setWindowIcon(icon);
     ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
-    DataFolders::enterPlayFolder();
 
-    const auto menu = std::make_unique<TForm2>();
-    Form2 = menu.get();
-    const auto crossword = std::make_unique<TForm1>();
-    Form1 = crossword.get();
+    const Program program(DataFolders::playRoots());
     const int trialStage = application.arguments().value(1).remove(QStringLiteral("--krossvord=")).toInt();
     TrialStage trial(trialStage);
     if (trialStage == 2 || trialStage == 3)
-        Form1->installEventFilter(&trial);
+        program.crossword().installEventFilter(&trial);
 
     // Active from the start, so "Yakunlash" really holds the keyboard focus, with or without a window manager.
-    Form2->show();
-    bringToFront(Form2);
-    const int status = application.exec();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    return status;
+    program.menu().show();
+    bringToFront(&program.menu());
+    return application.exec();
 }

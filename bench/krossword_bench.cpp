@@ -1,8 +1,8 @@
-// In-process figures: loading a stage, the check, a key press to the repainted grid, and decoding each
-// picture as its box does. The screens are built as the main program builds them, offscreen, with the
-// shipped sets as the working directory; sound requests go to a recorder that drops them.
+// In-process figures: starting a set, loading a stage, the check, a key press to the repainted grid, and
+// decoding each picture as its box does. The screens are built as the main program builds them, offscreen,
+// with the shipped sets as the working directory; sound requests go to a recorder that drops them.
+#include "Program.h"
 #include "crossword/Unit1.h"
-#include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
@@ -22,22 +22,15 @@ using namespace krossword;
 
 namespace {
 
-struct Screens {
-    std::unique_ptr<TForm2> menu;
-    std::unique_ptr<TForm1> crossword;
-};
-
-Screens& screens()
+std::unique_ptr<Program>& program()
 {
-    static Screens built = [] {
-        Screens s;
-        s.menu = std::make_unique<TForm2>();
-        Form2 = s.menu.get();
-        s.crossword = std::make_unique<TForm1>();
-        Form1 = s.crossword.get();
-        return s;
-    }();
+    static std::unique_ptr<Program> built = std::make_unique<Program>();
     return built;
+}
+
+TForm1& crossword()
+{
+    return program()->crossword();
 }
 
 // Every open cell of the current stage gets its answer, or a wrong letter in the first one.
@@ -57,31 +50,33 @@ void fillBoard(TForm1& form, bool right)
         }
 }
 
+// Loading a stage: its file read (the saying's too for stage 1), the clue captions and the grid shown.
 void BM_Tanlash(benchmark::State& state)
 {
-    TForm1& form = *screens().crossword;
+    TForm1& form = crossword();
     const int stage = static_cast<int>(state.range(0));
     for (auto _ : state)
         form.Tanlash(stage);
 }
 BENCHMARK(BM_Tanlash)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Stages 1 and 2 in turn, as the game moves on after a solved stage: every clue caption changes.
-void BM_TanlashNextStage(benchmark::State& state)
+// The set pick-up of two sets in turn, as after a grade click: the files read, every caption changes.
+void BM_PickUpAnotherSet(benchmark::State& state)
 {
-    TForm1& form = *screens().crossword;
-    int stage = 1;
+    TForm1& form = crossword();
+    bool first = true;
     for (auto _ : state) {
-        stage = 3 - stage;
-        form.Tanlash(stage);
+        form.chooseSet(first ? "savollar/1/5" : "savollar/1/6");
+        form.FormActivate();
+        first = !first;
     }
 }
-BENCHMARK(BM_TanlashNextStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickUpAnotherSet)->Unit(benchmark::kMicrosecond);
 
 void BM_CntrolWrongBoard(benchmark::State& state)
 {
-    TForm1& form = *screens().crossword;
-    form.Tanlash(1);
+    TForm1& form = crossword();
+    form.FormActivate();
     fillBoard(form, false);
     for (auto _ : state)
         form.Cntrol();
@@ -92,8 +87,8 @@ BENCHMARK(BM_CntrolWrongBoard)->Unit(benchmark::kMicrosecond);
 // The scan alone, on a right board: every one of the 70 cells is compared.
 void BM_SolvedRightBoard(benchmark::State& state)
 {
-    TForm1& form = *screens().crossword;
-    form.Tanlash(1);
+    TForm1& form = crossword();
+    form.FormActivate();
     fillBoard(form, true);
     bool matches = false;
     for (auto _ : state) {
@@ -107,9 +102,8 @@ BENCHMARK(BM_SolvedRightBoard)->Unit(benchmark::kNanosecond);
 // A letter typed into Edit1 on an open cell, until the window has repainted the cell and flushed it.
 void BM_KeyToRepaintedGrid(benchmark::State& state)
 {
-    TForm1& form = *screens().crossword;
+    TForm1& form = crossword();
     form.show();
-    form.Tanlash(1);
     form.Edit1->setFocus();
     QCoreApplication::processEvents();
     // Row 0 column 2 is open in every stage 1: move there with the arrow keys, as the pupil does.
@@ -191,7 +185,6 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Form1 = nullptr;
-    Form2 = nullptr;
+    program().reset();
     return 0;
 }

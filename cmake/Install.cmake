@@ -25,6 +25,10 @@ install(CODE "
 ")
 install(FILES ${KROSSWORD_DESKTOP_FILE} ${KROSSWORD_EDITOR_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# .krossword files (sets taken to another computer) open in the editor from a file manager.
+install(FILES ${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${KROSSWORD_APP_ID}.xml)
+
 configure_file(${KROSSWORD_PACKAGING}/${KROSSWORD_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${KROSSWORD_APP_ID}.metainfo.xml

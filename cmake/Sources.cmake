@@ -5,8 +5,12 @@ get_filename_component(KROSSWORD_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 # The play rules: plain C++.
 set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Board.cpp ${KROSSWORD_ROOT}/crossword/Board.h
+  ${KROSSWORD_ROOT}/crossword/Catalogue.cpp ${KROSSWORD_ROOT}/crossword/Catalogue.h
+  ${KROSSWORD_ROOT}/crossword/Feedback.h
+  ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
+  ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h
   ${KROSSWORD_ROOT}/platform/FileSystem_$<IF:$<PLATFORM_ID:Windows>,win32,posix>.cpp)
 
@@ -22,3 +26,15 @@ set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/tools/SetChecker.cpp ${KROSSWORD_ROOT}/tools/SetChecker.h
   ${KROSSWORD_ROOT}/tools/WordFindings.cpp ${KROSSWORD_ROOT}/tools/WordFindings.h
   ${KROSSWORD_ROOT}/crossword/Layout.h)
+
+# The editor's set as it is edited, its worksheets, and sets in and out of .krossword files (outside input).
+set(KROSSWORD_EDITOR_MODEL_SOURCES
+  ${KROSSWORD_ROOT}/editor/SetDraft.cpp ${KROSSWORD_ROOT}/editor/SetDraft.h
+  ${KROSSWORD_ROOT}/editor/WordList.cpp ${KROSSWORD_ROOT}/editor/WordList.h
+  ${KROSSWORD_ROOT}/editor/WordRules.cpp ${KROSSWORD_ROOT}/editor/WordRules.h)
+set(KROSSWORD_WORKSHEET_SOURCES
+  ${KROSSWORD_ROOT}/editor/Worksheet.cpp ${KROSSWORD_ROOT}/editor/Worksheet.h)
+set(KROSSWORD_SETS_SOURCES
+  ${KROSSWORD_ROOT}/editor/NamedSets.cpp ${KROSSWORD_ROOT}/editor/NamedSets.h
+  ${KROSSWORD_ROOT}/editor/SetFolder.cpp ${KROSSWORD_ROOT}/editor/SetFolder.h
+  ${KROSSWORD_ROOT}/editor/SetPack.cpp ${KROSSWORD_ROOT}/editor/SetPack.h)

@@ -1,8 +1,7 @@
-// The play state of the crossword screen and its rules: grid fill, cursor, typing, the check, progression.
+// The board of a stage and its rules: the grid fill, the cursor, typing and whether the board is solved.
 #include "Board.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace krossword {
 
@@ -31,13 +30,9 @@ std::string stageFileName(int stage)
     return "krs" + std::to_string(stage) + ".txt";
 }
 
-LoadedStage loadStage(const std::string& setFolder, int stage)
+std::array<std::string, 4> setFileNames()
 {
-    LoadedStage loaded;
-    loaded.stage = stageFromLines(loadLines(setFilePath(setFolder, stageFileName(stage)), StageLineCount));
-    if (stage == 1)
-        loaded.saying = sayingFromLines(loadLines(setFilePath(setFolder, SayingFileName), SayingLineCount));
-    return loaded;
+    return {stageFileName(1), stageFileName(2), stageFileName(3), SayingFileName};
 }
 
 std::optional<char> rowChar(const std::string& row, int col)
@@ -71,24 +66,14 @@ std::optional<std::string> typedCellText(unsigned char typed)
     return std::string(1, static_cast<char>(typed));
 }
 
-SuccessStep successStep(int solvedCount)
+void Board::moveCursor(Move move)
 {
-    switch (solvedCount) {
-    case 1: return {0, 2, 2};
-    case 2: return {1, 3, 2};
-    case 3: return {2, std::nullopt, 3};
-    default: return {std::nullopt, std::nullopt, 2};
-    }
-}
-
-void Board::moveCursor(int virtualKey)
-{
-    switch (virtualKey) {
-    case VkLeft: --CursorCol; break;
-    case VkUp: --CursorRow; break;
-    case VkRight: ++CursorCol; break;
-    case VkDown: ++CursorRow; break;
-    default: break;
+    switch (move) {
+    case Move::Left: --CursorCol; break;
+    case Move::Up: --CursorRow; break;
+    case Move::Right: ++CursorCol; break;
+    case Move::Down: ++CursorRow; break;
+    case Move::None: break;
     }
     CursorCol = std::clamp(CursorCol, 1, ColCount - 1);
     CursorRow = std::clamp(CursorRow, 0, RowCount - 1);
@@ -118,14 +103,6 @@ bool Board::solved() const
                 return false;
         }
     return true;
-}
-
-SuccessStep Board::countSuccess()
-{
-    // Saturate rather than overflow: a pupil pressing Ok forever only ever hears praise.
-    if (SolvedCount < std::numeric_limits<int>::max())
-        ++SolvedCount;
-    return successStep(SolvedCount);
 }
 
 } // namespace krossword

@@ -1,4 +1,5 @@
-// The play state of the crossword screen and its rules: grid fill, cursor, typing, the check, progression.
+// The board of a stage and its rules: the rows read from a stage file, the 70 cells, the one cursor, the grid
+// fill, typing and whether the board is solved.
 #pragma once
 
 #include "SetFiles.h"
@@ -15,9 +16,9 @@ inline constexpr int ClueCount = 7;
 inline constexpr int SayingLineCount = 3;
 inline constexpr int StageLineCount = 2 * RowCount + ClueCount;
 
-// Virtual key codes the cursor understands. Every other key moves it by nothing, but is clamped like these:
+// What a key does to the cursor. A key that is no arrow moves it by nothing but is clamped all the same:
 // the first key of all lifts the cursor from column 0 to column 1.
-enum VirtualKey : int { VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40 };
+enum class Move { None, Left, Up, Right, Down };
 
 // Entry r belongs to grid row r.
 using RowTexts = std::array<std::string, RowCount>;
@@ -36,14 +37,8 @@ SayingText sayingFromLines(const LineBuffer& lines);
 
 inline constexpr const char* SayingFileName = "hikmat.txt";
 std::string stageFileName(int stage); // "krs1.txt" .. "krs3.txt"
-
-// Reads what Tanlash needs for one stage: the stage file, and for stage 1 also the saying.
-// Throws FileOpenError before anything is returned, so a failed load changes nothing.
-struct LoadedStage {
-    StageText stage;
-    std::optional<SayingText> saying;
-};
-LoadedStage loadStage(const std::string& setFolder, int stage);
+// The files a set folder holds: the three stage files and the saying.
+std::array<std::string, 4> setFileNames();
 
 // Character number col + 1 of a row text, if the row is that long.
 std::optional<char> rowChar(const std::string& row, int col);
@@ -56,39 +51,26 @@ std::optional<std::string> filledCellText(const RowTexts& answerRows, const RowT
 // an open cell; no other control character is ever stored, since it looks empty and is never right.
 std::optional<std::string> typedCellText(unsigned char typed);
 
-// What one success does, by the number of successes so far in the set (after counting this one).
-struct SuccessStep {
-    std::optional<int> sayingLine; // 0..2: the saying label to show
-    std::optional<int> nextStage;  // 2 or 3: the stage to load
-    int message;                   // the feedback message
-};
-SuccessStep successStep(int solvedCount);
-
-// The one copy of the play state for the run: the files' rows, the 70 cells as the pupil sees them, the
-// cursor and the count of successes.
+// The stage's rows, the 70 cells as the pupil sees them and the one cursor.
 class Board {
 public:
-    std::string SetFolder;
     RowTexts AnswerRows;
     RowTexts MaskRows;
     int CursorRow = 0;
     int CursorCol = 0;
-    int SolvedCount = 0;
 
     // Cell texts are bytes, addressed column first, col 0..9 and row 0..6.
     const std::string& cell(int col, int row) const { return m_cells[cellIndex(col, row)]; }
     void setCell(int col, int row, std::string text) { m_cells[cellIndex(col, row)] = std::move(text); }
 
     // Moves the cursor by one arrow key and keeps it on the playing cells, column 1..9, row 0..6.
-    void moveCursor(int virtualKey);
+    void moveCursor(Move move);
     // Only an open cell ("0" in the mask) takes a typed character.
     bool cursorCellOpen() const;
     // Takes the stage's rows and fills the cells from them; cells the masks leave alone keep their text.
     void takeStage(const StageText& stage);
     // True when every one of the 70 cells holds exactly its one answer character.
     bool solved() const;
-    // Counts one grid found right and says what follows from it.
-    SuccessStep countSuccess();
 
 private:
     // The one place a cell's column and row become its place in storage.

@@ -1,12 +1,10 @@
-// Where the game's sets live on this machine, and the start-up's move into the one it plays from.
+// Where the game's sets live on this machine.
 #include "DataFolders.h"
 
-#include "PlayFolder.h"
 #include "platform/MachineFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace DataFolders {
@@ -27,16 +25,10 @@ QString installedFolder()
                            + QStringLiteral(KROSSWORD_DATA_FROM_BIN));
 }
 
-void enterPlayFolder()
+krossword::DataRoots playRoots()
 {
-    const krossword::PlayFolderCandidates candidates{QDir::currentPath().toStdString(),
-                                                     teacherFolder().toStdString(),
-                                                     installedFolder().toStdString()};
-    const std::string chosen = krossword::choosePlayFolder(candidates, [](const std::string& folder) {
-        return QFileInfo(QString::fromStdString(folder) + QStringLiteral("/savollar")).isDir();
-    });
-    if (chosen != candidates.workingDirectory)
-        QDir::setCurrent(QString::fromStdString(chosen));
+    return {std::string(), teacherFolder().toStdString(), machineFolder().toStdString(),
+            installedFolder().toStdString()};
 }
 
 } // namespace DataFolders

@@ -1,6 +1,8 @@
 // Where the game's sets live on this machine: the teacher's own sets, the machine-wide ones and the installed ones.
 #pragma once
 
+#include "crossword/PlayFolder.h"
+
 #include <QString>
 
 namespace DataFolders {
@@ -12,6 +14,7 @@ QString machineFolder();
 // The shipped savollar/ and sound/ below the install prefix, found from the program file's own folder so
 // that a moved or unpacked tree works too.
 QString installedFolder();
-// Makes the chosen play folder the working directory, where the game's fixed relative paths start.
-void enterPlayFolder();
+// The folders the game looks in for each set and each sound, first to last: the working folder (the empty
+// root), the teacher's, the machine-wide, the installed.
+krossword::DataRoots playRoots();
 } // namespace DataFolders

@@ -1,23 +1,48 @@
-// The bubble's messages and the sound cue files, by number.
+// The bubble's messages and the sound cues, named by what they tell the pupil, with their texts and files.
 #pragma once
 
-#include <array>
+#include <optional>
 
 namespace krossword {
 
-inline constexpr std::array<const char*, 4> Messages{
-    "Assalomu alaykum ! Yechishni boshlaymizmi?",
-    "Topa olmadingiz! Qayta eching yoki chiqib keting!",
-    "Barakalla ! Shunday davom eting !",
-    "Tabriklayman ! Siz vazifani bajardingiz!",
-};
+// The numbers are the messages' own: 0 is the greeting, 3 the congratulation.
+enum class Message { Greeting = 0, Failure = 1, Praise = 2, Victory = 3 };
+enum class Cue { Start = 0, Error = 1, Applause = 2, Victory = 3 };
 
-// Relative to the working directory; the names are matched exactly, letter case included.
-inline constexpr std::array<const char*, 4> CueFiles{
-    "sound/boshl.wav",
-    "sound/Xato.wav",
-    "sound/olqish.wav",
-    "sound/galaba.WAV",
-};
+// The text of a message; null for a number that is no message.
+constexpr const char* messageText(Message message)
+{
+    switch (message) {
+    case Message::Greeting: return "Assalomu alaykum ! Yechishni boshlaymizmi?";
+    case Message::Failure: return "Topa olmadingiz! Qayta eching yoki chiqib keting!";
+    case Message::Praise: return "Barakalla ! Shunday davom eting !";
+    case Message::Victory: return "Tabriklayman ! Siz vazifani bajardingiz!";
+    }
+    return nullptr;
+}
+
+// The cue a message comes with: none for the greeting.
+constexpr std::optional<Cue> cueOf(Message message)
+{
+    switch (message) {
+    case Message::Greeting: return std::nullopt;
+    case Message::Failure: return Cue::Error;
+    case Message::Praise: return Cue::Applause;
+    case Message::Victory: return Cue::Victory;
+    }
+    return std::nullopt;
+}
+
+// Below a data folder; the names are matched exactly, letter case included. Null for a number that is no cue.
+constexpr const char* cueFile(Cue cue)
+{
+    switch (cue) {
+    case Cue::Start: return "sound/boshl.wav";
+    case Cue::Error: return "sound/Xato.wav";
+    case Cue::Applause: return "sound/olqish.wav";
+    case Cue::Victory: return "sound/galaba.WAV";
+    }
+    return nullptr;
+}
 
 } // namespace krossword

@@ -1,16 +1,53 @@
-// Which folder the game reads savollar/ and sound/ below.
+// Where the game reads each set and each sound: the first of its data folders that holds it.
 #include "PlayFolder.h"
+
+#include "Board.h"
+#include "SetFiles.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace krossword {
 
-std::string choosePlayFolder(const PlayFolderCandidates& candidates,
-                             const std::function<bool(const std::string& folder)>& holdsSets)
+bool regularFileExists(const std::string& path)
 {
-    for (const std::string* folder :
-         {&candidates.workingDirectory, &candidates.teacherFolder, &candidates.installedFolder})
-        if (!folder->empty() && holdsSets(*folder))
-            return *folder;
-    return candidates.workingDirectory;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string underRoot(const std::string& root, const std::string& relative)
+{
+    return root.empty() ? relative : root + PathSeparator + relative;
+}
+
+namespace {
+
+template <typename Holds>
+std::string firstRoot(const DataRoots& roots, Holds holds)
+{
+    const auto found = std::find_if(roots.begin(), roots.end(), holds);
+    if (found != roots.end())
+        return *found;
+    return roots.empty() ? std::string() : roots.front();
+}
+
+} // namespace
+
+std::string rootHoldingSet(const DataRoots& roots, const std::string& setFolder, const FileExists& exists)
+{
+    // A partial set folder (one file copied, or an unrelated savollar/) does not count: all four files or none.
+    return firstRoot(roots, [&](const std::string& root) {
+        const std::string folder = underRoot(root, setFolder);
+        for (const std::string& name : setFileNames())
+            if (!exists(setFilePath(folder, name)))
+                return false;
+        return true;
+    });
+}
+
+std::string rootHoldingFile(const DataRoots& roots, const std::string& relativeFile, const FileExists& exists)
+{
+    return firstRoot(roots, [&](const std::string& root) { return exists(underRoot(root, relativeFile)); });
 }
 
 } // namespace krossword

@@ -1,21 +1,30 @@
-// Which folder the game reads savollar/ and sound/ below: the working directory, the teacher's sets, or
-// the installed sets.
+// Where the game reads each set and each sound: the first of its data folders that holds it.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace krossword {
 
-struct PlayFolderCandidates {
-    std::string workingDirectory;
-    std::string teacherFolder;   // the user's data folder for the game
-    std::string installedFolder; // the shipped sets below the install prefix
-};
+// The folders that may hold savollar/ and sound/, first to last: the working folder, the teacher's, the
+// machine-wide one, the installed one. The working folder is the empty root: paths below it stay relative,
+// so a file that is missing everywhere is reported as a path in the working folder.
+using DataRoots = std::vector<std::string>;
+// Whether a path names a file the game could read.
+using FileExists = std::function<bool(const std::string& path)>;
 
-// The first candidate, in the order above, for which holdsSets says it holds savollar/. Where none
-// does, the working directory, so that the missing default set is reported where the game was started.
-std::string choosePlayFolder(const PlayFolderCandidates& candidates,
-                             const std::function<bool(const std::string& folder)>& holdsSets);
+// A regular file, as the file system says.
+bool regularFileExists(const std::string& path);
+
+// root + "/" + relative, or relative alone below the empty root.
+std::string underRoot(const std::string& root, const std::string& relative);
+
+// The first root below which the set folder ("savollar/1/5") holds every file of a set. Where none does,
+// the first root, so the missing set is reported where the game was started.
+std::string rootHoldingSet(const DataRoots& roots, const std::string& setFolder, const FileExists& exists);
+
+// The first root below which the file ("sound/Xato.wav") exists; the first root where none has it.
+std::string rootHoldingFile(const DataRoots& roots, const std::string& relativeFile, const FileExists& exists);
 
 } // namespace krossword

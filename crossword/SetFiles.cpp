@@ -1,6 +1,7 @@
 // The puzzle set files: set-folder paths, whole files split into lines, the file-open error; writing a file.
 #include "SetFiles.h"
 
+#include "Catalogue.h"
 #include "platform/FileSystem.h"
 
 namespace krossword {
@@ -29,7 +30,7 @@ const std::string& LineBuffer::line(std::size_t index) const
 
 std::string setFolderFor(int subject, int grade)
 {
-    return std::string("savollar") + PathSeparator + std::to_string(subject) + PathSeparator
+    return std::string(SetsRoot) + PathSeparator + std::to_string(subject) + PathSeparator
         + std::to_string(grade);
 }
 

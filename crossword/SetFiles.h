@@ -43,7 +43,7 @@ FileWriteError fileWriteError(const std::string& path, const std::string& reason
 inline constexpr char PathSeparator = '/';
 inline constexpr const char* DefaultSetFolder = "savollar/1/5";
 
-// "savollar/<subject>/<grade>" for subject 1..3 and grade 5..7.
+// "savollar/<subject>/<grade>" for a subject and a grade of the catalogue.
 std::string setFolderFor(int subject, int grade);
 
 // A set folder joined with a file name such as "krs1.txt".

@@ -1,12 +1,11 @@
-// TForm1: the crossword screen, its controls and the handlers that play a stage on it.
+// TForm1: the crossword screen, its controls and the handlers that hand the pupil's keys and clicks to the
+// game in progress and show what it answers.
 #include "Unit1.h"
 
 #include "crossword/BoardLook.h"
 #include "crossword/BoardSpeech.h"
-#include "crossword/Feedback.h"
 #include "crossword/Layout.h"
-#include "menu/Unit2.h"
-#include "toolkit/BringUp.h"
+#include "toolkit/ClickThrough.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Fonts.h"
@@ -33,21 +32,21 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The virtual key code of a Qt key, for the keys the cursor understands.
-int virtualKeyOf(int qtKey)
+// What a Qt key does to the cursor.
+Move moveOf(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Left: return VkLeft;
-    case Qt::Key_Up: return VkUp;
-    case Qt::Key_Right: return VkRight;
-    case Qt::Key_Down: return VkDown;
-    default: return 0;
+    case Qt::Key_Left: return Move::Left;
+    case Qt::Key_Up: return Move::Up;
+    case Qt::Key_Right: return Move::Right;
+    case Qt::Key_Down: return Move::Down;
+    default: return Move::None;
     }
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : FitWindow(parent)
+TForm1::TForm1(DataRoots roots, QWidget* parent) : FitWindow(parent), m_game(std::move(roots))
 {
     setWindowTitle(QStringLiteral("KROSSWORD"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -58,6 +57,8 @@ TForm1::TForm1(QWidget* parent) : FitWindow(parent)
 
     createControls();
     fitToControls();
+    // A double-click on a grade: its second click must not reach the board that opens under it.
+    ClickThrough::guard(this);
 
     ErrorReport::guard([this] { FormCreate(); });
 }
@@ -115,8 +116,10 @@ void TForm1::createControls()
     BoardLook::dress(*StringGrid1);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
-    StringGrid1->setCellTextHook([this](int col, int row) { return m_board.cell(col, row); });
-    StringGrid1->setCellSpeechHook([this](int col, int row) { return cellSpeech(m_board.cell(col, row), col, row); });
+    StringGrid1->setCellTextHook([this](int col, int row) { return m_game.board().cell(col, row); });
+    StringGrid1->setCurrentCellHook([this] { return QPoint(m_game.board().CursorCol, m_game.board().CursorRow); });
+    StringGrid1->setCellSpeechHook(
+        [this](int col, int row) { return cellSpeech(m_game.board().cell(col, row), col, row); });
     StringGrid1->setHeaderSpeechHook(headerSpeech);
     StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
         StringGrid1DrawCell(col, row, rect, canvas);
@@ -159,97 +162,105 @@ void TForm1::createControls()
 
 void TForm1::Tanlash(int stage)
 {
-    // Everything is read before anything changes, so a file that cannot be opened leaves the board alone.
-    const LoadedStage loaded = loadStage(m_board.SetFolder, stage);
-    if (loaded.saying)
+    showOutcome(m_game.enterStage(stage), ErrorReport::report);
+}
+
+void TForm1::showStage(int stage)
+{
+    if (stage == 1)
         for (std::size_t i = 0; i < m_sayingLabels.size(); ++i)
-            m_sayingLabels[i]->setCaption(CodePage::toUnicode((*loaded.saying)[i]));
-    m_board.takeStage(loaded.stage);
+            m_sayingLabels[i]->setCaption(CodePage::toUnicode(m_game.saying()[i]));
     for (std::size_t i = 0; i < m_clueLabels.size(); ++i)
-        m_clueLabels[i]->setCaption(CodePage::toUnicode(loaded.stage.clues[i]));
+        m_clueLabels[i]->setCaption(CodePage::toUnicode(m_game.clues()[i]));
     StringGrid1->allCellsChanged();
 }
 
-void TForm1::pickUpSet()
+void TForm1::showOutcome(const Outcome& outcome, const std::function<void(const QString&)>& report)
 {
-    m_board.SetFolder = Form2 ? Form2->SelectedFolder : std::string();
-    if (m_board.SetFolder.empty())
-        m_board.SetFolder = DefaultSetFolder;
-    Tanlash(1);
-    m_board.SolvedCount = 0;
-    for (Label* saying : m_sayingLabels)
-        saying->hide();
-    Gap(0);
+    if (outcome.revealedLine)
+        m_sayingLabels[static_cast<std::size_t>(*outcome.revealedLine)]->show();
+    if (outcome.loadedStage)
+        showStage(*outcome.loadedStage);
+    if (outcome.sayingHidden)
+        for (Label* saying : m_sayingLabels)
+            saying->hide();
+    if (outcome.error) {
+        report(QString::fromLocal8Bit(*outcome.error));
+        return;
+    }
+    if (outcome.message)
+        Gap(*outcome.message);
+}
+
+void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
+{
+    showOutcome(m_game.startSet(m_chosenSet), report);
 }
 
 void TForm1::FormCreate()
 {
-    pickUpSet();
+    pickUpSet(ErrorReport::report);
 }
 
 void TForm1::FormActivate()
 {
-    pickUpSet();
+    // The box of a set that cannot be read comes up over this screen, once it is on screen.
+    pickUpSet([this](const QString& message) { ErrorReport::reportWhenShown(this, message); });
 }
 
 void TForm1::Cntrol()
 {
-    if (!m_board.solved()) {
-        Gap(1);
+    const Outcome outcome = m_game.check();
+    showOutcome(outcome, ErrorReport::report);
+    if (outcome.message == Message::Failure)
         Edit1->setFocus();
-        return;
-    }
-    const SuccessStep step = m_board.countSuccess();
-    if (step.sayingLine)
-        m_sayingLabels[static_cast<std::size_t>(*step.sayingLine)]->show();
-    if (step.nextStage)
-        Tanlash(*step.nextStage);
-    Gap(step.message);
 }
 
-void TForm1::Gap(int message)
+void TForm1::Gap(Message message)
 {
     const bool bubbleWasUp = !Shape1->isHidden();
     Shape1->show();
     Label12->show();
-    if (message < 0 || message >= static_cast<int>(Messages.size()))
+    const char* text = messageText(message);
+    if (!text)
         return;
-    Label12->setCaption(QString::fromLatin1(Messages[static_cast<std::size_t>(message)]));
+    Label12->setCaption(QString::fromLatin1(text));
     // A screen reader speaks the bubble, a notification, when it shows; one that was up already is shown
     // again to it, so every message is heard, a repeated one too. The greeting comes as the window shows,
     // which shows the bubble to it anyway.
-    if (message != 0 && bubbleWasUp && QAccessible::isActive()) {
+    if (message != Message::Greeting && bubbleWasUp && QAccessible::isActive()) {
         QAccessibleEvent announce(Shape1, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&announce);
     }
-    if (message != 0)
-        Tovush(message);
+    if (const std::optional<Cue> cue = cueOf(message))
+        Tovush(*cue);
 }
 
-void TForm1::Tovush(int cue)
+void TForm1::Tovush(Cue cue)
 {
-    if (cue >= 0 && cue < static_cast<int>(CueFiles.size()))
-        WaveSound::play(QString::fromLatin1(CueFiles[static_cast<std::size_t>(cue)]));
+    const std::string path = m_game.cuePath(cue);
+    if (!path.empty())
+        WaveSound::play(QString::fromStdString(path));
 }
 
-void TForm1::Edit1KeyDown(int virtualKey)
+void TForm1::Edit1KeyDown(Move move)
 {
-    m_board.moveCursor(virtualKey);
-    StringGrid1->setCol(m_board.CursorCol);
-    StringGrid1->setRow(m_board.CursorRow);
+    // The highlight is the cursor's cell; where it changes, the grid reports a click.
+    const QPoint before(StringGrid1->col(), StringGrid1->row());
+    m_game.move(move);
+    if (QPoint(StringGrid1->col(), StringGrid1->row()) != before)
+        StringGrid1->currentCellMoved();
 }
 
 void TForm1::Edit1KeyPress(unsigned char typed)
 {
-    if (!m_board.cursorCellOpen())
-        return;
-    if (auto text = typedCellText(typed))
-        setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
+    if (m_game.type(typed))
+        StringGrid1->cellChanged(m_game.board().CursorCol, m_game.board().CursorRow);
 }
 
 void TForm1::setCell(int col, int row, std::string text)
 {
-    m_board.setCell(col, row, std::move(text));
+    m_game.setCell(col, row, std::move(text));
     StringGrid1->cellChanged(col, row);
 }
 
@@ -273,10 +284,7 @@ void TForm1::Image2MouseMove()
 void TForm1::BitBtn1Click()
 {
     hide();
-    if (Form2) {
-        showRestored(Form2);
-        bringToFront(Form2);
-    }
+    emit menuWanted();
 }
 
 void TForm1::BitBtn2Click()
@@ -291,7 +299,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-            Edit1KeyDown(virtualKeyOf(key->key()));
+            Edit1KeyDown(moveOf(key->key()));
             typeCharacters(key->text());
         }
     }
@@ -305,7 +313,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::typeCharacters(const QString& text)
 {
     for (QChar typed : text)
-        if (auto byte = CodePage::fromTyped(typed))
+        if (auto byte = CodePage::letterFromTyped(typed))
             Edit1KeyPress(*byte);
 }
 

@@ -1,8 +1,11 @@
-// TForm1: the crossword screen, its controls and the handlers that play a stage on it.
+// TForm1: the crossword screen, its controls and the handlers that hand the pupil's keys and clicks to the
+// game in progress and show what it answers.
 #pragma once
 
-#include "crossword/Board.h"
+#include "crossword/Game.h"
 #include "toolkit/FitWindow.h"
+
+#include <functional>
 
 #include <array>
 
@@ -16,7 +19,8 @@ class StringGrid;
 class TForm1 : public FitWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The game reads its sets and sounds from the first of these data folders that holds each.
+    explicit TForm1(krossword::DataRoots roots = {std::string()}, QWidget* parent = nullptr);
 
     // The client area once the letter blocks have grown, as large as the screen gets with its own captions.
     static constexpr QSize LargestClientSize{1080, 601};
@@ -44,24 +48,33 @@ public:
     GlyphButton* BitBtn1;
     GlyphButton* BitBtn2;
 
-    const krossword::Board& board() const { return m_board; }
+    const krossword::Game& game() const { return m_game; }
+    const krossword::Board& board() const { return m_game.board(); }
     // Puts a text into a cell of the board and shows it there.
     void setCell(int col, int row, std::string text);
 
+    // The set chosen on the menu, which the next activation starts; empty for the default set.
+    void chooseSet(std::string setFolder) { m_chosenSet = std::move(setFolder); }
+
+    // Loads a stage of the set in play and shows it; a file that cannot be read is reported.
     void Tanlash(int stage);
     void Cntrol();
-    void Gap(int message);
-    void Tovush(int cue);
+    void Gap(krossword::Message message);
+    void Tovush(krossword::Cue cue);
 
     void FormCreate();
     void FormActivate();
-    void Edit1KeyDown(int virtualKey);
+    void Edit1KeyDown(krossword::Move move);
     void Edit1KeyPress(unsigned char typed);
     void StringGrid1Click();
     void StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas);
     void Image2MouseMove();
     void BitBtn1Click();
     void BitBtn2Click();
+
+signals:
+    // "Chiqish", or the title bar's close: the crossword screen has hidden itself for the menu.
+    void menuWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,11 +84,17 @@ protected:
 
 private:
     void createControls();
-    void pickUpSet();
+    // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
+    void showStage(int stage);
+    // The set pick-up of FormCreate and FormActivate; a set that cannot be read goes to report.
+    void pickUpSet(const std::function<void(const QString&)>& report);
+    // Shows what the game answered, in its order; an error goes to report and ends it.
+    void showOutcome(const krossword::Outcome& outcome, const std::function<void(const QString&)>& report);
     // Edit1KeyPress for each character of a key's or an input method's text that the code page holds.
     void typeCharacters(const QString& text);
 
-    krossword::Board m_board;
+    krossword::Game m_game;
+    std::string m_chosenSet;
     std::array<Label*, krossword::SayingLineCount> m_sayingLabels{};
     std::array<Label*, krossword::ClueCount> m_clueLabels{};
 };

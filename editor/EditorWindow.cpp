@@ -2,6 +2,9 @@
 #include "EditorWindow.h"
 
 #include "PrintDialog.h"
+#include "SetDialogs.h"
+#include "SetPicker.h"
+#include "TrialFolder.h"
 #include "WordList.h"
 #include "WordRules.h"
 #include "crossword/BoardLook.h"
@@ -19,7 +22,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +32,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -277,11 +279,29 @@ std::vector<QLineEdit*> EditorWindow::allFields() const
 void EditorWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Fayl"));
-    QAction* open = file->addAction(QStringLiteral("&Ochish..."), this, &EditorWindow::openDialog);
+    // Whole sets: the picker, a new set, and sets to and from other computers in one file.
+    QAction* open = file->addAction(QStringLiteral("&Ochish..."), this, [this] {
+        if (settleUnsaved())
+            openChosen(SetPicker::choose(this, m_folder));
+    });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addAction(QStringLiteral("&Yangi to'plam..."), this, [this] {
+        if (settleUnsaved())
+            openChosen(SetDialogs::newSet(this, m_folder));
+    });
+    file->addAction(QStringLiteral("Papkani &tanlab ochish..."), this, &EditorWindow::openDialog);
+    file->addAction(QStringLiteral("E&ksport (faylga)..."), this, [this] {
+        if (settleUnsaved())
+            SetDialogs::exportSets(this, m_folder);
+    });
+    file->addAction(QStringLiteral("&Import (fayldan)..."), this, [this] {
+        if (settleUnsaved())
+            openChosen(SetDialogs::importPack(this));
+    });
+    file->addSeparator();
     QAction* saveAction = file->addAction(QStringLiteral("&Saqlash"), this, [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* saveAsAction = file->addAction(QStringLiteral("&Boshqa nom bilan saqlash..."), this, [this] { saveAs(); });
+    QAction* saveAsAction = file->addAction(QStringLiteral("&Boshqa nom bilan saqlash..."), this, &EditorWindow::saveAs);
     saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* printAction = file->addAction(QStringLiteral("Chop &etish..."), this, &EditorWindow::print);
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -388,7 +408,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_folder = folder;
     m_onDisk = setFileBytes(m_folder.toStdString());
     m_readOnly = isReadOnly();
-    m_title = titleOfFolder(m_folder);
+    m_title = NamedSets::titleOfSet(m_folder);
     m_draft = reading.draft;
     m_readProblems = reading.problems;
     m_problems.clear();
@@ -733,42 +753,20 @@ bool EditorWindow::saveAs()
 {
     if (!noRefusedField(QStringLiteral("Saqlab bo'lmaydi")))
         return false;
-    // A named set is a play folder of its own: <teacher>/to'plamlar/<name>/savollar/<subject>/<grade>.
-    const QString inside = titleOfFolder(m_folder).gradeNumber != 0
-        ? QStringLiteral("savollar/") + QFileInfo(QFileInfo(m_folder).absolutePath()).fileName() + QLatin1Char('/')
-            + QFileInfo(m_folder).fileName()
-        : QStringLiteral("savollar/1/5");
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Boshqa nom bilan saqlash"),
-                                               QStringLiteral("Yangi to'plam nomi:"), QLineEdit::Normal,
-                                               QStringLiteral("%1 %2 nusxa").arg(m_title.subject, m_title.grade).simplified(),
-                                               &ok)
-                             .simplified();
-    if (!ok || name.isEmpty())
+    const QString made = SetDialogs::saveAs(this, m_folder, m_draft);
+    if (made.isEmpty())
         return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
-        QMessageBox::warning(this, QStringLiteral("Boshqa nom bilan saqlash"),
-                             QStringLiteral("To'plam nomida / va \\ belgilari bo'lmaydi, nom nuqta bilan boshlanmaydi."));
-        return false;
-    }
-    const QString folder = DataFolders::teacherFolder() + QStringLiteral("/to'plamlar/") + name + QLatin1Char('/') + inside;
-    if (holdsSet(folder)
-        && !askYes(this, QStringLiteral("Boshqa nom bilan saqlash"),
-                   QStringLiteral("\"%1\" nomli to'plam bor. Uning ustiga yozilsinmi?").arg(name)))
-        return false;
-    if (!QDir().mkpath(folder)) {
-        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
-                              QStringLiteral("Papka yaratib bo'lmadi: %1").arg(QDir::toNativeSeparators(folder)));
-        return false;
-    }
-    if (!writeTo(folder))
-        return false;
-    m_folder = folder;
-    m_readOnly = false;
-    m_readOnlyBar->hide();
-    m_title = titleOfFolder(m_folder);
-    showTitle();
+    // The typing is in the new set now: editing goes on there, and the old set stays as it was on disk.
+    openChosen(made);
     return true;
+}
+
+void EditorWindow::openChosen(const QString& folder)
+{
+    if (!folder.isEmpty()) {
+        SetPicker::remember(folder);
+        openFolder(folder);
+    }
 }
 
 bool EditorWindow::settleUnsaved()
@@ -818,20 +816,19 @@ void EditorWindow::print()
 
 void EditorWindow::tryInGame()
 {
-    // The game reads savollar/<subject>/<grade> below its working directory: the folder three levels up.
-    const QString root = QDir::cleanPath(m_folder + QStringLiteral("/../../.."));
-    const QString inside = QDir(root + QStringLiteral("/savollar")).relativeFilePath(m_folder);
-    if (!QRegularExpression(QStringLiteral("^[1-3]/[5-7]$")).match(inside).hasMatch()) {
-        QMessageBox::information(this, QStringLiteral("O'yinda sinash"),
-                                 QStringLiteral("O'yin faqat savollar/<fan 1-3>/<sinf 5-7> papkalarini o'qiydi; "
-                                                "bu papka ulardan emas:\n%1")
-                                     .arg(QDir::toNativeSeparators(m_folder)));
-        return;
-    }
     // The game reads the files: unsaved typing, and repairs of a damaged file, are saved first.
     const bool unsaved = !m_undo.isClean() || !m_readProblems.isEmpty();
     if (!noRefusedField(QStringLiteral("O'yinda sinab bo'lmaydi")) || (unsaved && !save()))
         return;
+    // Saving may have made a named set of a read-only one: what is tried is the set open now.
+    QString problem;
+    const QString root = TrialFolder::playFolderFor(
+        m_folder, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sinash"),
+        {DataFolders::teacherFolder(), DataFolders::installedFolder()}, problem);
+    if (root.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("O'yinda sinash"), problem);
+        return;
+    }
     // The crossword of the page in front; the saying's page tries the first.
     const int stage = m_pages->currentIndex() < StageCount ? m_pages->currentIndex() + 1 : 1;
     const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/krossword");
@@ -839,9 +836,12 @@ void EditorWindow::tryInGame()
         QMessageBox::critical(this, QStringLiteral("O'yinda sinash"), QStringLiteral("O'yinni ochib bo'lmadi: %1").arg(game));
         return;
     }
+    // The menu's words for the grade: a named set's title also carries its name.
+    const SetAbout about = NamedSets::describe(m_folder).value();
+    const SetTitle grade = titleOfFolder(QStringLiteral("savollar/%1/%2").arg(about.subject).arg(about.grade));
     statusBar()->showMessage(QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, "
                                             "%3-krossvord ochiladi")
-                                 .arg(m_title.subject.toLower(), m_title.grade)
+                                 .arg(grade.subject.toLower(), grade.grade)
                                  .arg(stage),
                              10000);
 }

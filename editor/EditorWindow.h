@@ -29,7 +29,8 @@ public:
     // folder that is not a set is refused with a message, and false.
     bool openFolder(const QString& setFolder);
     bool save();
-    // Writes the set as a new named set in the teacher's folder and goes on editing it there.
+    // "Boshqa nom bilan saqlash": the set as it stands becomes a new named set of the teacher's, asked for
+    // its name, subject and grade, and editing goes on there.
     bool saveAs();
 
     // Everything the fields hold, for undo and redo.
@@ -78,6 +79,8 @@ private:
     void runChecker();
     void showFindings(const std::vector<std::pair<QString, QWidget*>>& checkerFindings);
     void openDialog();
+    // Opens a set the teacher chose and remembers it for the next start; nothing where folder is empty.
+    void openChosen(const QString& folder);
     void print();
     void tryInGame();
     bool settleUnsaved();

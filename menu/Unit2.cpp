@@ -1,10 +1,8 @@
 // TForm2: the menu screen, where the pupil picks a subject and a grade.
 #include "Unit2.h"
 
-#include "crossword/Feedback.h"
+#include "crossword/Game.h"
 #include "crossword/SetFiles.h"
-#include "crossword/Unit1.h"
-#include "toolkit/BringUp.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
@@ -37,8 +35,6 @@ const QColor Purple(128, 0, 128);
 const QColor Teal(0, 128, 128);
 const QColor Maroon(128, 0, 0);
 
-constexpr QPoint DesignedPlace(259, 142);
-
 // The grade labels stand in three subject columns of three grade rows, stored column by column.
 constexpr std::size_t SubjectColumns = 3;
 constexpr std::size_t GradeRows = 3;
@@ -57,7 +53,7 @@ const QStringList CreditLines{
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent)
+TForm2::TForm2(krossword::DataRoots roots, QWidget* parent) : QWidget(parent), m_roots(std::move(roots))
 {
     setWindowTitle(QStringLiteral("Krossword"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -226,17 +222,9 @@ void TForm2::Label10Click() { chooseGrade(3, 7); }
 
 void TForm2::chooseGrade(int subject, int grade)
 {
-    // The folder is stored first: showing the crossword screen picks the set up from it.
+    // The folder is stored first: the crossword screen picks the set up from it as it shows.
     SelectedFolder = krossword::setFolderFor(subject, grade);
-    if (!Form1)
-        return;
-    // Away from its designed place (centred on a small screen, or moved by the pupil) the menu shows where the
-    // screen has room: the crossword goes there too.
-    if (pos() != DesignedPlace)
-        Form1->move(ScreenFit::placeOnScreen(*Form1, Form1->size(), pos()));
-    showRestored(Form1);
-    hide();
-    bringToFront(Form1);
+    emit gradeChosen();
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
@@ -245,7 +233,11 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         Image1->removeEventFilter(this);
         // Queued: it runs once the whole window has been painted and put on the screen.
         QMetaObject::invokeMethod(
-            this, [] { WaveSound::play(QString::fromLatin1(krossword::CueFiles[0])); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                WaveSound::play(QString::fromStdString(krossword::cuePath(m_roots, krossword::Cue::Start)));
+            },
+            Qt::QueuedConnection);
         return false;
     }
     // The arrow keys move between the grade labels as on their 3 x 3 grid, stopping at its edges.

@@ -1,6 +1,8 @@
 // TForm2: the menu screen, where the pupil picks a subject and a grade.
 #pragma once
 
+#include "crossword/PlayFolder.h"
+
 #include <QWidget>
 
 #include <array>
@@ -16,10 +18,13 @@ class TextBox;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    // The start cue is read from the first of these data folders that holds it.
+    explicit TForm2(krossword::DataRoots roots = {std::string()}, QWidget* parent = nullptr);
 
     // The client area of the designed 1091 x 565 window, whose frame took 16 x 39 pixels.
     static constexpr QSize ClientSize{1075, 526};
+    // Where the window stands as designed, on a screen with room for it.
+    static constexpr QPoint DesignedPlace{259, 142};
 
     Picture* Image1;
     Picture* Image2;
@@ -73,6 +78,10 @@ public:
     void Label10Click();
     void BitBtn1Click();
 
+signals:
+    // A grade label was clicked: SelectedFolder holds its set.
+    void gradeChosen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +93,7 @@ private:
     void createCredits();
     void chooseGrade(int subject, int grade);
 
+    krossword::DataRoots m_roots;
     QScrollArea* m_scroll;
     QWidget* m_surface;
     std::array<Label*, 9> m_gradeLabels{};

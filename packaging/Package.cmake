@@ -20,5 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KROSSWORD_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libcanberra0, libcanberra-pulse, fonts-liberation, sound-theme-freedesktop")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
+# shared-mime-info's own trigger registers the .krossword type from share/mime/packages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core, shared-mime-info")
 include(CPack)

@@ -1,16 +1,14 @@
 // Set files as teachers and file systems really leave them, loaded through the crossword screen: what is
 // not a regular file gives the file-open error and leaves the board as it was; odd contents load as bytes.
 // The big files are made here, in a temporary folder, and never kept.
-#include "crossword/Board.h"
 #include "crossword/Unit1.h"
-#include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
 
 #include "Recorders.h"
-#include "ScreenGuards.h"
+#include "SolveBoard.h"
 #include "TestFiles.h"
 
 #include <QtTest>
@@ -40,12 +38,14 @@ QByteArray goodStage(char first, const QByteArray& lineEnd = "\r\n")
     return lines.join(lineEnd) + lineEnd;
 }
 
-// The grid goodStage(first) leaves: one byte a cell, '~' for a cell without text.
-QByteArrayList goodCells(char first)
+// The grid goodStage(first) leaves, or with solved its answers typed in: one byte a cell, '~' for a cell
+// without text.
+QByteArrayList goodCells(char first, bool solved = false)
 {
     QByteArrayList rows;
     for (int row = 0; row < RowCount; ++row)
-        rows << QByteArray(1, first) + " w r y " + QByteArray::number(row) + " ";
+        rows << QByteArray(1, first) + (solved ? "qwertyu" + QByteArray::number(row) + "z"
+                                               : " w r y " + QByteArray::number(row) + " ");
     return rows;
 }
 
@@ -135,19 +135,22 @@ private:
             spoil(bad, path, contents);
         m_recorded.errors.clear();
 
-        TForm2 menu;
-        const MenuInPlace inPlace(&menu);
         TForm1 form;
         QVERIFY(m_recorded.errors.isEmpty());
-        menu.SelectedFolder = BadSet.toStdString();
+        form.chooseSet(BadSet.toStdString());
         form.show(); // the visit from the menu: the pick-up runs as the screen is shown
         settleShown(form);
         if (stage > 1) {
             QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));
             if (bad == Bad::RemovedAfterStage1)
                 QVERIFY(QFile::remove(path));
-            // The check calls Tanlash inside the Ok handler, whose errors go to the report.
-            ErrorReport::guard([&] { form.Tanlash(stage); });
+            // Each stage before it solved and checked: the check loads the next.
+            for (int solved = 1; solved < stage; ++solved) {
+                forEachOpenAnswer(form.board(), [&form](int col, int row, char answer) {
+                    form.setCell(col, row, std::string(1, answer));
+                });
+                form.BitBtn2Click();
+            }
         }
 
         if (error.isEmpty())
@@ -158,7 +161,7 @@ private:
         QCOMPARE(cellsOf(form), cells);
         QCOMPARE(QByteArray::fromStdString(form.board().AnswerRows[0]), answerRow0);
         QCOMPARE(form.Label5->text(), clue1);
-        QCOMPARE(form.board().SolvedCount, 0);
+        QCOMPARE(form.game().solvedCount(), stage - 1);
         if (stage == 1 && error.isEmpty() && file == "hikmat.txt")
             QCOMPARE(form.Label2->text().size(), contents.indexOf('\n'));
         if (contents.size() > 10000)
@@ -181,7 +184,7 @@ private slots:
         QTest::addColumn<Bad>("bad");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<int>("stage");        // 1: the pick-up; 2, 3: Tanlash after a good pick-up
+        QTest::addColumn<int>("stage");        // 1: the pick-up; 2, 3: the check's load after a good pick-up
         QTest::addColumn<QString>("error");    // the system's text in the file-open error; empty: it loads
         QTest::addColumn<QByteArrayList>("cells");
         QTest::addColumn<QByteArray>("answerRow0");
@@ -194,7 +197,8 @@ private slots:
         const QByteArrayList goodBoard = goodCells('B');
         const QByteArray goodRow0 = "Bqwertyu0z";
         const QString goodClue = QStringLiteral("B izoh 1");
-        const QByteArrayList untouched = goodBoard; // for stage 2 and 3 rows: stage 1 of the bad set
+        // For stage 2 and 3 rows: the solved stage before, as the check found it.
+        const QByteArrayList untouched = goodCells('B', true);
 
         // Which kinds of file cannot be opened, and with which text, is tst_setfiles' to say; here one of
         // them for each file the screen reads, at the step that reads it.

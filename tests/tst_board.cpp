@@ -1,7 +1,5 @@
-// The play rules without a window: grid fill, cursor, typing, the check and what each success does.
+// The board's rules without a window: grid fill, cursor, typing and the check.
 #include "crossword/Board.h"
-
-#include "TestFiles.h"
 
 #include <QtTest>
 
@@ -77,29 +75,30 @@ private slots:
 
     void cursor_data()
     {
-        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<Move>>("moves");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
-        QTest::newRow("first Right ends on column 1") << QList<int>{VkRight} << 1 << 0;
-        QTest::newRow("first Left ends on column 1") << QList<int>{VkLeft} << 1 << 0;
-        QTest::newRow("first other key ends on column 1") << QList<int>{65} << 1 << 0;
-        QTest::newRow("second Right reaches column 2") << QList<int>{VkRight, VkRight} << 2 << 0;
-        QTest::newRow("Left stops at column 1") << QList<int>{VkRight, VkLeft, VkLeft} << 1 << 0;
-        QTest::newRow("Up stops at row 0") << QList<int>{VkUp, VkUp} << 1 << 0;
-        QTest::newRow("Down stops at row 6") << QList<int>(9, VkDown) << 1 << 6;
-        QTest::newRow("Right stops at column 9") << QList<int>(12, VkRight) << 9 << 0;
-        QTest::newRow("no wrap to the next row") << (QList<int>(9, VkRight) << VkRight << VkDown) << 9 << 1;
-        QTest::newRow("Down then Right") << QList<int>{VkDown, VkDown, VkRight, VkRight, VkRight} << 4 << 2;
+        using enum Move;
+        QTest::newRow("first Right ends on column 1") << QList<Move>{Right} << 1 << 0;
+        QTest::newRow("first Left ends on column 1") << QList<Move>{Left} << 1 << 0;
+        QTest::newRow("first other key ends on column 1") << QList<Move>{None} << 1 << 0;
+        QTest::newRow("second Right reaches column 2") << QList<Move>{Right, Right} << 2 << 0;
+        QTest::newRow("Left stops at column 1") << QList<Move>{Right, Left, Left} << 1 << 0;
+        QTest::newRow("Up stops at row 0") << QList<Move>{Up, Up} << 1 << 0;
+        QTest::newRow("Down stops at row 6") << QList<Move>(9, Down) << 1 << 6;
+        QTest::newRow("Right stops at column 9") << QList<Move>(12, Right) << 9 << 0;
+        QTest::newRow("no wrap to the next row") << (QList<Move>(9, Right) << Right << Down) << 9 << 1;
+        QTest::newRow("Down then Right") << QList<Move>{Down, Down, Right, Right, Right} << 4 << 2;
     }
     void cursor()
     {
-        QFETCH(QList<int>, keys);
+        QFETCH(QList<Move>, moves);
         QFETCH(int, col);
         QFETCH(int, row);
         Board board;
         QCOMPARE(board.CursorCol, 0);
-        for (int key : keys)
-            board.moveCursor(key);
+        for (Move move : moves)
+            board.moveCursor(move);
         QCOMPARE(board.CursorCol, col);
         QCOMPARE(board.CursorRow, row);
     }
@@ -123,7 +122,7 @@ private slots:
         Board board;
         board.MaskRows[0] = mask.toStdString();
         for (int i = 0; i < col; ++i)
-            board.moveCursor(VkRight);
+            board.moveCursor(Move::Right);
         QCOMPARE(board.CursorCol, col);
         QCOMPARE(board.cursorCellOpen(), open);
     }
@@ -192,60 +191,6 @@ private slots:
         Board board = solvedBoard(Answers);
         board.AnswerRows[0] += "anything after the tenth";
         QVERIFY(board.solved());
-    }
-
-    void success_data()
-    {
-        QTest::addColumn<int>("solvedBefore");
-        QTest::addColumn<int>("sayingLine"); // -1: none
-        QTest::addColumn<int>("nextStage");  // 0: none
-        QTest::addColumn<int>("message");
-        QTest::newRow("first success") << 0 << 0 << 2 << 2;
-        QTest::newRow("second success") << 1 << 1 << 3 << 2;
-        QTest::newRow("third success") << 2 << 2 << 0 << 3;
-        QTest::newRow("fourth success") << 3 << -1 << 0 << 2;
-        QTest::newRow("fifth success") << 4 << -1 << 0 << 2;
-        QTest::newRow("no overflow") << std::numeric_limits<int>::max() << -1 << 0 << 2;
-    }
-    void success()
-    {
-        QFETCH(int, solvedBefore);
-        QFETCH(int, sayingLine);
-        QFETCH(int, nextStage);
-        QFETCH(int, message);
-        Board board;
-        board.SolvedCount = solvedBefore;
-        const SuccessStep step = board.countSuccess();
-        QCOMPARE(board.SolvedCount, solvedBefore == std::numeric_limits<int>::max() ? solvedBefore : solvedBefore + 1);
-        QCOMPARE(step.sayingLine.value_or(-1), sayingLine);
-        QCOMPARE(step.nextStage.value_or(0), nextStage);
-        QCOMPARE(step.message, message);
-    }
-
-    // A stage file with the saying for stage 1, without it after. Which file a failed load names, and that the
-    // board stays as it was, the screens show (tst_badfiles, tst_form1, tst_flows).
-    void loadStage_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<int>("stage");
-        QTest::newRow("stage 1 with its saying") << "savollar/1/5" << 1;
-        QTest::newRow("stage 3") << "savollar/1/5" << 3;
-        QTest::newRow("hikmat.txt is not needed after stage 1") << "savollar/2/6" << 2;
-    }
-    void loadStage()
-    {
-        QFETCH(QString, folder);
-        QFETCH(int, stage);
-        const WorkingDirectory inFixtures(FIXTURES_DIR "/play");
-        QVERIFY(inFixtures.entered());
-        try {
-            const LoadedStage loaded = krossword::loadStage(folder.toStdString(), stage);
-            QCOMPARE(loaded.saying.has_value(), stage == 1);
-            QCOMPARE(loaded.stage.answerRows[0].size(), std::size_t(10));
-            QVERIFY(QString::fromStdString(loaded.stage.clues[6]).endsWith("7-savol"));
-        } catch (const FileOpenError& error) {
-            QFAIL(error.what());
-        }
     }
 };
 

@@ -16,6 +16,8 @@ private slots:
     void toUnicode();
     void fromTyped_data();
     void fromTyped();
+    void letterFromTyped_data();
+    void letterFromTyped();
     void everyDefinedByteRoundTrips();
 };
 
@@ -76,6 +78,26 @@ void TestCodePage::fromTyped()
     QFETCH(QChar, typed);
     QFETCH(OptionalByte, byte);
     QCOMPARE(CodePage::fromTyped(typed), byte);
+}
+
+void TestCodePage::letterFromTyped_data()
+{
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<OptionalByte>("byte");
+
+    QTest::newRow("right single quote") << QChar(u'\u2019') << OptionalByte(0x27);
+    QTest::newRow("left single quote") << QChar(u'\u2018') << OptionalByte(0x27);
+    QTest::newRow("uzbek turned comma") << QChar(u'\u02bb') << OptionalByte(0x27);
+    QTest::newRow("ascii letter") << QChar(u'k') << OptionalByte(0x6B);
+    QTest::newRow("double quote keeps its byte") << QChar(u'\u201c') << OptionalByte(0x93);
+    QTest::newRow("cyrillic letter") << QChar(u'ж') << OptionalByte();
+}
+
+void TestCodePage::letterFromTyped()
+{
+    QFETCH(QChar, typed);
+    QFETCH(OptionalByte, byte);
+    QCOMPARE(CodePage::letterFromTyped(typed), byte);
 }
 
 void TestCodePage::everyDefinedByteRoundTrips()

@@ -8,6 +8,7 @@
 #include "toolkit/Shape.h"
 #include "toolkit/TextBox.h"
 
+#include "HeldKey.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -674,18 +675,27 @@ void TestControls::glyphAndCaptionCentredAsGroup()
 void TestControls::buttonKeys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats"); // the window system's repeats of a key held down
+    QTest::addColumn<Repeats>("marking");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
-    QTest::newRow("letter") << int(Qt::Key_A) << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << Repeats::Marked << 1;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << 0 << Repeats::Marked << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << Repeats::Marked << 1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << Repeats::Marked << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << Repeats::Marked << 0;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << 5 << Repeats::Marked << 1;
+    QTest::newRow("Enter on the keypad held") << int(Qt::Key_Enter) << 5 << Repeats::Marked << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << 5 << Repeats::Marked << 1;
+    QTest::newRow("Return held, repeats unmarked") << int(Qt::Key_Return) << 5 << Repeats::Unmarked << 1;
+    QTest::newRow("Space held, repeats unmarked") << int(Qt::Key_Space) << 5 << Repeats::Unmarked << 1;
 }
 
 void TestControls::buttonKeys()
 {
     QFETCH(int, key);
+    QFETCH(int, repeats);
+    QFETCH(Repeats, marking);
     QFETCH(int, clicks);
 
     QWidget window;
@@ -700,8 +710,18 @@ void TestControls::buttonKeys()
     QVERIFY(button.hasFocus());
 
     QSignalSpy clicked(&button, &QPushButton::clicked);
-    QTest::keyClick(&button, Qt::Key(key));
+    holdKey(&button, key, repeats, QString(), marking);
     QCOMPARE(clicked.count(), clicks);
+
+    // A pressable label, the menu's grade, takes the same keys the same way.
+    Label grade("5-sinf", Fonts::font("Times New Roman", 67, true), QColor(0, 0, 128), &window);
+    grade.setPressable("matematika, 5-sinf", Qt::red);
+    grade.show();
+    grade.setFocus();
+    QVERIFY(grade.hasFocus());
+    QSignalSpy gradeClicked(&grade, &Label::clicked);
+    holdKey(&grade, key, repeats, QString(), marking);
+    QCOMPARE(gradeClicked.count(), clicks);
 }
 
 // Lines 1 to 30 in a box that shows about six: the keys and the wheel scroll it, within the text.

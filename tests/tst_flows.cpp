@@ -1,5 +1,6 @@
-// Both screens in one process: start-up order, grade clicks, returning to the menu, ending the game.
-#include "crossword/Feedback.h"
+// Both screens in one process, wired as the program wires them: start-up order, grade clicks, returning to
+// the menu, ending the game.
+#include "Program.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -7,13 +8,16 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
+#include "toolkit/Shape.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TextBox.h"
 
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "ControlTable.h"
+#include "HeldKey.h"
 #include "Recorders.h"
 
 #include <QtTest>
@@ -32,22 +36,20 @@ class TestFlows : public QObject {
 private:
     QString m_startDir;
     Recorders m_recorded;
-    std::unique_ptr<TForm2> m_menu;
-    std::unique_ptr<TForm1> m_crossword;
+    std::unique_ptr<Program> m_program;
 
-    TForm1& crossword() { return *m_crossword; }
-    TForm2& menu() { return *m_menu; }
+    TForm1& crossword() { return m_program->crossword(); }
+    TForm2& menu() { return m_program->menu(); }
 
-    // The program's own start: the menu first, then the crossword screen, then the menu is shown.
+    // The program's own start: both screens, then the menu is shown.
     void start(const char* workingDir)
     {
         QVERIFY(QDir::setCurrent(workingDir));
-        m_menu = std::make_unique<TForm2>();
-        Form2 = m_menu.get();
-        m_crossword = std::make_unique<TForm1>();
-        Form1 = m_crossword.get();
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        m_program = std::make_unique<Program>();
+        QCOMPARE(Form2, &menu());
+        QCOMPARE(Form1, &crossword());
+        menu().show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu()));
     }
 
     void clickLabel(Label* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
@@ -75,10 +77,8 @@ private slots:
     }
     void cleanup()
     {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        m_crossword.reset();
-        m_menu.reset();
+        m_program.reset();
+        QVERIFY(!Form1 && !Form2);
         QDir::setCurrent(m_startDir);
     }
 
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(label->fontColor(), Navy);
         clickLabel(label);
         QCOMPARE(QString::fromStdString(menu().SelectedFolder), folder);
-        QCOMPARE(QString::fromStdString(crossword().board().SetFolder), folder);
+        QCOMPARE(QString::fromStdString(crossword().game().setFolder()), folder);
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         QVERIFY(m_recorded.errors.isEmpty());
@@ -189,7 +189,7 @@ private slots:
         start(DATA_DIR);
         QTRY_COMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
         QVERIFY(!crossword().isVisible());
-        QCOMPARE(crossword().board().SetFolder, std::string(DefaultSetFolder));
+        QCOMPARE(crossword().game().setFolder(), std::string(DefaultSetFolder));
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
@@ -225,7 +225,7 @@ private slots:
         clickLabel(menu().Label3);
         QCOMPARE(Form1, first);
         QVERIFY(crossword().isVisible());
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));
         QVERIFY(crossword().Label5->text() != firstClue);
         QVERIFY(m_recorded.sounds.isEmpty()); // only start-up plays a sound
 
@@ -238,6 +238,48 @@ private slots:
         QTest::mouseClick(crossword().StringGrid1, Qt::LeftButton, {},
                           crossword().StringGrid1->cellRect(3, 2).center());
         QCOMPARE(crossword().focusWidget(), static_cast<QWidget*>(crossword().Edit1));
+    }
+
+    // Children double-click: the second click of a double-click on a grade comes down on the crossword window
+    // that the first one opened under the pointer.
+    void doubleClickOnAGrade_data()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::addColumn<int>("after"); // ms from the grade click's release to the next press
+        QTest::addColumn<bool>("takesEffect");
+        QTest::newRow("second click of a double-click") << 150 << false;
+        QTest::newRow("last moment of the double-click interval") << interval - 1 << false;
+        QTest::newRow("once the interval is over") << interval << true;
+    }
+    void doubleClickOnAGrade()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, takesEffect);
+        start(FIXTURES_DIR "/play");
+        // Through the windows, as the window system hands clicks over, at times of the test's choosing.
+        const auto click = [](QWidget* widget, QPoint at, int time) {
+            QWindow* window = widget->window()->windowHandle();
+            const QPointF local = widget->mapTo(widget->window(), at);
+            const QPointF global = window->mapToGlobal(local);
+            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                                time);
+            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                                time + 40);
+        };
+        const int gradeClick = QTest::lastMouseTimestamp + 10000;
+        QTest::lastMouseTimestamp = gradeClick + 10000;
+        click(menu().Label3, QPoint(5, 5), gradeClick);
+        QVERIFY(crossword().isVisible());
+        const QPoint cell = crossword().StringGrid1->cellRect(3, 2).center();
+        click(crossword().StringGrid1, cell, gradeClick + 40 + after);
+
+        // The greeting stays up to be read unless the press came later; a click never moves the cursor.
+        QCOMPARE(crossword().Shape1->isHidden(), takesEffect);
+        QCOMPARE(crossword().StringGrid1->col(), 1);
+        QCOMPARE(crossword().StringGrid1->row(), 0);
+        // Whatever was swallowed, the next click works.
+        click(crossword().StringGrid1, crossword().StringGrid1->cellRect(4, 2).center(), gradeClick + 5000);
+        QVERIFY(crossword().Shape1->isHidden());
     }
 
     void setWithAMissingFileStillSwitches()
@@ -263,7 +305,7 @@ private slots:
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         // The board is the default set's stage 1 from start-up; the folder is the new one.
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/2/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/2/6"));
         QCOMPARE(crossword().Label5->text(), QStringLiteral("1/5 1-bosqich, 1-savol"));
     }
 
@@ -293,7 +335,7 @@ private slots:
         QVERIFY(crossword().isVisible());
         QVERIFY(!(crossword().windowState() & Qt::WindowMinimized));
         QVERIFY(QTest::qWaitForWindowActive(&crossword()));
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));
 
         crossword().BitBtn1->click();
         QVERIFY(menu().isVisible());
@@ -391,20 +433,24 @@ private slots:
     void enterOrSpaceOnAGradeLabelClicksIt_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::addColumn<int>("repeats"); // the window system's repeats of a key held down
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+        QTest::newRow("Enter held") << int(Qt::Key_Return) << 5;
+        QTest::newRow("Space held") << int(Qt::Key_Space) << 5;
     }
     void enterOrSpaceOnAGradeLabelClicksIt()
     {
         QFETCH(int, key);
+        QFETCH(int, repeats);
         start(FIXTURES_DIR "/play");
         menu().Label3->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(menu().Label3, Qt::Key(key));
+        holdKey(menu().Label3, key, repeats, QString(), Repeats::Unmarked);
         QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
-        QCOMPARE(crossword().board().SetFolder, std::string("savollar/1/6"));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));
         // Back on the menu the focus is where the keyboard left it.
         crossword().BitBtn1->click();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().Label3));

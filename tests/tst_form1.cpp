@@ -1,7 +1,5 @@
-// The crossword screen: its layout, the board's painting, and a stage played through its handlers.
-#include "crossword/Feedback.h"
+// The crossword screen: its layout, the board's painting, and the game shown and played through its handlers.
 #include "crossword/Unit1.h"
-#include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/GlyphButton.h"
@@ -13,8 +11,8 @@
 #include <QLineEdit>
 
 #include "ControlTable.h"
+#include "HeldKey.h"
 #include "Recorders.h"
-#include "ScreenGuards.h"
 #include "SolveBoard.h"
 
 #include <QtTest>
@@ -52,11 +50,10 @@ private:
     // Picks a set up the way a grade click on the menu does.
     void pickUp(const char* folder)
     {
-        TForm2 menu;
-        const MenuInPlace inPlace(&menu);
-        menu.SelectedFolder = folder;
+        form().chooseSet(folder);
         ErrorReport::guard([this] { form().FormActivate(); });
     }
+    static QString message(Message shown) { return QString::fromLatin1(messageText(shown)); }
 
 private slots:
     void initTestCase()
@@ -148,7 +145,7 @@ private slots:
     void createdOnStageOneOfTheDefaultSet()
     {
         const Board& board = form().board();
-        QCOMPARE(board.SetFolder, std::string(DefaultSetFolder));
+        QCOMPARE(form().game().setFolder(), std::string(DefaultSetFolder));
         QCOMPARE(board.AnswerRows[0], std::string("1olma#####"));
         QCOMPARE(cell(0, 0), "1");
         QCOMPARE(cell(1, 0), "o"); // given first letter
@@ -158,7 +155,7 @@ private slots:
         QCOMPARE(form().Label11->text(), QStringLiteral("1/5 1-bosqich, 7-savol"));
         QCOMPARE(form().Label2->text(), QStringLiteral("1/5 birinchi qator"));
         QVERIFY(form().Label2->isHidden());
-        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[0]));
+        QCOMPARE(form().Label12->text(), message(Message::Greeting));
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
         QVERIFY(m_recorded.sounds.isEmpty());
         QVERIFY(m_recorded.errors.isEmpty());
@@ -190,6 +187,10 @@ private slots:
             << QList<int>{Qt::Key_Right, Qt::Key_Right, -'l', Qt::Key_Return, Qt::Key_Escape} << QPoint(2, 0) << "ol  ";
         QTest::newRow("Uzbek o' mark becomes an apostrophe")
             << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x02BB} << QPoint(2, 0) << "o'  ";
+        QTest::newRow("right single quote becomes an apostrophe")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x2019} << QPoint(2, 0) << "o'  ";
+        QTest::newRow("left single quote becomes an apostrophe")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x2018} << QPoint(2, 0) << "o'  ";
         QTest::newRow("a letter outside the code page is not entered")
             << QList<int>{Qt::Key_Right, Qt::Key_Right, -0x0436} << QPoint(2, 0) << "o   ";
         QTest::newRow("Tab reaches neither handler")
@@ -229,6 +230,8 @@ private slots:
         QTest::newRow("accented letter from a dead key") << toColumn2 << QStringLiteral("\u00f3") << "o\u00f3  ";
         QTest::newRow("Uzbek o' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bb") << "o'  ";
         QTest::newRow("Uzbek g' mark becomes an apostrophe") << toColumn2 << QStringLiteral("\u02bc") << "o'  ";
+        QTest::newRow("autocorrected right single quote becomes an apostrophe")
+            << toColumn2 << QStringLiteral("\u2019") << "o'  ";
         QTest::newRow("each character in turn, the last stays") << toColumn2 << "ab" << "ob  ";
         QTest::newRow("outside the code page: not entered") << toColumn2 << QStringLiteral("\u0436") << "o   ";
         QTest::newRow("an empty commit changes nothing") << toColumn2 << "" << "o   ";
@@ -249,14 +252,15 @@ private slots:
         QCOMPARE(cell(1, 0) + cell(2, 0) + cell(3, 0) + cell(4, 0), row0);
     }
 
-    void commitFollowsTheKeyDownOfItsKey()
+    void commitGoesToTheCursorNotToAClickedCell()
     {
-        // An input method that finishes a character on a key press: the key-down first moves the highlight
-        // back to the cursor, then the commit writes into the cursor's cell.
+        // An input method that finishes a character after a click elsewhere on the board: the click moved
+        // neither the cursor nor the highlight, and the commit writes into the cursor's cell.
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
         press(Qt::Key_Right);
         press(Qt::Key_Right);
-        form().StringGrid1->setCol(4);
-        press(Qt::Key_O);
+        QTest::mouseClick(form().StringGrid1, Qt::LeftButton, {}, form().StringGrid1->cellRect(4, 0).center());
         QCOMPARE(form().StringGrid1->col(), 2);
         QInputMethodEvent event;
         event.setCommitString(QStringLiteral("\u02bb"));
@@ -291,7 +295,7 @@ private slots:
         QVERIFY(!form().Label12->isHidden());
         press(Qt::Key_Down);
         QVERIFY(form().Shape1->isHidden() && form().Label12->isHidden());
-        form().Gap(2);
+        form().Gap(Message::Praise);
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
         press(Qt::Key_Up);
         press(Qt::Key_Up); // against the edge: nothing moves
@@ -302,19 +306,26 @@ private slots:
     {
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
+        press(Qt::Key_Down);
         form().BitBtn2->setFocus();
-        form().StringGrid1->setCol(4); // the grid reports a click
+        form().Gap(Message::Praise);
+        QTest::mouseClick(form().StringGrid1, Qt::LeftButton, {}, form().StringGrid1->cellRect(4, 3).center());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
         QVERIFY(form().Label12->isHidden());
-        // The cursor did not follow the highlight; the next key brings the highlight back.
-        QCOMPARE(form().board().CursorCol, 0);
-        press(Qt::Key_Up);
-        QCOMPARE(form().StringGrid1->col(), 1);
+        // The board has one cursor, which a click does not move: the highlight stays on it.
+        QCOMPARE(QPoint(form().board().CursorCol, form().board().CursorRow), QPoint(1, 1));
+        QCOMPARE(QPoint(form().StringGrid1->col(), form().StringGrid1->row()), QPoint(1, 1));
+        // A press in the fixed column gives the grid the focus; an arrow on the grid hands the keys back.
+        QTest::mousePress(form().StringGrid1, Qt::LeftButton, {}, form().StringGrid1->cellRect(0, 2).center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().StringGrid1));
+        QTest::keyClick(form().StringGrid1, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
+        QCOMPARE(QPoint(form().StringGrid1->col(), form().StringGrid1->row()), QPoint(1, 1));
     }
 
     void messages_data()
     {
-        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("number");
         QTest::addColumn<QString>("sound");
         QTest::newRow("greeting is silent") << 0 << "";
         QTest::newRow("failure") << 1 << "sound/Xato.wav";
@@ -324,14 +335,14 @@ private slots:
     }
     void messages()
     {
-        QFETCH(int, message);
+        QFETCH(int, number);
         QFETCH(QString, sound);
-        form().Gap(1);
+        form().Gap(Message::Failure);
         m_recorded.sounds.clear();
         form().StringGrid1Click();
-        form().Gap(message);
+        form().Gap(Message(number));
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
-        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[message < 4 ? message : 1]));
+        QCOMPARE(form().Label12->text(), message(number < 4 ? Message(number) : Message::Failure));
         QCOMPARE(m_recorded.sounds, sound.isEmpty() ? QStringList() : QStringList{sound});
     }
 
@@ -340,34 +351,63 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         form().BitBtn2Click();
-        QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[1]));
+        QCOMPARE(form().Label12->text(), message(Message::Failure));
         QCOMPARE(m_recorded.sounds, QStringList{"sound/Xato.wav"});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
-        QCOMPARE(form().board().SolvedCount, 0);
+        QCOMPARE(form().game().solvedCount(), 0);
 
-        struct Expect { int solved; QString clue; std::array<bool, 3> sayings; int message; QString sound; };
+        struct Expect { int solved; QString clue; std::array<bool, 3> sayings; Message message; QString sound; };
         const std::array<Expect, 4> expected{{
-            {1, "1/5 2-bosqich, 1-savol", {true, false, false}, 2, "sound/olqish.wav"},
-            {2, "1/5 3-bosqich, 1-savol", {true, true, false}, 2, "sound/olqish.wav"},
-            {3, "1/5 3-bosqich, 1-savol", {true, true, true}, 3, "sound/galaba.WAV"},
-            {4, "1/5 3-bosqich, 1-savol", {true, true, true}, 2, "sound/olqish.wav"},
+            {1, "1/5 2-bosqich, 1-savol", {true, false, false}, Message::Praise, "sound/olqish.wav"},
+            {2, "1/5 3-bosqich, 1-savol", {true, true, false}, Message::Praise, "sound/olqish.wav"},
+            {3, "1/5 3-bosqich, 1-savol", {true, true, true}, Message::Victory, "sound/galaba.WAV"},
+            {4, "1/5 3-bosqich, 1-savol", {true, true, true}, Message::Praise, "sound/olqish.wav"},
         }};
         for (const Expect& step : expected) {
             solve();
             form().BitBtn2->setFocus();
             m_recorded.sounds.clear();
             form().BitBtn2Click();
-            QCOMPARE(form().board().SolvedCount, step.solved);
+            QCOMPARE(form().game().solvedCount(), step.solved);
             QCOMPARE(form().Label5->text(), step.clue);
             QCOMPARE(!form().Label2->isHidden(), step.sayings[0]);
             QCOMPARE(!form().Label3->isHidden(), step.sayings[1]);
             QCOMPARE(!form().Label4->isHidden(), step.sayings[2]);
-            QCOMPARE(form().Label12->text(), QString::fromLatin1(Messages[static_cast<std::size_t>(step.message)]));
+            QCOMPARE(form().Label12->text(), message(step.message));
             QCOMPARE(m_recorded.sounds, QStringList{step.sound});
             // After a success the focus stays on Ok.
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
         }
         QVERIFY(m_recorded.errors.isEmpty());
+    }
+
+    // A keyboard pupil holds a key on Ok over a solved board: one check, one praise; the repeats do not
+    // check the next stage's empty board.
+    void heldKeyOnOkChecksOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Repeats>("marking");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << Repeats::Marked;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << Repeats::Marked;
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << Repeats::Marked;
+        QTest::newRow("Enter, repeats unmarked") << int(Qt::Key_Return) << "\r" << Repeats::Unmarked;
+        QTest::newRow("Space, repeats unmarked") << int(Qt::Key_Space) << " " << Repeats::Unmarked;
+    }
+    void heldKeyOnOkChecksOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(Repeats, marking);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        solve();
+        form().BitBtn2->setFocus();
+        holdKey(form().BitBtn2, key, 8, text, marking);
+        QCOMPARE(form().game().solvedCount(), 1);
+        QCOMPARE(form().Label12->text(), message(Message::Praise));
+        QCOMPARE(m_recorded.sounds, QStringList{"sound/olqish.wav"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().BitBtn2));
     }
 
     void missingNextStage()
@@ -379,48 +419,15 @@ private slots:
         form().BitBtn2Click();
         QCOMPARE(m_recorded.errors.size(), 1);
         QVERIFY(m_recorded.errors[0].contains("savollar/2/5/krs2.txt"));
-        QCOMPARE(form().board().SolvedCount, 1);
+        QCOMPARE(form().game().solvedCount(), 1);
         QVERIFY(!form().Label2->isHidden());
         QVERIFY(m_recorded.sounds.isEmpty()); // no message, no cue
         QCOMPARE(form().Label5->text(), QStringLiteral("2/5 1-bosqich, 1-savol"));
         // The next Ok on the same solved board counts the second success and loads stage 3.
         form().BitBtn2Click();
-        QCOMPARE(form().board().SolvedCount, 2);
+        QCOMPARE(form().game().solvedCount(), 2);
         QVERIFY(!form().Label3->isHidden());
         QCOMPARE(form().Label5->text(), QStringLiteral("2/5 3-bosqich, 1-savol"));
-    }
-
-    void failedPickUpKeepsTheCountAndTheSaying()
-    {
-        // Stage 1 solved, then a set that cannot be read: the pick-up stops at its first file, before the
-        // count is reset and the saying hidden.
-        solve();
-        form().BitBtn2Click();
-        QCOMPARE(form().board().SolvedCount, 1);
-        QVERIFY(!form().Label2->isHidden());
-        pickUp("savollar/9/9");
-        QCOMPARE(m_recorded.errors.size(), 1);
-        QVERIFY(m_recorded.errors[0].contains("savollar/9/9/krs1.txt"));
-        QCOMPARE(form().board().SolvedCount, 1);
-        QVERIFY(!form().Label2->isHidden());
-        QCOMPARE(form().Label5->text(), QStringLiteral("1/5 2-bosqich, 1-savol"));
-    }
-
-    void cellsWithOtherMasksKeepWhatEarlierStagesLeft()
-    {
-        // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x".
-        moveTo(1, 1);
-        type(u'q');
-        moveTo(2, 1);
-        type(u'r');
-        pickUp("savollar/3/5");
-        QCOMPARE(form().board().SetFolder, std::string("savollar/3/5"));
-        QCOMPARE(cell(1, 1), "q"); // kept
-        QCOMPARE(cell(2, 1), " "); // open again
-        QCOMPARE(cell(3, 2), "");  // given past the short answer row "3gh"
-        QCOMPARE(cell(5, 3), "#"); // row 3 has the mask "10": the rest is kept from 1/5
-        // The cursor stays where it was across the pick-up.
-        QCOMPARE(QPoint(form().board().CursorCol, form().board().CursorRow), QPoint(2, 1));
     }
 
     void blockedCellsPaintGrey()

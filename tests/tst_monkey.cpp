@@ -1,7 +1,7 @@
 // A monkey on both screens: a long, seeded run of random keys, clicks, drags, hovers, grade clicks, Ok
 // and Chiqish presses over sets with missing files, with the game's invariants checked after every event.
 // KROSSWORD_MONKEY_SEED and KROSSWORD_MONKEY_EVENTS replay or lengthen a run; the seed is printed.
-#include "crossword/Board.h"
+#include "Program.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -82,8 +82,7 @@ private:
     QString m_startDir;
     Recorders m_recorded;
     QStringList m_expectedErrors;
-    std::unique_ptr<TForm2> m_menu;
-    std::unique_ptr<TForm1> m_crossword;
+    std::unique_ptr<Program> m_program;
     std::mt19937 m_random;
     std::deque<QString> m_recent; // the last events, shown with a failure
     Counts m_counts;
@@ -99,8 +98,8 @@ private:
         RowTexts answers;
     };
 
-    TForm1& crossword() { return *m_crossword; }
-    TForm2& menu() { return *m_menu; }
+    TForm1& crossword() { return m_program->crossword(); }
+    TForm2& menu() { return m_program->menu(); }
 
     int pick(int n) { return static_cast<int>(m_random() % static_cast<quint32>(n)); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -364,13 +363,15 @@ private:
     Before snapshot()
     {
         const Board& board = crossword().board();
-        return {crossword().isVisible(), board.SolvedCount, board.CursorCol, board.CursorRow, board.AnswerRows};
+        return {crossword().isVisible(), crossword().game().solvedCount(), board.CursorCol, board.CursorRow,
+                board.AnswerRows};
     }
 
     // What the event did to the play state, against what it was allowed to do. Empty when all is well.
     QString violation(const Before& before, bool keyEvent)
     {
-        const Board& board = crossword().board();
+        const Game& game = crossword().game();
+        const Board& board = game.board();
         const bool crosswordShown = crossword().isVisible();
         if (crosswordShown == menu().isVisible())
             return "the menu and the crossword screen are both visible or both hidden";
@@ -381,34 +382,34 @@ private:
         // The set pick-up runs when the crossword screen comes up from the menu.
         if (crosswordShown && !before.crosswordVisible) {
             ++m_counts.pickUps;
-            if (board.SetFolder != menu().SelectedFolder)
+            if (game.setFolder() != menu().SelectedFolder)
                 return "the pick-up did not take over the chosen folder";
-            if (const auto error = loadError(board.SetFolder, 1)) {
+            if (const auto error = loadError(game.setFolder(), 1)) {
                 ++m_counts.failedPickUps;
                 m_expectedErrors << *error;
-                if (board.SolvedCount != before.solved || board.AnswerRows != before.answers)
+                if (game.solvedCount() != before.solved || board.AnswerRows != before.answers)
                     return "a failed pick-up changed the board or the progress";
             } else {
-                if (board.SolvedCount != 0)
-                    return "a pick-up left SolvedCount at " + QString::number(board.SolvedCount);
-                if (board.AnswerRows != loadStage(board.SetFolder, 1).stage.answerRows)
+                if (game.solvedCount() != 0)
+                    return "a pick-up left SolvedCount at " + QString::number(game.solvedCount());
+                if (board.AnswerRows != loadStage(game.setFolder(), 1).stage.answerRows)
                     return "the pick-up did not load stage 1";
             }
-        } else if (board.SolvedCount < before.solved) {
-            return QStringLiteral("SolvedCount fell from %1 to %2 without a pick-up").arg(before.solved).arg(board.SolvedCount);
-        } else if (board.SolvedCount > before.solved) {
-            if (board.SolvedCount != before.solved + 1)
+        } else if (game.solvedCount() < before.solved) {
+            return QStringLiteral("SolvedCount fell from %1 to %2 without a pick-up").arg(before.solved).arg(game.solvedCount());
+        } else if (game.solvedCount() > before.solved) {
+            if (game.solvedCount() != before.solved + 1)
                 return "one event counted more than one success";
             ++m_counts.successes;
-            m_counts.maxSolved = std::max(m_counts.maxSolved, board.SolvedCount);
-            if (board.SolvedCount == 1 || board.SolvedCount == 2) {
-                const int next = board.SolvedCount + 1;
-                if (const auto error = loadError(board.SetFolder, next)) {
+            m_counts.maxSolved = std::max(m_counts.maxSolved, game.solvedCount());
+            if (game.solvedCount() == 1 || game.solvedCount() == 2) {
+                const int next = game.solvedCount() + 1;
+                if (const auto error = loadError(game.setFolder(), next)) {
                     ++m_counts.failedLoads;
                     m_expectedErrors << *error;
                     if (board.AnswerRows != before.answers)
                         return "a failed stage load changed the board";
-                } else if (board.AnswerRows != loadStage(board.SetFolder, next).stage.answerRows) {
+                } else if (board.AnswerRows != loadStage(game.setFolder(), next).stage.answerRows) {
                     return "a success did not load stage " + QString::number(next);
                 }
             } else if (board.AnswerRows != before.answers) {
@@ -435,9 +436,9 @@ private:
         // What may be seen: the saying lines as far as solved, the bubble whole or not at all, all the rest.
         const std::array<Label*, SayingLineCount> sayings{crossword().Label2, crossword().Label3, crossword().Label4};
         for (int line = 0; line < SayingLineCount; ++line)
-            if (sayings[static_cast<std::size_t>(line)]->isHidden() == (board.SolvedCount > line))
+            if (sayings[static_cast<std::size_t>(line)]->isHidden() == (game.solvedCount() > line))
                 return QStringLiteral("saying line %1 %2 with SolvedCount %3")
-                    .arg(line + 1).arg(board.SolvedCount > line ? "hidden" : "shown").arg(board.SolvedCount);
+                    .arg(line + 1).arg(game.solvedCount() > line ? "hidden" : "shown").arg(game.solvedCount());
         if (crossword().Shape1->isHidden() != crossword().Label12->isHidden())
             return "half of the feedback bubble is shown";
         for (QWidget* control : crossword().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -476,10 +477,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        m_crossword.reset();
-        m_menu.reset();
+        m_program.reset();
         QDir::setCurrent(m_startDir);
         qInstallMessageHandler(g_nextHandler);
     }
@@ -496,10 +494,7 @@ private slots:
         m_random.seed(seed);
 
         QVERIFY(QDir::setCurrent(m_root.path()));
-        m_menu = std::make_unique<TForm2>();
-        Form2 = m_menu.get();
-        m_crossword = std::make_unique<TForm1>();
-        Form1 = m_crossword.get();
+        m_program = std::make_unique<Program>();
         menu().show();
         QCoreApplication::processEvents();
         QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));

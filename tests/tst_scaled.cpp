@@ -1,13 +1,23 @@
-// The controls the program draws itself, at the run's scale factors and below 1 too: the menu's credits
-// panel keeps its text inside its box at the layout's places, and the board grid keeps every line.
+// The windows at the run's scale factors and below 1 too: the menu's credits panel keeps its text inside its
+// box at the layout's places, the board grid keeps every line, and Qt's own widgets (the error box, the
+// scroll bars of a menu made smaller) look as they do at 1, scaled.
+#include "crossword/Unit1.h"
 #include "menu/Unit2.h"
+#include "toolkit/DeviceScale.h"
+#include "toolkit/ErrorReport.h"
+#include "toolkit/GlyphButton.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 #include "toolkit/TextBox.h"
 
 #include "Recorders.h"
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtTest>
 
@@ -73,6 +83,165 @@ int countOf(const QImage& image, QPoint from, QPoint to, const QColor& colour)
     }
 }
 
+// What a window shows on the screen. The offscreen platform's window grab ignores ratios above 1, where Qt's
+// painter scales by itself and a full repaint shows the same.
+QImage shownPixels(QWidget& window, double factor)
+{
+    return factor <= 1.0 ? window.screen()->grabWindow(window.winId()).toImage() : window.grab().toImage();
+}
+
+// The mean difference of two pictures of one window, per colour channel (0 .. 255), the second scaled to the
+// first's size: a window at another factor against the same window at 1.
+double meanDifference(const QImage& seen, const QImage& designed)
+{
+    const QImage a = seen.convertToFormat(QImage::Format_RGB32);
+    const QImage b = designed.scaled(seen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Whether a button's box (device pixels) shows a frame halfway along each of its four sides: a pixel among the
+// three outermost darker than the lightest of the four inside them. A button drawn whole.
+bool framedOnFourSides(const QImage& image, const QRect& box)
+{
+    const auto framedAt = [&image](QPoint edge, QPoint inward) {
+        int frame = 255;
+        int face = 0;
+        for (int i = 0; i < 7; ++i) {
+            const QPoint at = edge + inward * i;
+            if (!image.rect().contains(at))
+                continue;
+            const int grey = qGray(image.pixel(at));
+            if (i < 3)
+                frame = std::min(frame, grey);
+            else
+                face = std::max(face, grey);
+        }
+        return frame + 16 < face;
+    };
+    const QPoint middle = box.center();
+    return framedAt({box.left(), middle.y()}, {1, 0}) && framedAt({box.right(), middle.y()}, {-1, 0})
+        && framedAt({middle.x(), box.top()}, {0, 1}) && framedAt({middle.x(), box.bottom()}, {0, -1});
+}
+
+// The error box as the one report shows it for a missing set, photographed on the screen.
+struct ShownErrorBox {
+    QImage image;
+    QRect text;   // the message's box, layout pixels
+    QRect button; // the OK button's box, layout pixels
+    ShownErrorBox()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (QTest::qWaitForWindowExposed(box)) {
+                QTest::qWait(50);
+                image = shownPixels(*box, box->devicePixelRatioF());
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                text = QRect(label->mapTo(box, QPoint()), label->size());
+                const QAbstractButton* ok = box->button(QMessageBox::Ok);
+                button = QRect(ok->mapTo(box, QPoint()), ok->size());
+            }
+            box->accept();
+        });
+        // One line at every factor: the box is laid out alike at all of them.
+        ErrorReport::report(QStringLiteral("Cannot open file \"savollar/1/5/krs1.txt\"."));
+    }
+};
+
+// Dark letters on the box's light grey.
+QRect darkInkBounds(const QImage& image, const QRect& area)
+{
+    QRect bounds;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 110)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// The menu with its frame dragged smaller and its contents scrolled, as the screen shows it, and where its
+// scroll bars stand (layout pixels).
+struct ResizedMenu {
+    QImage image;
+    std::array<QRect, 2> bars;
+    explicit ResizedMenu(double factor)
+    {
+        TForm2 menu;
+        menu.show();
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return;
+        menu.resize(640, 400);
+        auto* scroll = menu.findChild<QScrollArea*>();
+        QCoreApplication::processEvents();
+        // A step at a time, as the wheel scrolls: each step moves the pixels already shown.
+        for (int step = 0; step < 6; ++step) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + 11);
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->value() + 37);
+            QCoreApplication::processEvents();
+        }
+        const std::array<QScrollBar*, 2> shownBars{scroll->verticalScrollBar(), scroll->horizontalScrollBar()};
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            if (!shownBars[i]->isVisible())
+                return;
+            bars[i] = QRect(shownBars[i]->mapTo(&menu, QPoint()), shownBars[i]->size());
+        }
+        QTest::qWait(20);
+        image = shownPixels(menu, factor);
+    }
+};
+
+// How much ink a caption puts on the screen, per layout pixel: the darkness of its letters' pixels, summed.
+double captionInk(const QImage& image, const QRect& box, double factor)
+{
+    double ink = 0;
+    const QRect within = box & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (const int grey = qGray(image.pixel(x, y)); grey < 160)
+                ink += 255 - grey;
+    return ink / (factor * factor);
+}
+
+// A button's caption box on its window, layout pixels: right of the glyph, clear of the frame.
+QRect captionBox(const GlyphButton& button)
+{
+    const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
+    const int glyphWidth = button.glyph().width() + GlyphButton::GlyphSpacing;
+    const int left = (button.width() - glyphWidth - textWidth) / 2 + glyphWidth;
+    return QRect(button.mapTo(button.window(), QPoint(left, 4)), QSize(textWidth, button.height() - 8));
+}
+
+// The crossword screen's two buttons, shown at the run's factor: whether each is framed on every side, and the
+// ink of each caption.
+struct ShownButtons {
+    std::array<bool, 2> framed{};
+    std::array<double, 2> ink{};
+    explicit ShownButtons(double factor)
+    {
+        const Recorders recorded;
+        TForm1 crossword;
+        crossword.show();
+        if (!QTest::qWaitForWindowExposed(&crossword))
+            return;
+        const QImage image = shownPixels(crossword, factor);
+        const std::array<GlyphButton*, 2> buttons{crossword.BitBtn1, crossword.BitBtn2};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            framed[i] = framedOnFourSides(image, onDevice(buttons[i]->geometry(), factor));
+            ink[i] = captionInk(image, onDevice(captionBox(*buttons[i]), factor), factor);
+        }
+    }
+};
+
 // The credits panel shown on a menu screen at the run's factor, and its picture in device pixels.
 struct ShownCredits {
     Recorders recorded;
@@ -96,6 +265,89 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
+        // As the game's start-up has it.
+        scaleQtWidgetsToDevice();
+    }
+
+    void errorBoxIsWhole_data() { addFactorRows(); }
+    void errorBoxIsWhole()
+    {
+        QFETCH(double, factor);
+        QImage designed;
+        QRect designedInk;
+        {
+            const ShownErrorBox atOne;
+            QVERIFY(!atOne.image.isNull());
+            designed = atOne.image;
+            designedInk = darkInkBounds(atOne.image, atOne.text);
+            QVERIFY(designedInk.width() > 150);
+        }
+        RunScale scale(factor);
+        const ShownErrorBox shown;
+        QVERIFY(!shown.image.isNull());
+
+        // The message whole, where the designed one lies, scaled: painted at full size it ran past the box's
+        // right and bottom edges and was cut there.
+        const QRect ink = darkInkBounds(shown.image, onDevice(shown.text, factor));
+        const auto near = [factor](int seen, int layout) { return std::abs(seen - layout * factor) <= 3; };
+        QVERIFY2(near(ink.right(), designedInk.right()) && near(ink.bottom(), designedInk.bottom())
+                     && near(ink.left(), designedInk.left()) && near(ink.top(), designedInk.top()),
+                 qPrintable(QStringLiteral("letters at %1,%2 - %3,%4, designed %5,%6 - %7,%8")
+                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                                .arg(designedInk.left()).arg(designedInk.top())
+                                .arg(designedInk.right()).arg(designedInk.bottom())));
+        // The OK button whole, with its frame on every side.
+        QVERIFY(framedOnFourSides(shown.image, onDevice(shown.button, factor)));
+        // And the whole box as at 1.
+        const double difference = meanDifference(shown.image, designed);
+        QVERIFY2(difference < 6.0, qPrintable(QString::number(difference)));
+    }
+
+    void buttonsWholeAndAsDark_data()
+    {
+        addFactorRows();
+        // A 1366 x 768 screen at 120 dots per inch: the crossword fits at 1.21.
+        QTest::newRow("1.21") << 1.21;
+    }
+    void buttonsWholeAndAsDark()
+    {
+        QFETCH(double, factor);
+        const ShownButtons designed(1.0);
+        RunScale scale(factor);
+        const ShownButtons shown(factor);
+        for (std::size_t i = 0; i < shown.framed.size(); ++i) {
+            QVERIFY2(shown.framed[i], i == 0 ? "Chiqish" : "Ok");
+            // The letters as dark as at 1, for their size: without hinting, a small bold caption greys.
+            const double ratio = shown.ink[i] / designed.ink[i];
+            QVERIFY2(ratio > 0.85 && ratio < 1.15, qPrintable(QStringLiteral("%1: %2 of the ink at 1")
+                                                                  .arg(i == 0 ? "Chiqish" : "Ok")
+                                                                  .arg(ratio)));
+        }
+    }
+
+    void resizedMenuScrollsWhole_data() { addFactorRows(); }
+    void resizedMenuScrollsWhole()
+    {
+        QFETCH(double, factor);
+        const Recorders recorded;
+        const ResizedMenu designed(1.0);
+        QVERIFY(!designed.image.isNull());
+        RunScale scale(factor);
+        const ResizedMenu shown(factor);
+        QVERIFY(!shown.image.isNull());
+        QCOMPARE(shown.image.size(), (QSizeF(640, 400) * factor).toSize());
+        // The scrolled picture as at 1, and the scroll bars where they stand: painted at full size they fell
+        // outside the window, and their places kept what the scrolls left there.
+        const double difference = meanDifference(shown.image, designed.image);
+        QVERIFY2(difference < 6.0, qPrintable(QString::number(difference)));
+        for (std::size_t i = 0; i < shown.bars.size(); ++i) {
+            QCOMPARE(shown.bars[i], designed.bars[i]);
+            // Inside the bar's edges, which blend with what lies beside them.
+            const double bar = meanDifference(shown.image.copy(onDevice(shown.bars[i], factor).adjusted(1, 1, -1, -1)),
+                                              designed.image.copy(shown.bars[i].adjusted(1, 1, -1, -1)));
+            QVERIFY2(bar < 8.0, qPrintable(QStringLiteral("%1 scroll bar: %2").arg(i == 0 ? "vertical" : "horizontal")
+                                                 .arg(bar)));
+        }
     }
 
     void creditsTextScalesWithTheScreen_data() { addFactorRows(); }

@@ -1,6 +1,7 @@
-// The set checker over set folders that each show one fault, its verdicts against the rules of play,
-// its command line and its default set folders.
+// The set checker over one clean set and its mutations that each show one fault, its verdicts against the
+// rules of play, its command line and its default set folders.
 #include "crossword/Board.h"
+#include "crossword/Catalogue.h"
 #include "tools/SetChecker.h"
 
 #include "SolveBoard.h"
@@ -12,15 +13,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <sstream>
 
 using namespace krossword;
 
+// A change made to the clean set, given its folder (savollar/1/5 in a teacher's working folder).
+using Mutation = std::function<void(const QString& setFolder)>;
+Q_DECLARE_METATYPE(Mutation)
+
 namespace {
 
-// Each fixture is a teacher's working folder; most hold one set, savollar/1/5, with one fault.
-const QString CheckFixtures = QStringLiteral(FIXTURES_DIR "/check");
-const QStringList FixtureSet{QStringLiteral("savollar/1/5")};
+// A set in order, every file Windows-1252 with CR LF. Its first stage's clue 5 passes x = 920 on purpose:
+// only the clues beside the question-mark picture must end before it.
+const QString CleanSet = QStringLiteral(FIXTURES_DIR "/check/clean/savollar/1/5");
+const QString SetFolder = QStringLiteral("savollar/1/5");
+const QStringList FixtureSet{SetFolder};
 
 struct Run {
     int status;
@@ -43,7 +51,7 @@ Run run(const std::vector<std::string>& arguments)
 }
 
 // An expected finding is written "E 2-krossvord, 4-qator savoli | part of the message" (E error, W
-// warning): a place in the fixture's set, or a path as printed ("E savollar/1/8 | ..."). It matches an
+// warning): a place in the mutated set, or a path as printed ("E savollar/1/8 | ..."). It matches an
 // output line when all parts agree.
 bool matches(const QString& expected, const QString& output)
 {
@@ -55,7 +63,7 @@ bool matches(const QString& expected, const QString& output)
     if (!got.hasMatch())
         return false;
     const QString place = want.captured(2).startsWith(u"savollar") ? want.captured(2)
-                                                                     : FixtureSet[0] + QStringLiteral(", ") + want.captured(2);
+                                                                     : SetFolder + QStringLiteral(", ") + want.captured(2);
     const QString severity = want.captured(1) == u"E" ? QStringLiteral("xato") : QStringLiteral("ogohlantirish");
     return got.captured(1) == place && got.captured(2) == severity && got.captured(3).contains(want.captured(3));
 }
@@ -74,7 +82,102 @@ void copyCleanSet(const QString& to)
 {
     QVERIFY(QDir().mkpath(to));
     for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"})
-        QVERIFY(QFile::copy(CheckFixtures + "/clean/savollar/1/5/" + name, to + u'/' + QLatin1String(name)));
+        QVERIFY(QFile::copy(CleanSet + u'/' + QLatin1String(name), to + u'/' + QLatin1String(name)));
+}
+
+QList<QByteArray> fileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(1);
+    return lines;
+}
+
+// Set files are written as the game's sets are: every line ended by CR LF.
+void writeLines(const QString& path, const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    QVERIFY(writeFile(path, bytes));
+}
+
+// Lines of one file (counted from 0) replaced.
+Mutation changed(const char* file, const QList<std::pair<int, QByteArray>>& changes)
+{
+    return [=](const QString& setFolder) {
+        const QString path = setFolder + u'/' + QLatin1String(file);
+        QList<QByteArray> lines = fileLines(path);
+        for (const auto& [index, text] : changes)
+            lines[index] = text;
+        writeLines(path, lines);
+    };
+}
+
+Mutation cutTo(const char* file, int count)
+{
+    return [=](const QString& setFolder) {
+        const QString path = setFolder + u'/' + QLatin1String(file);
+        writeLines(path, fileLines(path).mid(0, count));
+    };
+}
+
+Mutation appended(const char* file, const QList<QByteArray>& more)
+{
+    return [=](const QString& setFolder) {
+        const QString path = setFolder + u'/' + QLatin1String(file);
+        writeLines(path, fileLines(path) + more);
+    };
+}
+
+Mutation removed(const char* file)
+{
+    return [=](const QString& setFolder) { QVERIFY(QFile::remove(setFolder + u'/' + QLatin1String(file))); };
+}
+
+// The set moved to another folder of the working folder.
+Mutation movedTo(const QString& folder)
+{
+    return [=](const QString& setFolder) {
+        const QString to = QDir::cleanPath(setFolder + QStringLiteral("/../../../") + folder);
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QDir().rename(setFolder, to));
+    };
+}
+
+// A file where the set folder belongs: the first stage's bytes.
+void fileForFolder(const QString& setFolder)
+{
+    const QString stage = setFolder + QStringLiteral("/krs1.txt");
+    const QList<QByteArray> lines = fileLines(stage);
+    QVERIFY(QDir(setFolder).removeRecursively());
+    writeLines(setFolder, lines);
+}
+
+// No savollar at all, only a stage file: the checker started in the wrong folder.
+void noSavollar(const QString& setFolder)
+{
+    const QString work = QDir::cleanPath(setFolder + QStringLiteral("/../../.."));
+    const QList<QByteArray> lines = fileLines(setFolder + QStringLiteral("/krs1.txt"));
+    QVERIFY(QDir(work + QStringLiteral("/savollar")).removeRecursively());
+    writeLines(work + QStringLiteral("/krs1.txt"), lines);
+}
+
+// A teacher's working folder holding the clean set in savollar/1/5, changed by the mutation.
+struct MutatedSet {
+    QTemporaryDir work;
+    QString setFolder = work.path() + u'/' + SetFolder;
+};
+
+void makeSet(MutatedSet& set, const Mutation& mutation)
+{
+    QVERIFY(set.work.isValid());
+    copyCleanSet(set.setFolder);
+    mutation(set.setFolder);
 }
 
 } // namespace
@@ -85,113 +188,136 @@ class TestSetChecker : public QObject {
 private slots:
     void findings_data();
     void findings();
-    void errorsMeanUnsolvable_data();
+    void errorsMeanUnsolvable_data() { findings_data(); }
     void errorsMeanUnsolvable();
     void usage_data();
     void usage();
-    void defaultFoldersAreTheNineSets();
+    void defaultFoldersAreTheCatalogueSets();
 };
 
 void TestSetChecker::findings_data()
 {
-    QTest::addColumn<QString>("folder");
+    QTest::addColumn<Mutation>("mutation");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("strictStatus");
 
-    QTest::newRow("clean") << "clean" << FixtureSet << QStringList{} << 0 << 0;
+    const Mutation unchanged = [](const QString&) {};
+    QList<std::pair<int, QByteArray>> closedMasks;
+    for (int row = 0; row < RowCount; ++row)
+        closedMasks.append({RowCount + row, "1111111111"});
+
+    QTest::newRow("clean") << unchanged << FixtureSet << QStringList{} << 0 << 0;
 
     QTest::newRow("stage file missing")
-        << "missing_krs2" << FixtureSet << QStringList{"E 2-krossvord | krs2.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi"} << 1 << 1;
+        << removed("krs2.txt") << FixtureSet << QStringList{"E 2-krossvord | krs2.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi"} << 1 << 1;
     QTest::newRow("saying file missing")
-        << "missing_hikmat" << FixtureSet << QStringList{"E hikmat | hikmat.txt fayli yo'q"} << 1 << 1;
+        << removed("hikmat.txt") << FixtureSet << QStringList{"E hikmat | hikmat.txt fayli yo'q"} << 1 << 1;
     QTest::newRow("stage file of 14 lines")
-        << "short_stage" << FixtureSet << QStringList{"E 2-krossvord, 1-qator savoli | 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
+        << cutTo("krs2.txt", 14) << FixtureSet << QStringList{"E 2-krossvord, 1-qator savoli | 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
     QTest::newRow("answer row of 7 characters")
-        << "short_answer" << FixtureSet << QStringList{"E 1-krossvord, 3-qator so'zi | javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
+        << changed("krs1.txt", {{2, "3suv###"}}) << FixtureSet << QStringList{"E 1-krossvord, 3-qator so'zi | javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
     QTest::newRow("mask row of 9 characters")
-        << "short_mask" << FixtureSet << QStringList{"E 3-krossvord, 2-qator niqobi | niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
+        << changed("krs3.txt", {{8, "100000111"}}) << FixtureSet << QStringList{"E 3-krossvord, 2-qator niqobi | niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
     QTest::newRow("mask character 2")
-        << "bad_mask" << FixtureSet << QStringList{"E 2-krossvord, 3-qator niqobi | 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
+        << changed("krs2.txt", {{9, "1000211111"}}) << FixtureSet << QStringList{"E 2-krossvord, 3-qator niqobi | 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
     QTest::newRow("open cell in column 0")
-        << "open_column0" << FixtureSet << QStringList{"E 3-krossvord, 4-qator niqobi | birinchi ustunga kursor bormaydi"} << 1 << 1;
+        << changed("krs3.txt", {{10, "0000011111"}}) << FixtureSet << QStringList{"E 3-krossvord, 4-qator niqobi | birinchi ustunga kursor bormaydi"} << 1 << 1;
     QTest::newRow("tab as an open cell's answer")
-        << "control_answer" << FixtureSet << QStringList{"E 1-krossvord, 2-qator so'zi | yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
+        << changed("krs1.txt", {{1, "2n\tn######"}}) << FixtureSet << QStringList{"E 1-krossvord, 2-qator so'zi | yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
     QTest::newRow("byte the code page leaves undefined as an answer")
-        << "undefined_byte" << FixtureSet << QStringList{"E 2-krossvord, 1-qator so'zi | yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
+        << changed("krs2.txt", {{0, "1c\x81t######"}}) << FixtureSet << QStringList{"E 2-krossvord, 1-qator so'zi | yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
 
+    // Row 5's mask opens a seventh cell, one past "apple": its answer is the blocked cell's "#".
     QTest::newRow("open cell whose answer is the blocked cell's #")
-        << "open_hash" << FixtureSet << QStringList{"E 2-krossvord, 5-qator niqobi | javobi '#': 7-belgi '0'; o'quvchi '#' yozishi"} << 1 << 1;
+        << changed("krs2.txt", {{11, "1000000111"}}) << FixtureSet << QStringList{"E 2-krossvord, 5-qator niqobi | javobi '#': 7-belgi '0'; o'quvchi '#' yozishi"} << 1 << 1;
+    // A typographic right quote (0x92) where the apostrophe of tog' belongs, in an open cell.
     QTest::newRow("typographic quote as an open cell's answer")
-        << "typographic_quote" << FixtureSet << QStringList{"E 3-krossvord, 1-qator so'zi | klaviaturada yo'q belgi: 5-belgi '\u2019'"} << 1 << 1;
+        << changed("krs3.txt", {{0, "1tog\x92#####"}}) << FixtureSet << QStringList{"E 3-krossvord, 1-qator so'zi | klaviaturada yo'q belgi: 5-belgi '\u2019'"} << 1 << 1;
     // The mark's three bytes shift row 0; what follows from that is not listed on its own.
     QTest::newRow("byte-order mark")
-        << "byte_order_mark" << FixtureSet << QStringList{"E 1-krossvord, 1-qator so'zi | BOM (EF BB BF baytlari)"} << 1 << 1;
-    // One finding for the file, where the single bytes would show an odd capital 'Ê' in an open cell.
+        << changed("krs1.txt", {{0, "\xEF\xBB\xBF" "1olma#####"}}) << FixtureSet << QStringList{"E 1-krossvord, 1-qator so'zi | BOM (EF BB BF baytlari)"} << 1 << 1;
+    // One finding for the file, where the single bytes would show an odd capital 'Ê' in an open cell: an
+    // Uzbek mark (U+02BB) in an answer and a typographic quote (U+2018) in a clue.
     QTest::newRow("saved as UTF-8")
-        << "utf8" << FixtureSet
+        << changed("krs1.txt", {{3, "4ko\xCA\xBBl####"}, {15, "2. O\xE2\x80\x98zbek noni."}}) << FixtureSet
         << QStringList{"E 1-krossvord, 4-qator so'zi | fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang"} << 1 << 1;
-    QTest::newRow("folder the game never reads")
-        << "wrong_folder" << QStringList{"savollar/1/8"}
-        << QStringList{"E savollar/1/8 | to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7>"} << 1 << 1;
+    // Grade 8 and subject 4 have no menu label: the game never reads their folders.
+    QTest::newRow("grade the game does not have")
+        << movedTo("savollar/1/8") << QStringList{"savollar/1/8"}
+        << QStringList{"E savollar/1/8 | to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7> papkalarini o'qiydi "
+                       "(fan 1-3, sinf 5-7; masalan, savollar/3/5)"} << 1 << 1;
+    QTest::newRow("subject the game does not have")
+        << movedTo("savollar/4/5") << QStringList{"savollar/4/5"}
+        << QStringList{"E savollar/4/5 | to'plam papkasi emas"} << 1 << 1;
     QTest::newRow("file in place of the set folder")
-        << "file_for_folder" << FixtureSet << QStringList{"E savollar/1/5 | papka emas, fayl"} << 1 << 1;
+        << Mutation(fileForFolder) << FixtureSet << QStringList{"E savollar/1/5 | papka emas, fayl"} << 1 << 1;
     // Nothing to count: the one line is all.
     QTest::newRow("no savollar where it runs")
-        << "no_savollar" << QStringList{} << QStringList{"E savollar | bu papkada savollar papkasi yo'q"} << 1 << 1;
+        << Mutation(noSavollar) << QStringList{} << QStringList{"E savollar | bu papkada savollar papkasi yo'q"} << 1 << 1;
     QTest::newRow("answer row of 12 characters")
-        << "long_row" << FixtureSet << QStringList{"W 2-krossvord, 4-qator so'zi | javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
+        << changed("krs2.txt", {{3, "4pen######xx"}}) << FixtureSet << QStringList{"W 2-krossvord, 4-qator so'zi | javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
     QTest::newRow("two lines after line 21, then empty ones")
-        << "extra_lines" << FixtureSet << QStringList{"W 3-krossvord, faylning 22-satri | yana 2 ta qator bor"} << 0 << 1;
+        << appended("krs3.txt", {"eski qator", "yana biri", "", ""}) << FixtureSet << QStringList{"W 3-krossvord, faylning 22-satri | yana 2 ta qator bor"} << 0 << 1;
     QTest::newRow("saying file of 2 lines")
-        << "short_saying" << FixtureSet << QStringList{"W hikmat, 3-qator | 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
+        << cutTo("hikmat.txt", 2) << FixtureSet << QStringList{"W hikmat, 3-qator | 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
     QTest::newRow("clue under the question-mark picture")
-        << "long_clue" << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi: oxiridan 10 ta belgini"} << 0 << 1;
+        << changed("krs2.txt", {{15, "2. Uyni qo'riqlaydigan, egasiga juda sodiq, vovullaydigan, to'rt oyoqli eng yaqin do'st."}})
+        << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi: oxiridan 10 ta belgini"} << 0 << 1;
     QTest::newRow("saying past the window's edge")
-        << "long_saying" << FixtureSet << QStringList{"W hikmat, 2-qator | oyna chetidan chiqib, oynani kengaytiradi: oxiridan 8 ta belgini"} << 0 << 1;
+        << changed("hikmat.txt", {{1, "aql chirog'i, yo'lning yorug'i, qalbning quvonchi, umrning bezagi, elning boyligi va "
+                                      "yurtning ertangi kelajagi,"}})
+        << FixtureSet << QStringList{"W hikmat, 2-qator | oyna chetidan chiqib, oynani kengaytiradi: oxiridan 8 ta belgini"} << 0 << 1;
     QTest::newRow("stage without an open cell")
-        << "no_open_cell" << FixtureSet << QStringList{"W 3-krossvord | birorta ochiq katak ('0') yo'q"} << 0 << 1;
+        << changed("krs3.txt", closedMasks) << FixtureSet << QStringList{"W 3-krossvord | birorta ochiq katak ('0') yo'q"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")
-        << "upper_case" << FixtureSet << QStringList{"W 1-krossvord, 4-qator so'zi | bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
+        << changed("krs1.txt", {{3, "4Kitob####"}}) << FixtureSet << QStringList{"W 1-krossvord, 4-qator so'zi | bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
 
     // What the words and clues say: the game plays these, the pupil is the one they fail.
     QTest::newRow("clue without a word")
-        << "clue_without_word" << FixtureSet << QStringList{"W 1-krossvord, 3-qator so'zi | savol bor, so'zi yo'q"} << 0 << 1;
+        << changed("krs1.txt", {{2, "3#########"}, {9, "1111111111"}}) << FixtureSet << QStringList{"W 1-krossvord, 3-qator so'zi | savol bor, so'zi yo'q"} << 0 << 1;
     QTest::newRow("word without a clue")
-        << "word_without_clue" << FixtureSet << QStringList{"W 2-krossvord, 5-qator savoli | so'z \"apple\" bor, savoli yo'q"} << 0 << 1;
+        << changed("krs2.txt", {{18, "5."}}) << FixtureSet << QStringList{"W 2-krossvord, 5-qator savoli | so'z \"apple\" bor, savoli yo'q"} << 0 << 1;
     QTest::newRow("clue without its number, clue with another row's")
-        << "clue_without_number" << FixtureSet
+        << changed("krs3.txt", {{15, "Oqar suv."}, {17, "5. Quriyotgan dengiz."}}) << FixtureSet
         << QStringList{"W 3-krossvord, 2-qator savoli | savol \"2.\" raqami bilan boshlanmaydi",
                        "W 3-krossvord, 4-qator savoli | savol \"5.\" bilan boshlanadi, bu esa 4-qator: \"4.\" yozing"} << 0 << 1;
+    // "olma", row 1 of krs1, asked again as row 4 of krs3.
     QTest::newRow("word asked twice in the set")
-        << "repeated_word" << FixtureSet << QStringList{"W 3-krossvord, 4-qator so'zi | so'z \"olma\" 1-krossvord, 1-qatorda ham bor"} << 0 << 1;
+        << changed("krs3.txt", {{3, "4olma#####"}, {10, "1000011111"}}) << FixtureSet << QStringList{"W 3-krossvord, 4-qator so'zi | so'z \"olma\" 1-krossvord, 1-qatorda ham bor"} << 0 << 1;
     QTest::newRow("answer in its own clue and in another")
-        << "answer_in_clue" << FixtureSet
+        << changed("krs1.txt", {{15, "2. Tandirda yopiladi, nonvoyxonada sotiladi."}, {17, "4. O'qish uchun kerak, maktabda beriladi."}})
+        << FixtureSet
         << QStringList{"W 1-krossvord, 2-qator savoli | javobi \"non\" o'z savolida turibdi (\"nonvoyxonada\" so'zida)",
                        "W 1-krossvord, 4-qator savoli | 5-qatorning javobi \"maktab\" bu savolda turibdi (\"maktabda\" so'zida)"} << 0 << 1;
+    // Every cell a capital, so every cell given.
     QTest::newRow("word typed with Caps Lock")
-        << "caps_lock" << FixtureSet << QStringList{"W 2-krossvord, 3-qator so'zi | butunlay bosh harflarda: \"BOOK\" (Caps Lock"} << 0 << 1;
+        << changed("krs2.txt", {{2, "3BOOK#####"}, {9, "1111111111"}}) << FixtureSet << QStringList{"W 2-krossvord, 3-qator so'zi | butunlay bosh harflarda: \"BOOK\" (Caps Lock"} << 0 << 1;
+    // A Cyrillic o (U+043E) in row 1's "olma", in a file saved as UTF-8.
     QTest::newRow("Cyrillic letter in a UTF-8 file")
-        << "cyrillic_utf8" << FixtureSet
+        << changed("krs1.txt", {{0, "1\xD0\xBElma#####"}}) << FixtureSet
         << QStringList{"E 1-krossvord, 1-qator so'zi | fayl UTF-8 kodlashda saqlangan",
                        "W 1-krossvord, 1-qator so'zi | kirill harfi bor: 2-belgi '\u043e' kirillcha: lotincha 'o' yozing"} << 1 << 1;
+    // The same letter in row 2's "non" from a Windows-1251 save: byte 0xEE, which Windows-1252 shows as î.
     QTest::newRow("Cyrillic letter from a Windows-1251 save")
-        << "cyrillic_1251" << FixtureSet
+        << changed("krs1.txt", {{1, "2n\xEEn######"}}) << FixtureSet
         << QStringList{"W 1-krossvord, 2-qator so'zi | Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
                        "3-belgi '\u043e' kirillcha: lotincha 'o' yozing (o'yinda '\u00ee' bo'lib"} << 0 << 1;
 }
 
 void TestSetChecker::findings()
 {
-    QFETCH(QString, folder);
+    QFETCH(Mutation, mutation);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, expected);
     QFETCH(int, status);
     QFETCH(int, strictStatus);
 
     // Run as a teacher runs it: in the working folder, naming the set folder.
-    const WorkingDirectory inFolder(CheckFixtures + u'/' + folder);
+    MutatedSet set;
+    makeSet(set, mutation);
+    const WorkingDirectory inFolder(set.work.path());
     QVERIFY(inFolder.entered());
     std::vector<std::string> args;
     for (const QString& argument : arguments)
@@ -223,33 +349,26 @@ void TestSetChecker::findings()
     QVERIFY(plain.errors.isEmpty());
 }
 
-// Every fixture's stage files, read as the game reads them: a stage the checker calls unsolvable must
+// Every mutation's stage files, read as the game reads them: a stage the checker calls unsolvable must
 // fail when a pupil types every answer, and every other stage must then be right.
-void TestSetChecker::errorsMeanUnsolvable_data()
-{
-    QTest::addColumn<QString>("stageFile");
-    const QStringList folders = QDir(CheckFixtures).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    QVERIFY(folders.size() >= 19);
-    for (const QString& folder : folders)
-        for (int stage = 1; stage <= 3; ++stage) {
-            const QString file = folder + u'/' + FixtureSet[0] + u'/' + QString::fromStdString(stageFileName(stage));
-            if (QFile::exists(CheckFixtures + u'/' + file))
-                QTest::newRow(qPrintable(file)) << CheckFixtures + u'/' + file;
-        }
-}
-
 void TestSetChecker::errorsMeanUnsolvable()
 {
-    QFETCH(QString, stageFile);
-    const std::string path = stageFile.toStdString();
-    const std::string folder = QFileInfo(stageFile).path().toStdString();
+    QFETCH(Mutation, mutation);
+    MutatedSet set;
+    makeSet(set, mutation);
+    const std::vector<Finding> findings = SetChecker().checkSet(set.setFolder.toStdString());
 
-    bool calledUnsolvable = false;
-    for (const Finding& finding : SetChecker().checkSet(folder))
-        if (finding.path.ends_with(QFileInfo(stageFile).fileName().toStdString()) && finding.severity == Severity::Error)
-            calledUnsolvable = calledUnsolvable || finding.message.find("yechib bo'lmaydi") != std::string::npos;
-
-    QCOMPARE(solvableByTyping(stageFromLines(loadLines(path, StageLineCount))), !calledUnsolvable);
+    for (int stage = 1; stage <= 3; ++stage) {
+        const std::string name = stageFileName(stage);
+        const std::string path = setFilePath(set.setFolder.toStdString(), name);
+        if (!QFileInfo(QString::fromStdString(path)).isFile())
+            continue;
+        bool calledUnsolvable = false;
+        for (const Finding& finding : findings)
+            if (finding.path.ends_with(name) && finding.severity == Severity::Error)
+                calledUnsolvable = calledUnsolvable || finding.message.find("yechib bo'lmaydi") != std::string::npos;
+        QVERIFY2(solvableByTyping(stageFromLines(loadLines(path, StageLineCount))) == !calledUnsolvable, name.c_str());
+    }
 }
 
 void TestSetChecker::usage_data()
@@ -265,9 +384,9 @@ void TestSetChecker::usage_data()
     QTest::newRow("unknown option")
         << QStringList{"--fix"} << 2 << "" << "noma'lum parametr: --fix";
     QTest::newRow("unknown short option after a folder")
-        << QStringList{CheckFixtures + "/clean", "-s"} << 2 << "" << "noma'lum parametr: -s";
+        << QStringList{"savollar", "-s"} << 2 << "" << "noma'lum parametr: -s";
     QTest::newRow("two folders")
-        << QStringList{CheckFixtures + "/clean/savollar/1/5", CheckFixtures + "/long_row/savollar/1/5"} << 0
+        << QStringList{"savollar/1/5", "savollar/1/6"} << 0
         << "2 ta to'plam tekshirildi: 0 xato, 1 ogohlantirish" << "";
 }
 
@@ -277,6 +396,14 @@ void TestSetChecker::usage()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+
+    // The clean set, and beside it one with a row too long.
+    MutatedSet set;
+    makeSet(set, [](const QString&) {});
+    copyCleanSet(set.work.path() + QStringLiteral("/savollar/1/6"));
+    changed("krs2.txt", {{3, "4pen######xx"}})(set.work.path() + QStringLiteral("/savollar/1/6"));
+    const WorkingDirectory inFolder(set.work.path());
+    QVERIFY(inFolder.entered());
 
     std::vector<std::string> args;
     for (const QString& argument : arguments)
@@ -290,19 +417,20 @@ void TestSetChecker::usage()
     QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.contains(err), qPrintable(complained));
 }
 
-void TestSetChecker::defaultFoldersAreTheNineSets()
+void TestSetChecker::defaultFoldersAreTheCatalogueSets()
 {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const WorkingDirectory inWork(work.path());
     QVERIFY(inWork.entered());
 
-    for (int subject = 1; subject <= 3; ++subject)
-        for (int grade = 5; grade <= 7; ++grade)
-            copyCleanSet(QString::fromStdString(setFolderFor(subject, grade)));
+    for (const Subject& subject : Subjects)
+        for (const int grade : Grades)
+            copyCleanSet(QString::fromStdString(setFolderFor(subject.id, grade)));
     const Run clean = run({"--strict"});
     QCOMPARE(clean.findings, QStringList{});
-    QCOMPARE(clean.summary, QStringLiteral("9 ta to'plam tekshirildi: 0 xato, 0 ogohlantirish"));
+    const std::size_t sets = Subjects.size() * Grades.size();
+    QCOMPARE(clean.summary, QStringLiteral("%1 ta to'plam tekshirildi: 0 xato, 0 ogohlantirish").arg(sets));
     QCOMPARE(clean.status, 0);
 
     QVERIFY(QFile::remove(QStringLiteral("savollar/2/6/krs3.txt")));
@@ -310,7 +438,7 @@ void TestSetChecker::defaultFoldersAreTheNineSets()
     QCOMPARE(missing.findings,
              QStringList{"savollar/2/6, 3-krossvord: xato: krs3.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi; "
                          "faylni shu papkaga qo'ying"});
-    QCOMPARE(missing.summary, QStringLiteral("9 ta to'plam tekshirildi: 1 xato, 0 ogohlantirish"));
+    QCOMPARE(missing.summary, QStringLiteral("%1 ta to'plam tekshirildi: 1 xato, 0 ogohlantirish").arg(sets));
     QCOMPARE(missing.status, 1);
 }
 

@@ -2,6 +2,7 @@
 #include "editor/SetDraft.h"
 #include "editor/WordList.h"
 #include "editor/WordRules.h"
+#include "crossword/Game.h"
 
 #include "TestFiles.h"
 

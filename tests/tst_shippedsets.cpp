@@ -1,6 +1,7 @@
 // The 27 crosswords that ship, each read as the game reads it: what the checker says about their words
 // and clues, and the given letters of every row against the grade's rule.
 #include "crossword/Board.h"
+#include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
 #include "editor/WordRules.h"
 #include "tools/WordFindings.h"
@@ -74,10 +75,10 @@ void TestShippedSets::stage_data()
     QTest::addColumn<int>("subject");
     QTest::addColumn<int>("grade");
     QTest::addColumn<int>("stage");
-    for (int subject = 1; subject <= 3; ++subject)
-        for (int grade = 5; grade <= 7; ++grade)
+    for (const Subject& subject : Subjects)
+        for (const int grade : Grades)
             for (int stage = 1; stage <= 3; ++stage)
-                QTest::addRow("%d/%d/krs%d", subject, grade, stage) << subject << grade << stage;
+                QTest::addRow("%d/%d/krs%d", subject.id, grade, stage) << subject.id << grade << stage;
 }
 
 void TestShippedSets::stage()

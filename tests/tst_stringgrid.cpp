@@ -1,4 +1,5 @@
-// The board grid: when it raises its click event, how it moves and selects, and how it paints cells.
+// The board grid: when it raises its click event, how its current cell moves (its own or its owner's), and
+// how it paints cells.
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 
@@ -21,6 +22,8 @@ struct Screen {
     StringGrid* grid = new StringGrid(10, 7, 1, &window);
     QLineEdit* edit = new QLineEdit(&window);
     std::map<std::pair<int, int>, std::string> texts;
+    // The owner's current cell, once the grid reads it through the hook.
+    QPoint owned;
 
     Screen()
     {
@@ -58,18 +61,6 @@ void dragTo(StringGrid* grid, QPoint pos)
     QApplication::sendEvent(grid, &event);
 }
 
-void hoverTo(StringGrid* grid, QPoint pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, grid->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(grid, &event);
-}
-
-QRect cells(int col1, int row1, int col2, int row2)
-{
-    return QRect(QPoint(col1, row1), QPoint(col2, row2));
-}
-
 // Runs one action of a script such as "press 3 2" or "key Right"; cells are given as column and row,
 // pixels (suffix Px) in grid coordinates.
 void perform(Screen& screen, const QString& action)
@@ -86,7 +77,13 @@ void perform(Screen& screen, const QString& action)
                                                   {"Home", Qt::Key_Home},   {"End", Qt::Key_End},
                                                   {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
                                                   {"Tab", Qt::Key_Tab}};
-    if (verb == "setCol")
+    if (verb == "own") {
+        screen.owned = QPoint(a, b);
+        grid->setCurrentCellHook([&screen] { return screen.owned; });
+    } else if (verb == "ownerMoves") {
+        screen.owned = QPoint(a, b);
+        grid->currentCellMoved();
+    } else if (verb == "setCol")
         grid->setCol(a);
     else if (verb == "setRow")
         grid->setRow(a);
@@ -104,10 +101,6 @@ void perform(Screen& screen, const QString& action)
         QTest::mouseClick(grid, Qt::RightButton, {}, atCell);
     else if (verb == "drag")
         dragTo(grid, atCell);
-    else if (verb == "dragPx")
-        dragTo(grid, atPixel);
-    else if (verb == "hover")
-        hoverTo(grid, atCell);
     else if (verb == "key" && keys.count(words.value(1)))
         QTest::keyClick(grid, keys.at(words.value(1)));
     else
@@ -159,7 +152,6 @@ void TestStringGrid::startsEmptyOnFirstPlayingCell()
     StringGrid grid(10, 7, 1);
     QCOMPARE(grid.col(), 1);
     QCOMPARE(grid.row(), 0);
-    QCOMPARE(grid.selection(), cells(1, 0, 1, 0));
     QCOMPARE(grid.focusPolicy(), Qt::StrongFocus);
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 10; ++col)
@@ -178,65 +170,55 @@ void TestStringGrid::clickEvents_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QPoint>("current");
-    QTest::addColumn<QRect>("selection");
     QTest::addColumn<bool>("gridFocused");
 
-    const QRect start = cells(1, 0, 1, 0);
-    QTest::newRow("nothing") << "" << 0 << QPoint(1, 0) << start << false;
-    QTest::newRow("setCol to the same column") << "setCol 1" << 0 << QPoint(1, 0) << start << false;
-    QTest::newRow("setCol to another column") << "setCol 4" << 1 << QPoint(4, 0) << cells(4, 0, 4, 0) << false;
+    QTest::newRow("nothing") << "" << 0 << QPoint(1, 0) << false;
+    QTest::newRow("setCol to the same column") << "setCol 1" << 0 << QPoint(1, 0) << false;
+    QTest::newRow("setCol to another column") << "setCol 4" << 1 << QPoint(4, 0) << false;
     QTest::newRow("setRow changes, then the same again")
-        << "setRow 3; setRow 3" << 1 << QPoint(1, 3) << cells(1, 3, 1, 3) << false;
+        << "setRow 3; setRow 3" << 1 << QPoint(1, 3) << false;
     QTest::newRow("setCol then setRow, each a change")
-        << "setCol 9; setRow 6" << 2 << QPoint(9, 6) << cells(9, 6, 9, 6) << false;
+        << "setCol 9; setRow 6" << 2 << QPoint(9, 6) << false;
     QTest::newRow("fixed column and outside values are ignored")
         << "setCol 3; setCol 0; setCol 10; setCol -1; setRow 7; setRow -1" << 1 << QPoint(3, 0)
-        << cells(3, 0, 3, 0) << false;
+        << false;
 
     QTest::newRow("press and release on the current cell")
-        << "press 1 0; release 1 0" << 1 << QPoint(1, 0) << start << true;
+        << "press 1 0; release 1 0" << 1 << QPoint(1, 0) << true;
     QTest::newRow("press and release on another cell")
-        << "press 5 3; release 5 3" << 2 << QPoint(5, 3) << cells(5, 3, 5, 3) << true;
+        << "press 5 3; release 5 3" << 2 << QPoint(5, 3) << true;
     QTest::newRow("press alone on another cell")
-        << "press 5 3" << 1 << QPoint(5, 3) << cells(5, 3, 5, 3) << true;
+        << "press 5 3" << 1 << QPoint(5, 3) << true;
     QTest::newRow("press and release in the fixed column")
-        << "press 0 4; release 0 4" << 0 << QPoint(1, 0) << start << true;
+        << "press 0 4; release 0 4" << 0 << QPoint(1, 0) << true;
     QTest::newRow("press and release on the border")
-        << "pressPx 1 100; releasePx 1 100" << 0 << QPoint(1, 0) << start << true;
+        << "pressPx 1 100; releasePx 1 100" << 0 << QPoint(1, 0) << true;
     QTest::newRow("press and release below the last row")
-        << "pressPx 100 220; releasePx 100 220" << 0 << QPoint(1, 0) << start << true;
-    QTest::newRow("right button click on a cell") << "rightClick 5 3" << 0 << QPoint(1, 0) << start << true;
+        << "pressPx 100 220; releasePx 100 220" << 0 << QPoint(1, 0) << true;
+    QTest::newRow("right button click on a cell") << "rightClick 5 3" << 0 << QPoint(1, 0) << true;
 
     QTest::newRow("arrows with the grid focused")
-        << "focusGrid; key Down; key Down; key Right" << 3 << QPoint(2, 2) << cells(2, 2, 2, 2) << true;
+        << "focusGrid; key Down; key Down; key Right" << 3 << QPoint(2, 2) << true;
     QTest::newRow("left and up at the first playing cell")
-        << "focusGrid; key Left; key Up" << 0 << QPoint(1, 0) << start << true;
+        << "focusGrid; key Left; key Up" << 0 << QPoint(1, 0) << true;
     QTest::newRow("right and down at the last cell")
-        << "setCol 9; setRow 6; focusGrid; key Right; key Down" << 2 << QPoint(9, 6) << cells(9, 6, 9, 6)
-        << true;
+        << "setCol 9; setRow 6; focusGrid; key Right; key Down" << 2 << QPoint(9, 6) << true;
     QTest::newRow("end, page down, home, page up")
-        << "focusGrid; key End; key PageDown; key Home; key PageUp" << 4 << QPoint(1, 0) << start << true;
-    QTest::newRow("tab leaves the grid") << "focusGrid; key Tab" << 0 << QPoint(1, 0) << start << false;
+        << "focusGrid; key End; key PageDown; key Home; key PageUp" << 4 << QPoint(1, 0) << true;
+    QTest::newRow("tab leaves the grid") << "focusGrid; key Tab" << 0 << QPoint(1, 0) << false;
 
-    QTest::newRow("drag selects the rectangle, anchor stays current")
-        << "press 3 2; drag 4 3; drag 5 4; release 5 4" << 2 << QPoint(3, 2) << cells(3, 2, 5, 4) << true;
-    QTest::newRow("drag up-left stops at the fixed column and the top")
-        << "press 3 2; dragPx 10 1; release 1 0" << 2 << QPoint(3, 2) << cells(1, 0, 3, 2) << true;
-    QTest::newRow("drag beyond the grid stops at the last cell")
-        << "press 3 2; dragPx 400 300; releasePx 400 300" << 2 << QPoint(3, 2) << cells(3, 2, 9, 6) << true;
-    QTest::newRow("drag back onto the anchor shrinks the selection")
-        << "press 3 2; drag 6 5; drag 3 2; release 3 2" << 2 << QPoint(3, 2) << cells(3, 2, 3, 2) << true;
-    QTest::newRow("moving without the button selects nothing")
-        << "press 3 2; release 3 2; hover 6 5" << 2 << QPoint(3, 2) << cells(3, 2, 3, 2) << true;
-    QTest::newRow("a press in the fixed column starts no drag")
-        << "press 0 2; drag 5 4; release 5 4" << 0 << QPoint(1, 0) << start << true;
-    QTest::newRow("setCol collapses a dragged selection")
-        << "press 3 2; drag 5 4; release 5 4; setCol 4" << 3 << QPoint(4, 2) << cells(4, 2, 4, 2) << true;
-    QTest::newRow("an arrow collapses a dragged selection")
-        << "press 3 2; drag 5 4; release 5 4; key Down" << 3 << QPoint(3, 3) << cells(3, 3, 3, 3) << true;
-    QTest::newRow("a new press on the current cell collapses a dragged selection")
-        << "press 3 2; drag 5 4; release 5 4; press 3 2; release 3 2" << 3 << QPoint(3, 2)
-        << cells(3, 2, 3, 2) << true;
+    QTest::newRow("a drag selects nothing: the pressed cell stays current")
+        << "press 3 2; drag 4 3; drag 5 4; release 5 4" << 2 << QPoint(3, 2) << true;
+    QTest::newRow("the owner's cell, read through the hook") << "own 4 2" << 0 << QPoint(4, 2) << false;
+    QTest::newRow("the owner's fixed column reads as the first after it") << "own 0 3" << 0 << QPoint(1, 3)
+                                                                           << false;
+    QTest::newRow("setCol and setRow leave the owner's cell") << "own 4 2; setCol 6; setRow 5" << 0 << QPoint(4, 2)
+                                                             << false;
+    QTest::newRow("the owner moves it: one click") << "own 4 2; ownerMoves 5 2" << 1 << QPoint(5, 2) << false;
+    QTest::newRow("a click elsewhere leaves the owner's cell")
+        << "own 4 2; press 6 5; release 6 5" << 1 << QPoint(4, 2) << true;
+    QTest::newRow("a navigation key only hands the keys back") << "own 4 2; focusGrid; key Right" << 1
+                                                               << QPoint(4, 2) << true;
 }
 
 void TestStringGrid::clickEvents()
@@ -244,7 +226,6 @@ void TestStringGrid::clickEvents()
     QFETCH(QString, script);
     QFETCH(int, clicks);
     QFETCH(QPoint, current);
-    QFETCH(QRect, selection);
     QFETCH(bool, gridFocused);
 
     Screen screen;
@@ -258,7 +239,6 @@ void TestStringGrid::clickEvents()
 
     QCOMPARE(spy.count(), clicks);
     QCOMPARE(QPoint(screen.grid->col(), screen.grid->row()), current);
-    QCOMPARE(screen.grid->selection(), selection);
     QCOMPARE(screen.grid->hasFocus(), gridFocused);
 }
 
@@ -278,12 +258,12 @@ void TestStringGrid::cellColours_data()
     QTest::newRow("current cell, grid focused") << "focusGrid" << QPoint(1, 0) << window;
     QTest::newRow("moved current cell, focus elsewhere") << "setCol 6; setRow 5" << QPoint(6, 5) << highlight;
     QTest::newRow("old current cell after a move") << "setCol 6; setRow 5" << QPoint(1, 0) << window;
-    QTest::newRow("dragged-over cell, grid focused")
-        << "press 3 2; drag 5 4; release 5 4" << QPoint(4, 3) << highlight;
-    QTest::newRow("anchor of a drag, grid focused") << "press 3 2; drag 5 4; release 5 4" << QPoint(3, 2) << window;
-    QTest::newRow("anchor of a drag, focus elsewhere")
+    QTest::newRow("dragged-over cell, focus elsewhere")
+        << "press 3 2; drag 5 4; release 5 4; focusEdit" << QPoint(4, 3) << window;
+    QTest::newRow("pressed cell of a drag, focus elsewhere")
         << "press 3 2; drag 5 4; release 5 4; focusEdit" << QPoint(3, 2) << highlight;
-    QTest::newRow("cell outside a drag") << "press 3 2; drag 5 4; release 5 4" << QPoint(6, 4) << window;
+    QTest::newRow("the owner's cell") << "own 6 5" << QPoint(6, 5) << highlight;
+    QTest::newRow("the grid's own first cell, with an owner") << "own 6 5" << QPoint(1, 0) << window;
 }
 
 void TestStringGrid::cellColours()

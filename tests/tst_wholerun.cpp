@@ -2,7 +2,7 @@
 // menu, a grade click, the three stages of the set typed in and checked, "Chiqish", then "Yakunlash",
 // which ends the loop; then the screens are destroyed as at the program's end. tests/valgrind/run.sh
 // runs this under valgrind to look for memory the game loses.
-#include "crossword/Board.h"
+#include "Program.h"
 #include "crossword/Unit1.h"
 #include "menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -11,7 +11,6 @@
 #include "toolkit/Label.h"
 #include "toolkit/StringGrid.h"
 
-#include "ScreenGuards.h"
 #include "SolveBoard.h"
 #include "TestFiles.h"
 
@@ -64,21 +63,15 @@ private slots:
         ErrorReport::setRecorder([this](const QString& message) { m_errors << message; });
         const auto noRecorder = qScopeGuard([] { ErrorReport::setRecorder({}); });
 
-        auto menu = std::make_unique<TForm2>();
-        std::unique_ptr<TForm1> crossword;
+        auto program = std::make_unique<Program>();
         int solved = 0;
         int status = -1;
         {
-            // As at the program's end, both pointers are cleared before the screens are destroyed.
-            const MenuInPlace menuInPlace(menu.get());
-            crossword = std::make_unique<TForm1>();
-            const CrosswordInPlace crosswordInPlace(crossword.get());
-
             m_script.push_back([] { QTest::mouseClick(Form2->Label3, Qt::LeftButton, {}, QPoint(5, 5)); });
             for (int stage = 1; stage <= 3; ++stage) {
                 m_script.push_back([] { typeStage(); });
                 m_script.push_back([] { QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton); });
-                m_script.push_back([&solved] { solved = Form1->board().SolvedCount; });
+                m_script.push_back([&solved] { solved = Form1->game().solvedCount(); });
             }
             m_script.push_back([] { QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton); });
             m_script.push_back([] { QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton); });
@@ -92,9 +85,9 @@ private slots:
             runNextStep();
             status = QCoreApplication::exec();
         }
-        const bool crosswordHidden = !crossword->isVisible();
-        crossword.reset();
-        menu.reset();
+        const bool crosswordHidden = !program->crossword().isVisible();
+        // As at the program's end: both pointers are cleared and the screens destroyed.
+        program.reset();
 
         QCOMPARE(status, 0);
         QCOMPARE(m_next, m_script.size());

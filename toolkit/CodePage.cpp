@@ -44,4 +44,12 @@ std::optional<unsigned char> fromTyped(QChar typed)
             return static_cast<unsigned char>(0x80 + index);
     return std::nullopt;
 }
+
+std::optional<unsigned char> letterFromTyped(QChar typed)
+{
+    // No word of a set holds a typographic quote: the bytes 0x91 and 0x92 would never match an answer.
+    if (typed == QChar(0x2018) || typed == QChar(0x2019))
+        return static_cast<unsigned char>('\'');
+    return fromTyped(typed);
+}
 } // namespace CodePage

@@ -55,6 +55,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     scalePainterToDevice(painter, *this);
+    snapPainterToDevicePixels(painter, *this);
 
     QStyleOptionButton panel;
     initStyleOption(&panel);
@@ -85,12 +86,25 @@ void GlyphButton::paintEvent(QPaintEvent*)
 
 void GlyphButton::keyPressEvent(QKeyEvent* event)
 {
-    // Enter clicks the focused button although it is no default button, on every key-down as a held key
-    // repeats; Space is QPushButton's own.
+    // Enter clicks the focused button although it is no default button; Space is QPushButton's own, which
+    // clicks on the release. A held key presses once: its repeats would press again whatever the first press
+    // brought up in its place.
+    const bool repeat = m_repeats.isRepeat(*event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+        if (!repeat)
+            click();
+        event->accept();
+        return;
+    }
+    if (repeat) {
         event->accept();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void GlyphButton::keyReleaseEvent(QKeyEvent* event)
+{
+    m_repeats.released(*event);
+    QPushButton::keyReleaseEvent(event);
 }

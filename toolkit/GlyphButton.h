@@ -1,6 +1,9 @@
 // A push button with a BMP glyph 4 pixels left of its caption, glyph and caption centred as one group.
-// The colour of the glyph's bottom-left pixel is transparent. Enter and Space press it while it has the focus.
+// The colour of the glyph's bottom-left pixel is transparent. Enter and Space press it while it has the focus,
+// once for a key held down.
 #pragma once
+
+#include "toolkit/KeyRepeats.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -17,6 +20,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The glyph with the colour of its bottom-left pixel made transparent.
@@ -28,4 +32,5 @@ private:
     QPixmap m_glyph;
     QPixmap m_scaledGlyph;
     QColor m_textColor;
+    KeyRepeats m_repeats;
 };

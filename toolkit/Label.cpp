@@ -1,4 +1,4 @@
-// A one-line label whose box always fits its caption.
+// A one-line label whose box always fits its caption, opaque or transparent, pressable or not.
 #include "Label.h"
 
 #include "toolkit/DeviceScale.h"
@@ -172,11 +172,17 @@ void Label::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (m_pressable && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         event->accept();
-        if (!event->isAutoRepeat())
+        if (!m_repeats.isRepeat(*event))
             emit clicked();
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void Label::keyReleaseEvent(QKeyEvent* event)
+{
+    m_repeats.released(*event);
+    QLabel::keyReleaseEvent(event);
 }
 
 void Label::focusInEvent(QFocusEvent* event)

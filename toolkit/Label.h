@@ -1,7 +1,10 @@
-// A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque.
+// A one-line label that sizes its box to its caption and keeps its left edge; transparent unless made opaque,
+// and pressable like a button where it is made so.
 // The box is measured while its window is visible (a label of a window not shown yet, when it shows), so a
 // screen built but not shown does not load its fonts.
 #pragma once
+
+#include "toolkit/KeyRepeats.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -35,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -52,4 +56,5 @@ private:
     QColor m_fontColor;
     QColor m_focusColor;
     QColor m_background; // valid for an opaque label
+    KeyRepeats m_repeats;
 };

@@ -1,6 +1,8 @@
 // One scale factor for the whole run, and the places that keep a window fully on screen.
 #include "toolkit/ScreenFit.h"
 
+#include "toolkit/DeviceScale.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -48,6 +50,8 @@ QPoint placeOnScreen(const QWidget& window, const QSize& clientSize, const QPoin
 
 void scaleToFit(const QList<QSize>& clientSizes)
 {
+    // Whatever the factor: a window can also go to a screen of another ratio.
+    scaleQtWidgetsToDevice();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;

@@ -28,8 +28,9 @@ QPoint place(const QRect& area, const QSize& outerSize, const QPoint& wanted);
 // counted as the allowance, or as the window's own where it has been shown already.
 QPoint placeOnScreen(const QWidget& window, const QSize& clientSize, const QPoint& wanted);
 
-// Sets the run's scale for windows of these client sizes on the primary screen. Call after the
-// application object exists and before any window is made.
+// Sets the run's scale for windows of these client sizes on the primary screen, and has Qt's own widgets
+// painted at it (scaleQtWidgetsToDevice). Call after the application object exists and before any window is
+// made.
 void scaleToFit(const QList<QSize>& clientSizes);
 
 } // namespace ScreenFit

@@ -1,4 +1,4 @@
-// The board's string grid: cell texts, current cell and selection, mouse and keyboard, painting.
+// A grid of text cells: cell texts, the current cell, mouse and keyboard, painting.
 #include "StringGrid.h"
 
 #include "toolkit/DeviceScale.h"
@@ -23,8 +23,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, QWidget* paren
       m_rowCount(rowCount),
       m_fixedCols(fixedCols),
       m_col(fixedCols),
-      m_row(0),
-      m_selection(fixedCols, 0, 1, 1)
+      m_row(0)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
@@ -87,15 +86,29 @@ void StringGrid::notifyAccessibility(QAccessible::Event kind, int col, int row)
     QAccessible::updateAccessibility(&event);
 }
 
+void StringGrid::setCurrentCellHook(CurrentCellHook hook)
+{
+    m_currentCell = std::move(hook);
+    update();
+}
+
+QPoint StringGrid::currentCell() const
+{
+    if (!m_currentCell)
+        return QPoint(m_col, m_row);
+    const QPoint owners = m_currentCell();
+    return QPoint(std::clamp(owners.x(), m_fixedCols, m_colCount - 1), std::clamp(owners.y(), 0, m_rowCount - 1));
+}
+
 void StringGrid::setCol(int col)
 {
-    if (col != m_col && isPlayable(col, m_row))
+    if (!m_currentCell && col != m_col && isPlayable(col, m_row))
         moveCurrent(col, m_row);
 }
 
 void StringGrid::setRow(int row)
 {
-    if (row != m_row && isPlayable(m_col, row))
+    if (!m_currentCell && row != m_row && isPlayable(m_col, row))
         moveCurrent(m_col, row);
 }
 
@@ -103,10 +116,14 @@ void StringGrid::moveCurrent(int col, int row)
 {
     m_col = col;
     m_row = row;
-    m_selection = QRect(col, row, 1, 1);
+    currentCellMoved();
+}
+
+void StringGrid::currentCellMoved()
+{
     update();
     // A screen reader follows the current cell as the focus, though the keys reach the board elsewhere.
-    notifyAccessibility(QAccessible::Focus, col, row);
+    notifyAccessibility(QAccessible::Focus, col(), row());
     emit clicked();
 }
 
@@ -127,17 +144,6 @@ std::optional<QPoint> StringGrid::cellAt(QPoint pos) const
     return QPoint(col, row);
 }
 
-QPoint StringGrid::clampedCellAt(QPoint pos) const
-{
-    // Floor division, so that a pointer left of or above the cells counts as before the first cell.
-    auto cellOf = [](int coordinate) {
-        const int offset = coordinate - BorderWidth;
-        return offset >= 0 ? offset / Pitch : -1;
-    };
-    return QPoint(std::clamp(cellOf(pos.x()), m_fixedCols, m_colCount - 1),
-                  std::clamp(cellOf(pos.y()), 0, m_rowCount - 1));
-}
-
 void StringGrid::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -147,37 +153,18 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
     const std::optional<QPoint> pressed = cellAt(event->position().toPoint());
     if (!pressed || !isPlayable(pressed->x(), pressed->y()))
         return;
-    m_anchor = *pressed;
-    if (*pressed != QPoint(m_col, m_row)) {
+    m_pressed = true;
+    if (!m_currentCell && *pressed != QPoint(m_col, m_row))
         moveCurrent(pressed->x(), pressed->y());
-    } else if (m_selection != QRect(m_col, m_row, 1, 1)) {
-        m_selection = QRect(m_col, m_row, 1, 1);
-        update();
-    }
-}
-
-void StringGrid::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_anchor || !(event->buttons() & Qt::LeftButton)) {
-        QWidget::mouseMoveEvent(event);
-        return;
-    }
-    const QPoint over = clampedCellAt(event->position().toPoint());
-    const QRect selection(QPoint(std::min(m_anchor->x(), over.x()), std::min(m_anchor->y(), over.y())),
-                          QPoint(std::max(m_anchor->x(), over.x()), std::max(m_anchor->y(), over.y())));
-    if (selection != m_selection) {
-        m_selection = selection;
-        update();
-    }
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_anchor) {
+    if (event->button() != Qt::LeftButton || !m_pressed) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_anchor.reset();
+    m_pressed = false;
     emit clicked();
 }
 
@@ -196,6 +183,11 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown: row = m_rowCount - 1; break;
     default:
         QWidget::keyPressEvent(event);
+        return;
+    }
+    // The owner's current cell is the owner's to move: the key only hands the keys back.
+    if (m_currentCell) {
+        emit clicked();
         return;
     }
     // Against an edge the key is taken and nothing moves: no wrapping to the other side.
@@ -284,10 +276,10 @@ void StringGrid::paintCell(QPainter& painter, int col, int row)
 {
     const QRect area = cellRect(col, row);
     const bool fixed = col < m_fixedCols;
-    const bool current = col == m_col && row == m_row;
+    const bool current = QPoint(col, row) == currentCell();
     // The focus rectangle marks the current cell while the grid has the focus; otherwise the
     // highlight does, which is what the pupil sees as the cursor while the keys go elsewhere.
-    const bool highlighted = m_selection.contains(col, row) && !(hasFocus() && current);
+    const bool highlighted = current && !hasFocus();
     const QColor background = highlighted ? SystemColors::Highlight
                               : fixed     ? SystemColors::GradientActiveCaption
                                           : SystemColors::Window;

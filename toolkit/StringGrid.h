@@ -1,7 +1,7 @@
-// A grid of text cells with fixed columns on the left, a current cell, range selection by dragging,
-// default cell painting followed by a per-cell drawing hook, and one click event. The texts are not its own:
-// it reads them through a hook from whatever holds them.
-// The cell text colour outside the selection is the palette's QPalette::Text (active group); the font
+// A grid of text cells with fixed columns on the left, a current cell, default cell painting followed by a
+// per-cell drawing hook, and one click event. The texts are not its own: it reads them through a hook from
+// whatever holds them, and so the current cell, where its owner keeps one.
+// The cell text colour outside the highlight is the palette's QPalette::Text (active group); the font
 // is the widget's font.
 #pragma once
 
@@ -32,16 +32,19 @@ public:
     void cellChanged(int col, int row);
     void allCellsChanged();
 
-    // The current cell. Setting a value different from the present one moves it and emits clicked();
-    // setting the same value does nothing, and so does a fixed column or a value outside the grid.
-    // Moving the current cell collapses the selection onto it.
-    int col() const { return m_col; }
-    int row() const { return m_row; }
+    // The current cell. Without a hook the grid keeps it: setting a value different from the present one
+    // moves it and emits clicked(); setting the same value does nothing, and so does a fixed column or a
+    // value outside the grid. With a hook it is the owner's: read through the hook (a fixed column reads as
+    // the first one after it), moved by the owner alone, who then calls currentCellMoved(); setCol and setRow
+    // do nothing, and a navigation key pressed on the grid only emits clicked().
+    using CurrentCellHook = std::function<QPoint()>;
+    void setCurrentCellHook(CurrentCellHook hook);
+    int col() const { return currentCell().x(); }
+    int row() const { return currentCell().y(); }
     void setCol(int col);
     void setRow(int row);
-
-    // The selected rectangle of cells (columns x rows), at least the current cell.
-    QRect selection() const { return m_selection; }
+    // The owner moved the current cell: it is painted there, a screen reader told, and clicked() emitted.
+    void currentCellMoved();
 
     // Runs after the default painting of each cell, before the fixed column's bevel and the focus
     // rectangle. rect is the cell's CellSize x CellSize area in widget coordinates, lines excluded:
@@ -81,7 +84,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -90,10 +92,9 @@ protected:
 private:
     int cellIndex(int col, int row) const;
     bool isPlayable(int col, int row) const;
+    QPoint currentCell() const;
     // The cell whose area, or the line after it, holds pos; nothing on the border or past the last line.
     std::optional<QPoint> cellAt(QPoint pos) const;
-    // The cell under pos, brought into the non-fixed cells, for dragging beyond them.
-    QPoint clampedCellAt(QPoint pos) const;
     void moveCurrent(int col, int row);
     // Tells a screen reader about one cell: a changed text, or the current cell's move.
     void notifyAccessibility(QAccessible::Event kind, int col, int row);
@@ -106,11 +107,11 @@ private:
     int m_fixedCols;
     int m_col;
     int m_row;
-    QRect m_selection;
+    CurrentCellHook m_currentCell;
     CellTextHook m_cellText;
     DrawCellHook m_drawCell;
     CellSpeechHook m_cellSpeech;
     HeaderSpeechHook m_headerSpeech;
-    // The cell where the left button went down on a non-fixed cell, while that press lasts.
-    std::optional<QPoint> m_anchor;
+    // A press of the left button on a non-fixed cell lasts until its release, which is the click.
+    bool m_pressed = false;
 };

@@ -1,3 +1,4 @@
+// The RIFF/WAVE structure check: the file walked chunk by chunk, as a sound server would read it.
 #include "toolkit/WaveHeader.h"
 
 #include <QIODevice>

@@ -1,24 +1,25 @@
-// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
+// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them: the
+// set format's findings in a teacher's words, and the rules of captions, words and folders.
 #include "SetChecker.h"
 #include "WordFindings.h"
 
 #include "crossword/Board.h"
+#include "crossword/Catalogue.h"
 #include "crossword/Layout.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/Fonts.h"
 
 #include <QFontMetrics>
 
-#include <array>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace krossword {
 
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string number(std::size_t value) { return std::to_string(value); }
 
@@ -42,51 +43,6 @@ std::string listPositions(const std::string& row, const std::vector<int>& column
             + shown(static_cast<unsigned char>(row[static_cast<std::size_t>(col)]));
     }
     return list;
-}
-
-// Position (from 0) of the first byte that starts a well-formed UTF-8 sequence of two to four bytes.
-std::optional<std::size_t> firstUtf8Sequence(std::string_view line)
-{
-    const auto continuation = [&](std::size_t at) {
-        return at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
-    };
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        std::size_t length = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4;
-        bool whole = length > 0;
-        for (std::size_t k = 1; whole && k < length; ++k)
-            whole = continuation(i + k);
-        if (whole)
-            return i;
-    }
-    return std::nullopt;
-}
-
-// True where a pupil can type the byte and the game stores it as typed, so an open cell can be right.
-bool typeable(unsigned char answer)
-{
-    const QString character = CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1));
-    return CodePage::fromTyped(character.at(0)) == answer && typedCellText(answer) == std::string(1, char(answer));
-}
-
-// True where an ordinary keyboard gives the character: printable ASCII, or a letter of the code page (the
-// national layouts have those). No layout gives the code page's typographic quotes, dashes and symbols.
-bool onKeyboard(unsigned char answer)
-{
-    if (answer >= 0x20 && answer < 0x7F)
-        return true;
-    return CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1)).at(0).isLetter();
-}
-
-bool upperCase(unsigned char answer)
-{
-    return CodePage::toUnicode(std::string_view(reinterpret_cast<const char*>(&answer), 1)).at(0).isUpper();
 }
 
 struct Report {
@@ -123,153 +79,87 @@ std::optional<LineBuffer> readAll(Report& report)
     }
 }
 
-// The findings that do not depend on what the lines mean: missing and extra lines.
-void checkLines(const LineBuffer& lines, std::size_t wanted, const std::string& wantedWhat, bool missingIsError,
-                Report& report)
+// What a format finding means to a teacher, with the row's own characters where it names cells.
+std::string formatMessage(const FormatFinding& found, const StageText& stage)
 {
-    const std::size_t count = lines.lineCount();
-    if (count < wanted) {
-        const std::string missing = count + 1 == wanted
+    const bool saying = found.stage == SayingStage;
+    const std::size_t wanted = saying ? SayingLineCount : StageLineCount;
+    const auto row = static_cast<std::size_t>(std::max(found.row, 0));
+    const std::string& answers = stage.answerRows[row];
+    const std::string& mask = stage.maskRows[row];
+    const auto tooLong = [&](const std::string& what) {
+        return what + " 10 belgidan uzun: keyingi " + number(found.count - ColCount) + " ta belgini o'yin o'qimaydi";
+    };
+    switch (found.kind) {
+    case FormatKind::MissingLines: {
+        const std::string missing = found.count + 1 == wanted
             ? number(wanted) + "-qator yo'q"
-            : number(count + 1) + "-" + number(wanted) + "-qatorlar yo'q";
-        std::string message = "faylda " + number(wanted) + " ta emas, " + number(count) + " ta qator bor: " + missing
-            + " (" + wantedWhat + ")";
-        if (missingIsError)
-            report.error(static_cast<int>(count) + 1, std::move(message));
-        else
-            report.warning(static_cast<int>(count) + 1, message + "; o'yin ularni bo'sh ko'rsatadi");
+            : number(found.count + 1) + "-" + number(wanted) + "-qatorlar yo'q";
+        const std::string message = "faylda " + number(wanted) + " ta emas, " + number(found.count) + " ta qator bor: "
+            + missing + (saying ? " (hikmatning 3 qismi)" : " (1-7 javob, 8-14 niqob, 15-21 savol qatorlari)");
+        return found.severity == Severity::Error ? message : message + "; o'yin ularni bo'sh ko'rsatadi";
     }
-
-    std::size_t lastFilled = 0;
-    for (std::size_t i = wanted; i < count; ++i)
-        if (!lines.line(i).empty())
-            lastFilled = i + 1;
-    if (lastFilled > wanted)
-        report.warning(static_cast<int>(wanted) + 1,
-                       number(wanted) + "-qatordan keyin yana " + number(lastFilled - wanted)
-                           + " ta qator bor: o'yin ularni o'qimaydi");
+    case FormatKind::ExtraLines:
+        return number(wanted) + "-qatordan keyin yana " + number(found.count) + " ta qator bor: o'yin ularni o'qimaydi";
+    case FormatKind::ByteOrderMark:
+        return "fayl BOM (EF BB BF baytlari) bilan boshlanadi: o'yin ularni 1-qator boshidagi 3 ta belgi deb "
+               "o'qiydi, qatorning qolgani 3 belgi o'ngga suriladi va kataklarda g'alati belgilar chiqadi; faylni "
+               "BOMsiz, Windows-1252 (ANSI) kodlashda saqlang";
+    case FormatKind::Utf8:
+        return "fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang: o'yin bir baytni bir "
+               "belgi deb o'qiydi va har bir o', g' kabi harfni ikki-uch g'alati belgi qilib ko'rsatadi (birinchisi "
+               "shu qatorning " + number(found.count + 1) + "-belgisida)";
+    case FormatKind::ShortAnswer:
+        return "javob qatori 10 belgidan qisqa (" + number(found.count)
+            + " ta belgi): qolgan kataklarning javobi yo'q, krossvordni yechib bo'lmaydi";
+    case FormatKind::LongAnswer:
+        return tooLong("javob qatori");
+    case FormatKind::ShortMask:
+        return "niqob qatori 10 belgidan qisqa (" + number(found.count)
+            + " ta belgi): qolgan kataklar bo'sh qoladi, krossvordni yechib bo'lmaydi";
+    case FormatKind::LongMask:
+        return tooLong("niqob qatori");
+    case FormatKind::OpenColumn0:
+        return "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak bo'sh qoladi, javobi esa "
+            + shown(static_cast<unsigned char>(answers[0])) + "; krossvordni yechib bo'lmaydi (niqobda '1' bo'lsin)";
+    case FormatKind::BadMaskCharacter:
+        return "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) bo'ladi: "
+            + listPositions(mask, found.columns) + "; bunday katak bo'sh qoladi, krossvordni yechib bo'lmaydi";
+    case FormatKind::UntypeableAnswer:
+        return "ochiq katak javobini o'quvchi yoza olmaydi: " + listPositions(answers, found.columns)
+            + "; krossvordni yechib bo'lmaydi";
+    case FormatKind::OffKeyboard:
+        return "ochiq katak javobi klaviaturada yo'q belgi: " + listPositions(answers, found.columns)
+            + "; o'quvchi uni yoza olmaydi (o' va g' da oddiy apostrof ' bo'lsin)";
+    case FormatKind::OpenHash:
+        return "ochiq katak ('0') javobi '#': " + listPositions(mask, found.columns)
+            + "; o'quvchi '#' yozishi kerak bo'ladi. Qator noto'g'ri sanalganga o'xshaydi: yopiq katak niqobda '1' "
+              "bo'lsin, so'z harflari '0' larga to'g'ri kelsin";
+    case FormatKind::CapitalAnswer:
+        return "ochiq katak javobi bosh harf: " + listPositions(answers, found.columns)
+            + "; o'quvchi Shift bosib yozishi kerak bo'ladi";
+    case FormatKind::NoOpenCell:
+        return "krossvordda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi";
+    }
+    return {};
 }
 
-// A file saved with a byte-order mark or as UTF-8: once for each, since every odd byte the game would show
-// follows from it. Returns whether the text is single-byte as the game reads it, so its content is worth
-// checking byte by byte.
-bool checkEncoding(const LineBuffer& lines, std::size_t wanted, Report& report)
+void sayAll(const std::vector<FormatFinding>& found, const StageText& stage, Report& report)
 {
-    bool plain = true;
-    if (lines.line(0).starts_with(ByteOrderMark)) {
-        report.error(1, "fayl BOM (EF BB BF baytlari) bilan boshlanadi: o'yin ularni 1-qator boshidagi 3 ta "
-                        "belgi deb o'qiydi, qatorning qolgani 3 belgi o'ngga suriladi va kataklarda g'alati "
-                        "belgilar chiqadi; faylni BOMsiz, Windows-1252 (ANSI) kodlashda saqlang");
-        plain = false;
-    }
-    for (std::size_t i = 0; i < std::min(lines.lineCount(), wanted); ++i) {
-        std::string_view line = lines.line(i);
-        const std::size_t skipped = i == 0 && line.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-        if (const auto at = firstUtf8Sequence(line.substr(skipped))) {
-            report.error(static_cast<int>(i) + 1,
-                         "fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang: o'yin bir "
-                         "baytni bir belgi deb o'qiydi va har bir o', g' kabi harfni ikki-uch g'alati belgi qilib "
-                         "ko'rsatadi (birinchisi shu qatorning " + number(skipped + *at + 1) + "-belgisida)");
-            checkLookAlikes(lines, wanted, true, report.path, report.findings);
-            return false;
-        }
-    }
-    if (plain)
-        checkLookAlikes(lines, wanted, false, report.path, report.findings);
-    return plain;
+    for (const FormatFinding& one : found)
+        report.findings.push_back({one.severity, report.path, one.line, formatMessage(one, stage)});
 }
 
-// Characters after the tenth never reach the grid.
-void checkRowLength(const std::string& row, const std::string& what, int line, Report& report)
+// The file's lines and encoding, then the Cyrillic letters in it where its text is worth reading: UTF-8, or
+// single bytes. Returns whether the text is single bytes, so its content is worth checking byte by byte.
+bool checkFileText(const LineBuffer& lines, int stage, Report& report)
 {
-    if (row.size() > static_cast<std::size_t>(ColCount))
-        report.warning(line, what + " 10 belgidan uzun: keyingi " + number(row.size() - ColCount)
-                                 + " ta belgini o'yin o'qimaydi");
-}
-
-// One row of the grid: its answer line and its mask line, as far as the file has them. Returns whether the
-// mask opens any cell.
-bool checkRow(int row, const StageText& stage, std::size_t lineCount, Report& report)
-{
-    const std::string& answers = stage.answerRows[static_cast<std::size_t>(row)];
-    const std::string& mask = stage.maskRows[static_cast<std::size_t>(row)];
-    const auto present = [&](int line) { return static_cast<std::size_t>(line) <= lineCount; };
-
-    if (present(answerLine(row))) {
-        if (answers.size() < static_cast<std::size_t>(ColCount))
-            report.error(answerLine(row), "javob qatori 10 belgidan qisqa (" + number(answers.size())
-                                              + " ta belgi): qolgan kataklarning javobi yo'q, krossvordni "
-                                                "yechib bo'lmaydi");
-        checkRowLength(answers, "javob qatori", answerLine(row), report);
-    }
-    if (!present(maskLine(row)))
-        return false;
-    if (mask.size() < static_cast<std::size_t>(ColCount))
-        report.error(maskLine(row), "niqob qatori 10 belgidan qisqa (" + number(mask.size())
-                                        + " ta belgi): qolgan kataklar bo'sh qoladi, krossvordni yechib "
-                                          "bo'lmaydi");
-    checkRowLength(mask, "niqob qatori", maskLine(row), report);
-
-    bool anyOpen = false;
-    std::vector<int> badMask, untypeable, offKeyboard, blocked, capitals;
-    for (int col = 0; col < ColCount; ++col) {
-        const std::optional<char> kind = rowChar(mask, col);
-        if (!kind)
-            break;
-        if (*kind != '0' && *kind != '1')
-            badMask.push_back(col);
-        if (*kind != '0')
-            continue;
-        anyOpen = true;
-        const std::optional<char> answer = rowChar(answers, col);
-        if (!answer)
-            continue;
-        const auto byte = static_cast<unsigned char>(*answer);
-        // The cursor never reaches column 0: an open cell there stays the space loading gave it.
-        if (col == 0) {
-            if (*answer != ' ')
-                report.error(maskLine(row), "1-belgi '0': birinchi ustunga kursor bormaydi, bu katak "
-                                            "bo'sh qoladi, javobi esa " + shown(byte)
-                                                + "; krossvordni yechib bo'lmaydi (niqobda '1' bo'lsin)");
-        } else if (!typeable(byte)) {
-            untypeable.push_back(col);
-        } else if (!onKeyboard(byte)) {
-            offKeyboard.push_back(col);
-        } else if (*answer == '#') {
-            blocked.push_back(col);
-        } else if (upperCase(byte)) {
-            capitals.push_back(col);
-        }
-    }
-    if (!badMask.empty())
-        report.error(maskLine(row), "niqob belgisi faqat '0' (ochiq katak) yoki '1' (berilgan katak) "
-                                    "bo'ladi: " + listPositions(mask, badMask)
-                                        + "; bunday katak bo'sh qoladi, krossvordni yechib bo'lmaydi");
-    if (!untypeable.empty())
-        report.error(answerLine(row), "ochiq katak javobini o'quvchi yoza olmaydi: "
-                                          + listPositions(answers, untypeable) + "; krossvordni yechib bo'lmaydi");
-    if (!offKeyboard.empty())
-        report.error(answerLine(row), "ochiq katak javobi klaviaturada yo'q belgi: "
-                                          + listPositions(answers, offKeyboard)
-                                          + "; o'quvchi uni yoza olmaydi (o' va g' da oddiy apostrof ' bo'lsin)");
-    if (!blocked.empty())
-        report.error(maskLine(row), "ochiq katak ('0') javobi '#': " + listPositions(mask, blocked)
-                                        + "; o'quvchi '#' yozishi kerak bo'ladi. Qator noto'g'ri sanalganga o'xshaydi: "
-                                          "yopiq katak niqobda '1' bo'lsin, so'z harflari '0' larga to'g'ri "
-                                          "kelsin");
-    if (!capitals.empty())
-        report.warning(answerLine(row), "ochiq katak javobi bosh harf: " + listPositions(answers, capitals)
-                                            + "; o'quvchi Shift bosib yozishi kerak bo'ladi");
-    return anyOpen;
-}
-
-// Every row of the grid. Returns whether any cell is open.
-bool checkRows(const StageText& stage, std::size_t lineCount, Report& report)
-{
-    bool anyOpen = false;
-    for (int row = 0; row < RowCount; ++row)
-        anyOpen = checkRow(row, stage, lineCount, report) || anyOpen;
-    return anyOpen;
+    const TextCheck text = checkText(lines, stage);
+    sayAll(text.findings, StageText{}, report);
+    const std::size_t wanted = stage == SayingStage ? SayingLineCount : StageLineCount;
+    if (text.utf8 || text.singleBytes)
+        checkLookAlikes(lines, wanted, text.utf8, report.path, report.findings);
+    return text.singleBytes;
 }
 
 int captionWidth(const QFont& labelFont, const std::string& bytes)
@@ -317,30 +207,45 @@ void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
     }
 }
 
-constexpr const char* SetsRoot = "savollar";
+// "1..3", "5-7": the catalogue's first and last subject or grade.
+std::string subjectRange(std::string_view between)
+{
+    return number(Subjects.front().id) + std::string(between) + number(Subjects.back().id);
+}
 
-// The game reads only savollar/<1..3>/<5..7>: anything else given as a set folder is one finding on the
-// folder itself, not four on its files.
+std::string gradeRange(std::string_view between)
+{
+    return number(Grades.front()) + std::string(between) + number(Grades.back());
+}
+
+// "savollar/<1..3>/<5..7>"
+std::string setFolderPattern()
+{
+    return std::string(SetsRoot) + "/<" + subjectRange("..") + ">/<" + gradeRange("..") + ">";
+}
+
+// The set folder a message shows as its example.
+std::string exampleFolder() { return setFolderFor(Subjects.back().id, Grades.front()); }
+
+// The game reads only the catalogue's set folders: anything else given as a set folder is one finding on
+// the folder itself, not four on its files.
 std::optional<std::string> folderProblem(const std::string& setFolder)
 {
     std::vector<std::string> parts;
     for (const std::filesystem::path& part : std::filesystem::path(setFolder).lexically_normal())
         if (!part.empty())
             parts.push_back(part.string());
-    const auto digit = [](const std::string& part, char low, char high) {
-        return part.size() == 1 && part[0] >= low && part[0] <= high;
-    };
     const std::size_t n = parts.size();
-    if (n < 3 || parts[n - 3] != SetsRoot || !digit(parts[n - 2], '1', '3') || !digit(parts[n - 1], '5', '7'))
-        return "to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7> papkalarini o'qiydi (fan 1-3, sinf 5-7; "
-               "masalan, savollar/3/5)";
+    if (n < 3 || parts[n - 3] != SetsRoot || !subjectOfFolder(parts[n - 2]) || !gradeOfFolder(parts[n - 1]))
+        return "to'plam papkasi emas: o'yin faqat " + setFolderPattern() + " papkalarini o'qiydi (fan "
+            + subjectRange("-") + ", sinf " + gradeRange("-") + "; masalan, " + exampleFolder() + ")";
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(setFolder, error);
     if (!std::filesystem::exists(status))
         return "bunday papka yo'q: o'yin bu sinf tanlanganda \"Cannot open file\" xatosini ko'rsatadi";
     if (!std::filesystem::is_directory(status))
-        return "papka emas, fayl: to'plam papkasini bering (masalan, savollar/3/5), uning ichida krs1.txt, "
-               "krs2.txt, krs3.txt va hikmat.txt bo'ladi";
+        return "papka emas, fayl: to'plam papkasini bering (masalan, " + exampleFolder()
+            + "), uning ichida krs1.txt, krs2.txt, krs3.txt va hikmat.txt bo'ladi";
     return std::nullopt;
 }
 
@@ -411,14 +316,11 @@ std::optional<StageText> SetChecker::checkStage(int number, const std::string& p
     const std::optional<LineBuffer> lines = readAll(report);
     if (!lines)
         return std::nullopt;
-    checkLines(*lines, StageLineCount, "1-7 javob, 8-14 niqob, 15-21 savol qatorlari", true, report);
-    if (!checkEncoding(*lines, StageLineCount, report))
+    if (!checkFileText(*lines, number, report))
         return std::nullopt;
 
     StageText stage = stageFromLines(*lines);
-    const bool anyOpen = checkRows(stage, lines->lineCount(), report);
-    if (!anyOpen && lines->lineCount() >= static_cast<std::size_t>(2 * RowCount))
-        report.warning(0, "krossvordda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi");
+    sayAll(checkGrid(stage, number, lines->lineCount()), stage, report);
     checkClues(stage, m_labelFont, report);
     // A file short of lines already says so once; its missing clues are not each a finding.
     if (lines->lineCount() >= static_cast<std::size_t>(StageLineCount))
@@ -432,8 +334,7 @@ void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& find
     const std::optional<LineBuffer> lines = readAll(report);
     if (!lines)
         return;
-    checkLines(*lines, SayingLineCount, "hikmatning 3 qismi", false, report);
-    if (!checkEncoding(*lines, SayingLineCount, report))
+    if (!checkFileText(*lines, SayingStage, report))
         return;
 
     const SayingText saying = sayingFromLines(*lines);
@@ -470,20 +371,41 @@ std::string allowedTermsText()
     return text;
 }
 
+// Greedy lines of at most width characters, each ended.
+std::string wrapped(const std::string& text, std::size_t width = 80)
+{
+    std::istringstream words(text);
+    std::string out;
+    std::string line;
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line + "\n";
+}
+
 std::string helpText()
 {
+    const std::vector<std::string> folders = catalogueSetFolders();
+    std::string subjectNames;
+    for (const Subject& subject : Subjects) {
+        std::string name(subject.name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        subjectNames += (subjectNames.empty() ? "" : ", ") + name;
+    }
     return R"(Foydalanish: krossword-check [--strict] [--help] [TO'PLAM_PAPKASI...]
 
-Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa,
-joriy papkadagi savollar/1/5 ... savollar/3/7 to'qqizala to'plam tekshiriladi.
-Fayllar o'yinning o'zi o'qiganidek o'qiladi.
-
+)" + wrapped("Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa, joriy papkadagi "
+                    + folders.front() + " ... " + folders.back() + " to'qqizala to'plam tekshiriladi. Fayllar "
+                    "o'yinning o'zi o'qiganidek o'qiladi.") + R"(
   --strict   ogohlantirishlar ham xato hisoblanadi (chiqish kodi 1)
   --help     shu yordamni ko'rsatadi
 
-To'plam papkasi: savollar/<fan>/<sinf>, fan 1-3 (matematika, ingliz tili,
-geografiya), sinf 5-7; o'yin boshqa papkani o'qimaydi.
-
+)" + wrapped("To'plam papkasi: savollar/<fan>/<sinf>, fan " + subjectRange("-") + " (" + subjectNames
+                    + "), sinf " + gradeRange("-") + "; o'yin boshqa papkani o'qimaydi.") + R"(
 Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
 bir bayt bir belgi):
   krs1.txt, krs2.txt, krs3.txt   uchta krossvord, har biri 21 qator:
@@ -503,7 +425,7 @@ Butun fayl yoki papkaga oid topilmada qator yo'q. Oxirida jami soni chiqadi.
 
 Xatolar (o'yin xato beradi, krossvordni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
   - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
-  - papka savollar/<1..3>/<5..7> emas, yo'q yoki papka o'rnida fayl;
+  - papka )" + setFolderPattern() + R"( emas, yo'q yoki papka o'rnida fayl;
   - fayl yo'q yoki o'qilmaydi (o'yin bu sinf tanlanganda xato beradi);
   - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
   - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
@@ -576,15 +498,14 @@ int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
         // Started in the wrong folder: one line says so, not a finding for each of the 36 files.
         std::error_code error;
         if (!std::filesystem::is_directory(SetsRoot, error)) {
-            out << formatFinding({Severity::Error, SetsRoot, 0,
+            out << formatFinding({Severity::Error, std::string(SetsRoot), 0,
                                   "bu papkada savollar papkasi yo'q: krossword-check ni savollar papkasi turgan "
-                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, savollar/3/5)"})
+                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, "
+                                      + exampleFolder() + ")"})
                 << "\n";
             return 1;
         }
-        for (int subject = 1; subject <= 3; ++subject)
-            for (int grade = 5; grade <= 7; ++grade)
-                folders.push_back(setFolderFor(subject, grade));
+        folders = catalogueSetFolders();
     }
 
     const SetChecker checker;

@@ -1,7 +1,9 @@
-// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them.
+// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them: the
+// set format's findings in a teacher's words, and the rules of captions, words and folders.
 #pragma once
 
 #include "crossword/Board.h"
+#include "crossword/SetFormat.h"
 
 #include <QFont>
 
@@ -12,8 +14,6 @@
 
 namespace krossword {
 
-enum class Severity { Error, Warning };
-
 // One thing found in a set file. Lines count from 1, as an editor shows them; 0 means the whole file.
 struct Finding {
     Severity severity;
@@ -21,11 +21,6 @@ struct Finding {
     int line;
     std::string message;
 };
-
-// Lines of a stage file, counted from 1: a row's word, its mask, and a clue.
-inline int answerLine(int row) { return row + 1; }
-inline int maskLine(int row) { return RowCount + row + 1; }
-inline int clueLine(int clue) { return 2 * RowCount + clue + 1; }
 
 // Where a finding is, as a teacher names it: "savollar/1/7, 2-krossvord, 4-qator savoli", "savollar/3/5,
 // hikmat, 2-qator"; a finding on a folder, or on a file of no set, names the path.

@@ -8,8 +8,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
 seconds="${2:-20}"
 
-CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 >/dev/null
+CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  --log-level=WARNING
+cmake --build "$build" -j2
 
 # Seeds: every set file on its own, and every set folder as the checker target's four parts.
 seeds="$build/seeds"
@@ -28,6 +29,21 @@ while IFS= read -r -d '' folder; do
   done > "$seeds/sets/$n"
 done < <(find "$root/data/savollar" "$root/tests/fixtures" -name krs1.txt -type f -printf '%h\0')
 
+# .krossword seeds: a set of each shipped folder in a pack of its own, as the editor writes them.
+mkdir -p "$seeds/packs"
+python3 - "$root/data/savollar" "$seeds/packs" <<'PACKS'
+import json, os, sys, zipfile
+shipped, out = sys.argv[1:3]
+for subject in "123":
+    for grade in "567":
+        manifest = {"krossword": 1, "sets": [{"folder": "1", "name": f"{subject}-{grade}", "subject": int(subject),
+                                             "grade": int(grade), "author": "", "date": "", "gradeSet": True}]}
+        with zipfile.ZipFile(os.path.join(out, f"{subject}{grade}.krossword"), "w", zipfile.ZIP_DEFLATED) as pack:
+            for name in ("hikmat.txt", "krs1.txt", "krs2.txt", "krs3.txt"):
+                pack.write(os.path.join(shipped, subject, grade, name), f"1/{name}")
+            pack.writestr("krossword.json", json.dumps(manifest))
+PACKS
+
 findings="$build/findings"
 rm -rf "$findings"
 mkdir -p "$findings"
@@ -36,11 +52,12 @@ export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 status=0
-for target in fuzz_setfiles fuzz_board fuzz_checker; do
+for target in fuzz_setfiles fuzz_board fuzz_checker fuzz_setpack; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   seed="$seeds/files"
   [ "$target" = fuzz_checker ] && seed="$seeds/sets"
+  [ "$target" = fuzz_setpack ] && seed="$seeds/packs"
   log="$build/$target.log"
   if "$build/$target" "$corpus" "$seed" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
       -max_len=16384 -artifact_prefix="$findings/$target-" -print_final_stats=1 >"$log" 2>&1; then

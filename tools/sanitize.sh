@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder
-# of their own and runs the unit and widget tests there. Any report, a leak included, fails the run.
+# Builds the unit and widget tests with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder
+# of their own and runs them there. Any report, a leak included, fails the run.
 #   tools/sanitize.sh [build folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-asan}"
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j2 >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug --log-level=WARNING \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+# Only what the run below needs: the unit and widget tests and what they start.
+cmake --build "$build" -j2 --target unit_tests
 
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 # GCC 12's leak checker misreads glibc 2.36's dynamic TLS blocks and crashes while scanning them

@@ -39,17 +39,29 @@ krossword_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# krossword_build ROOT BUILD [TARGET...]: configures the tree and builds the targets named, or everything.
 krossword_build() {
   local root="$1" build="$2"
   shift 2
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$build"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
+  if [ $# -gt 0 ]; then
+    cmake --build "$build" --target "$@"
+  else
+    cmake --build "$build"
+  fi
 }
 
-# Qt and PulseAudio want a private runtime folder; root shells often have none.
+# Qt and PulseAudio want a private runtime folder; root shells often have none. One folder for the user,
+# made by the first run and used again by every later one.
 krossword_runtime_dir() {
   if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
-    XDG_RUNTIME_DIR="$(mktemp -d /tmp/krossword-runtime.XXXXXX)"
+    XDG_RUNTIME_DIR="/tmp/krossword-runtime-$(id -u)"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    # A name in /tmp anyone could have made first: only a real folder of our own will do.
+    if [ -L "$XDG_RUNTIME_DIR" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
+      echo "$XDG_RUNTIME_DIR is not a folder of this user's" >&2
+      return 1
+    fi
     export XDG_RUNTIME_DIR
   fi
   chmod 700 "$XDG_RUNTIME_DIR"

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(bubble->role(), QAccessible::Notification);
         for (QAccessibleInterface* reads : {message, bubble})
             QCOMPARE(reads->text(QAccessible::Name), QStringLiteral("Assalomu alaykum ! Yechishni boshlaymizmi?"));
-        form.Gap(2);
+        form.Gap(krossword::Message::Praise);
         for (QAccessibleInterface* reads : {message, bubble})
             QCOMPARE(reads->text(QAccessible::Name), QStringLiteral("Barakalla ! Shunday davom eting !"));
         form.StringGrid1Click();

@@ -384,9 +384,11 @@ class Session:
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
                      "PULSE_SERVER", "QT_QPA_PLATFORM", "SESSION_MANAGER"):
             self.env.pop(name, None)
-        # The user's data folder is private too: sets of the machine's own user must not stand in.
+        # The user's data and cache folders are private too: sets of the machine's own user must not stand in,
+        # and nothing is left in that user's home.
         self.env.update(XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory",
                         XDG_DATA_HOME=os.path.join(self._base, "data-home"),
+                        XDG_CACHE_HOME=os.path.join(self._base, "cache-home"),
                         PULSE_STATE_PATH=os.path.join(self._base, "pulse-state"),
                         PULSE_RUNTIME_PATH=os.path.join(self.runtime, "pulse"))
         self.display = None
@@ -518,10 +520,15 @@ class Session:
 class Game:
     """One run of the game, driven with xdotool and read through X, AT-SPI, the screen and the sink."""
 
+    # The desktop's double-click interval (Qt's default, 400 ms), and a little more. The crossword ignores a
+    # press that comes this soon after the grade click that opened it, as the rest of a double-click.
+    CLICK_SPACING = 0.45
+
     def __init__(self, session, process):
         self.session = session
         self.process = process
         self.started = session.audio.now() if session.audio else 0
+        self._last_click = 0.0
 
     # --- windows ---------------------------------------------------------------------------------
 
@@ -556,14 +563,26 @@ class Game:
         wid, (left, top, _, _) = self.geometry(window)
         self.xdotool("mousemove", str(left + x), str(top + y))
 
+    def wait_past_last_click(self):
+        time.sleep(max(0.0, self._last_click + self.CLICK_SPACING - time.monotonic()))
+
     def click(self, window, x, y):
+        """A single click, as a pupil's separate clicks are: never within a double-click of the one before."""
+        self.wait_past_last_click()
         self.move(window, x, y)
         self.xdotool("click", "1")
+        self._last_click = time.monotonic()
 
     def keys(self, *names):
         """Real key presses through the X server, to whichever window holds the focus."""
         if names:
             self.xdotool("key", "--delay", "15", *names)
+
+    def hold(self, name, seconds):
+        """A key held down this long: the X server repeats it, as a pupil's keyboard does."""
+        self.xdotool("keydown", name)
+        time.sleep(seconds)
+        self.xdotool("keyup", name)
 
     def request_close(self, window):
         wid, _ = self.geometry(window)

@@ -6,6 +6,8 @@
 # by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
 # "O'yinda sinash" on the page of crossword 3.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
+import glob
+import json
 import os
 import shutil
 import stat
@@ -124,16 +126,35 @@ def read(path):
         return stage_file.read()
 
 
-def scenario_editor(scenario, source_dir, build_dir):
-    session = scenario.session
-    base = os.path.dirname(session.runtime)
-    # An installed tree: the programs in bin/, the shipped sets in share/krossword/.
+def game_folders(cache_home):
+    """The working folders of this session's games: the editor starts them detached, not as its children."""
+    folders = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if (b"--krossvord=" in read(f"/proc/{pid}/cmdline")
+                    and f"XDG_CACHE_HOME={cache_home}".encode() in read(f"/proc/{pid}/environ").split(b"\0")):
+                folders.append(os.readlink(f"/proc/{pid}/cwd"))
+        except OSError:
+            pass
+    return folders
+
+
+def installed_tree(base, source_dir, build_dir):
+    """An installed tree below base: the programs in usr/bin/, the shipped sets and cues in
+    usr/share/krossword/. Returns the prefix."""
     prefix = os.path.join(base, "usr")
     os.makedirs(os.path.join(prefix, "bin"))
     for program in ("krossword", "krossword-editor"):
         shutil.copy2(os.path.join(build_dir, program), os.path.join(prefix, "bin", program))
     shutil.copytree(os.path.join(source_dir, "data", "savollar"), os.path.join(prefix, "share", "krossword", "savollar"))
     shutil.copytree(os.path.join(source_dir, "data", "sound"), os.path.join(prefix, "share", "krossword", "sound"))
+    return prefix
+
+
+def scenario_editor(scenario, source_dir, build_dir):
+    session = scenario.session
+    base = os.path.dirname(session.runtime)
+    prefix = installed_tree(base, source_dir, build_dir)
     elsewhere = os.path.join(base, "elsewhere")
     os.mkdir(elsewhere)
     teacher = os.path.join(session.env["XDG_DATA_HOME"], "krossword")
@@ -363,12 +384,17 @@ def scenario_safety(scenario, source_dir, build_dir):
     a.keys("alt+n")
     box_up(a, "Boshqa nom bilan saqlash")
     a.keys("Return")
-    copy = os.path.join(teacher, "to'plamlar", "Matematika 5-sinf nusxa", "savollar", "1", "5")
+    # A grade's set is offered the name of a copy; the named set's folder is that name in Latin letters.
+    a_copy = os.path.join(teacher, "toplamlar", "matematika-5-sinf-nusxa")
     wait_until("A's work saved under another name", lambda: (
-        b"A yozgan izoh" in read(os.path.join(copy, "krs2.txt")) if os.path.exists(os.path.join(copy, "krs2.txt"))
+        b"A yozgan izoh" in read(os.path.join(a_copy, "krs2.txt")) if os.path.exists(os.path.join(a_copy, "krs2.txt"))
         else False, os.listdir(teacher)), 10)
     scenario.expect(read(os.path.join(folder, "krs1.txt")) == said_by_b, "B's crossword 1 still kept", None)
-    scenario.expect(copy in a.window()[0], "A goes on editing the copy", a.window()[0])
+    wait_until("A goes on editing the copy", lambda: (a_copy in a.window()[0], a.window()[0]), 10)
+    with open(os.path.join(a_copy, "toplam.json"), encoding="utf-8") as description:
+        about = json.load(description)
+    scenario.expect((about["name"], about["subject"], about["grade"]) == ("Matematika 5-sinf nusxa", 1, 5),
+                    "a named set of 1/5 described", about)
     a.xdotool("windowfocus", "--sync", str(a.window()[1]))
     a.keys("ctrl+q")
     scenario.expect(a.wait_exit() == 0, "A closed without a question", a.process.returncode)
@@ -403,13 +429,15 @@ def scenario_safety(scenario, source_dir, build_dir):
     nobody.keys("alt+h")
     box_up(nobody, "Boshqa nom bilan saqlash")
     nobody.keys("Return")
-    copy = os.path.join(own["data"], "krossword", "to'plamlar", "Matematika 5-sinf nusxa", "savollar", "1", "5")
+    copy = os.path.join(own["data"], "krossword", "toplamlar", "matematika-5-sinf-nusxa")
     wait_until("the copy in the user's own folder", lambda: (os.path.exists(os.path.join(copy, "hikmat.txt")),
                                                              nobody.mapped()), 10)
     for name in ("krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"):
         scenario.expect(read(os.path.join(copy, name)) == read(os.path.join(installed, "savollar", "1", "5", name)),
                         f"{name} copied whole", name)
-    scenario.expect("faqat o'qish" not in nobody.window()[0], "the copy is not read-only", nobody.window()[0])
+    # The editor goes on with the new set once it is written: the title follows a moment after the files.
+    wait_until("the copy open, not read-only", lambda: (
+        copy in nobody.window()[0] and "faqat o'qish" not in nobody.window()[0], nobody.window()[0]), 10)
     nobody.xdotool("windowfocus", "--sync", str(nobody.window()[1]))
     nobody.keys("ctrl+q")
     scenario.expect(nobody.wait_exit() == 0, "closed without a question", nobody.process.returncode)
@@ -461,6 +489,34 @@ def scenario_safety(scenario, source_dir, build_dir):
     printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
     printing.keys("ctrl+q")
     scenario.expect(printing.wait_exit() == 0, "closed without a question", printing.process.returncode)
+
+    scenario.step("O'yinda sinash on a named set: the game's grade plays it, the grade's own set untouched")
+    named = start_editor([a_copy], screen_reader=False)
+    named.xdotool("windowfocus", "--sync", str(named.window()[1]))
+    named.keys("alt+2")
+    named.keys("alt+f", "n")
+    game = Game(session, named.process)
+    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
+    tried = glob.glob(os.path.join(session.env["XDG_CACHE_HOME"], "*", "sinash", "savollar", "1", "5"))
+    scenario.expect(len(tried) == 1 and read(os.path.join(tried[0], "krs2.txt")) == read(os.path.join(a_copy, "krs2.txt")),
+                    "the named set is the play folder's 1/5", tried)
+    scenario.expect(read(os.path.join(folder, "krs2.txt")) == krs2, "the grade's own set untouched", None)
+    trial_root = os.path.dirname(os.path.dirname(os.path.dirname(tried[0]))) if tried else None
+    scenario.expect(trial_root in game_folders(session.env["XDG_CACHE_HOME"]), "the game plays from that folder",
+                    game_folders(session.env["XDG_CACHE_HOME"]))
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
+    second = Stage(os.path.join(base, "sets"), "1/5", 2).blocked_cells()
+    wait_until("crossword 2 on the board", lambda: (grey_cells(session.screen.grab(), game) == second,
+                                                    sorted(grey_cells(session.screen.grab(), game) ^ second)), 10)
+    session.screen.save("named-set-tried")
+    game.request_close(CROSSWORD)
+    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
+    game.request_close(MENU)
+    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
+    named.xdotool("windowfocus", "--sync", str(named.window()[1]))
+    named.keys("ctrl+q")
+    scenario.expect(named.wait_exit() == 0, "closed without a question", named.process.returncode)
 
 
 GROUPS = {"editor": scenario_editor, "editor-safety": scenario_safety}

@@ -1,14 +1,17 @@
 # End-to-end scenarios of input, windows and screens: a dead-key apostrophe, small screens, the whole game
 # from the keyboard alone, and a real window manager. Usage: run_input.py SOURCE_DIR GAME ARTIFACTS GROUP
+import math
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import Failure, Session, wait_until  # noqa: E402
-from run_e2e import (CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, MUALLIF, NAVY, PRAISE, RED,  # noqa: E402
-                     TEAL, VICTORY, Cursor, Stage, colour_count, run_scenarios, type_answers)
+from run_e2e import (CHIQISH, CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, MUALLIF, NAVY,  # noqa: E402
+                     OK_BUTTON, PRAISE, RED, TEAL, VICTORY, Cursor, Stage, colour_count, run_scenarios,
+                     type_answers)
 
 # The grade labels in the keyboard's reading order, as the menu's Tab reaches them.
 READING_ORDER = ["1/5", "2/5", "3/5", "1/6", "2/6", "3/6", "1/7", "2/7", "3/7"]
@@ -125,6 +128,28 @@ def ink_bounds(image, game, window, box, colour):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def framed_sides(image, game, window, box, scale):
+    """For each side of a button's box (layout pixels, scaled), halfway along: whether one of its three outermost
+    device pixels is much darker than the lightest of the four inside them, a frame (the light wood around the
+    buttons is a little darker than their face)."""
+    _, (left, top, _, _) = game.geometry(window)
+    x, y, w, h = box
+    x0, y0 = left + math.floor(x * scale), top + math.floor(y * scale)
+    x1, y1 = left + math.ceil((x + w) * scale) - 1, top + math.ceil((y + h) * scale) - 1
+    mid_x, mid_y = (x0 + x1) // 2, (y0 + y1) // 2
+
+    def grey(point):
+        r, g, b = image.pixel(*point)
+        return (r * 11 + g * 16 + b * 5) // 32
+
+    def framed(edge, inward):
+        line = [grey((edge[0] + inward[0] * i, edge[1] + inward[1] * i)) for i in range(7)]
+        return min(line[:3]) + 40 < max(line[3:])
+
+    return {"left": framed((x0, mid_y), (1, 0)), "right": framed((x1, mid_y), (-1, 0)),
+            "top": framed((mid_x, y0), (0, 1)), "bottom": framed((mid_x, y1), (0, -1))}
+
+
 def small_screen(scenario, resources=None):
     session = scenario.session
     if resources:
@@ -168,6 +193,12 @@ def small_screen(scenario, resources=None):
     scenario.expect(on_screen(crossword, screen), f"the crossword inside {screen}", crossword)
     scenario.expect(abs(crossword[2] / 1049 - scale) < 0.01, "the crossword at the menu's scale",
                     (crossword, scale))
+
+    scenario.step("its buttons whole at that scale: a frame on every side of Ok and \"Chiqish\"")
+    image = session.screen.grab()
+    for what, box in (("Ok", OK_BUTTON), ("Chiqish", CHIQISH)):
+        sides = framed_sides(image, game, CROSSWORD, box, scale)
+        scenario.expect(all(sides.values()), f"{what} framed on every side", sides)
     game.request_close(CROSSWORD)
     game.wait_mapped([MENU])
     game.request_close(MENU)
@@ -178,6 +209,27 @@ def small_screen(scenario, resources=None):
 def group_small1024(scenario):
     scale = small_screen(scenario)
     scenario.expect(scale < 1, "a scale below 1 at 1024 x 768", scale)
+
+    session = scenario.session
+    game = scenario.launch(session.make_workdir("double_click"))
+    game.wait_mapped([MENU])
+    scenario.step("a double-click on matematika 5-sinf: the second click comes down on the board opened under "
+                  "the pointer, and the greeting stays")
+    x, y = GRADE_LABELS["1/5"][0] + GRADE_SIZE[0] // 2, GRADE_LABELS["1/5"][1] + GRADE_SIZE[1] // 2
+    game.move(MENU, int(x * scale), int(y * scale))
+    _, (menu_left, menu_top, _, _) = game.geometry(MENU)
+    game.xdotool("click", "--repeat", "2", "--delay", "200", "1")
+    game.wait_mapped([CROSSWORD])
+    _, (left, top, _, _) = game.geometry(CROSSWORD)
+    pointer = (menu_left + int(x * scale) - left, menu_top + int(y * scale) - top)
+    scenario.expect(35 * scale < pointer[0] < 313 * scale and 8 * scale < pointer[1] < 233 * scale,
+                    "the pointer over the board's playing cells", pointer)
+    time.sleep(0.5)
+    scenario.wait_message(GREETING)
+    game.request_close(CROSSWORD)
+    game.wait_mapped([MENU])
+    game.request_close(MENU)
+    scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
 
 
 def group_small1366(scenario):
@@ -204,9 +256,15 @@ def group_keyboard(scenario):
     scenario.wait_message(GREETING)
 
     for number, stage in enumerate(stages, start=1):
-        scenario.step(f"stage {number}: typed with arrows and letters, Ok reached by Tab and pressed with Enter")
+        scenario.step(f"stage {number}: typed with arrows and letters, Ok reached by Tab and pressed with Enter"
+                      + (", held down for a second: one press, the praise stays" if number == 1 else ""))
         type_answers(game, cursor, stage)
-        game.keys(*OK_FROM_EDIT1, "Return")
+        game.keys(*OK_FROM_EDIT1)
+        if number == 1:
+            game.hold("Return", 1.0)
+            time.sleep(0.3)
+        else:
+            game.keys("Return")
         scenario.wait_message(VICTORY if number == 3 else PRAISE)
         if number < 3:
             scenario.wait_board(stages[number])

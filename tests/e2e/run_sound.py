@@ -69,6 +69,8 @@ class Requests:
             gap = INTERVALS[self._interval % len(INTERVALS)]
             self._interval += 1
             time.sleep(max(0.0, self._last + gap - time.monotonic()))
+        # The first Ok after a grade click comes no sooner than a pupil's next single click.
+        game.wait_past_last_click()
         self._last = time.monotonic()
         self.asked.append((cue, self.scenario.session.audio.now() * STEP, True))
         self.clicker.click()

@@ -1,7 +1,7 @@
 // Any bytes as a stage file: parsing, the grid fill, the check and play on the board that comes of it.
 #include "FuzzCheck.h"
 #include "SolveBoard.h"
-#include "crossword/Board.h"
+#include "crossword/Game.h"
 
 #include <cstdint>
 #include <string>
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as keys: the cursor stays on the playing cells and only open cells take one character.
     for (std::size_t i = 0; i < size && i < 512; ++i) {
         const std::uint8_t byte = data[i];
-        played.moveCursor(byte & 0x80 ? VkLeft + (byte & 3) : byte);
+        played.moveCursor(byte & 0x80 ? Move(1 + (byte & 3)) : Move::None);
         FUZZ_CHECK(played.CursorCol >= 1 && played.CursorCol <= ColCount - 1);
         FUZZ_CHECK(played.CursorRow >= 0 && played.CursorRow <= RowCount - 1);
         const auto typed = typedCellText(byte);
@@ -94,10 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (played.cursorCellOpen() && typed)
             played.setCell(played.CursorCol, played.CursorRow, *typed);
     }
-    for (int step = 0; step < 8; ++step) {
-        const int before = played.SolvedCount;
-        const SuccessStep next = played.countSuccess();
-        FUZZ_CHECK(played.SolvedCount == before + 1);
+    for (int before = 0; before < 8; ++before) {
+        const SuccessStep next = successStep(before + 1);
         FUZZ_CHECK(next.nextStage == (before < 2 ? std::optional(before + 2) : std::nullopt));
     }
     return 0;

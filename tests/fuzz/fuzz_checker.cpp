@@ -6,7 +6,7 @@
 #include "ScratchFolder.h"
 #include "SetChecker.h"
 #include "SolveBoard.h"
-#include "crossword/Board.h"
+#include "crossword/Game.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,10 @@
 // The line reader on any bytes: lines hold no line ends and give the text back, a line limit only cuts
-// the tail, and a file on disk reads exactly as the same bytes in memory.
+// the tail, and a file on disk reads exactly as the same bytes in memory. The format's reading of the same
+// lines gives the game's values and findings that point inside the file and the grid.
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 #include "crossword/SetFiles.h"
+#include "crossword/SetFormat.h"
 
 #include <cstdint>
 #include <fstream>
@@ -29,6 +31,20 @@ std::string withLineFeeds(std::string_view text)
     return out;
 }
 
+// A finding's place is a line the file has or the first one it lacks, and a row's finding is on that row.
+void checkPlaces(const std::vector<FormatFinding>& findings, int stage, std::size_t lineCount)
+{
+    for (const FormatFinding& found : findings) {
+        FUZZ_CHECK(found.stage == stage);
+        FUZZ_CHECK(found.line >= 0 && static_cast<std::size_t>(found.line) <= lineCount + 1);
+        FUZZ_CHECK(found.row >= -1 && found.row < RowCount);
+        if (found.row >= 0)
+            FUZZ_CHECK(found.line == answerLine(found.row) || found.line == maskLine(found.row));
+        for (const int col : found.columns)
+            FUZZ_CHECK(col >= 0 && col < ColCount);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -50,6 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(joined == expected);
     FUZZ_CHECK(lines.line(lines.lineCount()).empty());
     FUZZ_CHECK(lines.line(SIZE_MAX).empty());
+
+    const StageRead stage = readStage(lines, 1);
+    const StageText loaded = stageFromLines(lines);
+    FUZZ_CHECK(stage.stage.answerRows == loaded.answerRows && stage.stage.maskRows == loaded.maskRows
+               && stage.stage.clues == loaded.clues);
+    checkPlaces(stage.findings, 1, lines.lineCount());
+    const SayingRead saying = readSaying(lines);
+    FUZZ_CHECK(saying.saying == sayingFromLines(lines));
+    checkPlaces(saying.findings, SayingStage, lines.lineCount());
 
     const std::size_t limit = size > 0 ? data[0] % 32 : 0;
     const LineBuffer cut(text, limit);

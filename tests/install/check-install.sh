@@ -35,6 +35,15 @@ if grep -E ': (error|warning):' <<<"$report"; then fail "desktop-file-validate c
 [ "$(sed -n 's/^Name=//p' "$editor_desktop")" = "Krossword muharriri" ] || fail "the editor's entry is not named Krossword muharriri"
 grep -qx "Exec=$prefix/bin/krossword-editor %f" "$editor_desktop" || fail "the editor's entry does not start $prefix/bin/krossword-editor"
 
+grep -qx "MimeType=application/x-krossword;" "$editor_desktop" \
+  || fail "the editor's entry does not open .krossword files"
+
+# A .krossword file is known by its name once the shared MIME database takes the installed type.
+mime="$prefix/share/mime"
+[ -f "$mime/packages/$app.xml" ] || fail "the .krossword MIME type is not installed"
+update-mime-database "$mime" 2>/dev/null || fail "update-mime-database rejects $mime/packages/$app.xml"
+grep -q '^50:application/x-krossword:\*\.krossword$' "$mime/globs2" || fail "no glob for *.krossword in $mime/globs2"
+
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$prefix/bin/krossword" ] || fail "Exec=$(entry Exec), expected $prefix/bin/krossword"
 # The game finds its sets itself, wherever it is started from: the entry sets no working folder.
@@ -61,6 +70,13 @@ QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-check" --strict >/dev/null \
   || fail "krossword-check --strict fails on the installed sets"
 QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-print" savollar/1/5 -o "$work/worksheets.pdf" \
   && [ "$(head -c 5 "$work/worksheets.pdf")" = "%PDF-" ] || fail "krossword-print makes no PDF of an installed set"
+
+# The installed editor takes an installed set to a file and into another teacher's folder, without a window.
+"$prefix/bin/krossword-editor" --export "$work/sets.krossword" savollar/3/6 >/dev/null \
+  || fail "krossword-editor --export fails on an installed set"
+XDG_DATA_HOME="$work/other" "$prefix/bin/krossword-editor" --import "$work/sets.krossword" >/dev/null \
+  && cmp -s savollar/3/6/krs1.txt "$work/other/krossword/savollar/3/6/krs1.txt" \
+  || fail "krossword-editor --import does not install the exported set"
 
 for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"

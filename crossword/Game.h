@@ -1,0 +1,94 @@
+// The game in progress: the set being played and its stage, the board with its one cursor, the saying and
+// which of its lines are revealed, and SolvedCount. The pupil's intents come in; what each did comes back
+// as a value for the screen to show.
+#pragma once
+
+#include "Board.h"
+#include "Feedback.h"
+#include "PlayFolder.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace krossword {
+
+// What one success does, by the number of successes so far in the set (after counting this one).
+struct SuccessStep {
+    std::optional<int> sayingLine; // 0..2: the saying line to reveal
+    std::optional<int> nextStage;  // 2 or 3: the stage to load
+    Message message;
+};
+SuccessStep successStep(int solvedCount);
+
+// One stage file as read, and for stage 1 also the saying. Throws FileOpenError before anything is returned.
+struct LoadedStage {
+    StageText stage;
+    std::optional<SayingText> saying;
+};
+LoadedStage loadStage(const std::string& setFolderPath, int stage);
+
+// The file of a cue, from the first data folder that holds it; empty for a number that is no cue.
+std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists = regularFileExists);
+
+// What starting a set or a check did, to be shown in this order: the saying line revealed, the stage put on
+// the board, the saying hidden again, then the message, unless an error came first and ended the intent.
+struct Outcome {
+    std::optional<int> revealedLine;
+    std::optional<int> loadedStage;
+    bool sayingHidden = false;
+    std::optional<Message> message;
+    // A set file that could not be read, as the pupil is told; whatever the outcome holds above it was done.
+    std::optional<std::string> error;
+};
+
+class Game {
+public:
+    explicit Game(DataRoots roots = {std::string()}, FileExists exists = regularFileExists);
+
+    // Starts a set at stage 1 ("savollar/2/6"; the default set when empty), read from the first data folder
+    // holding it. The set folder is taken even when its files cannot be read; then nothing else changes.
+    Outcome startSet(const std::string& setFolder);
+    // Loads a stage of the set in play onto the board, the saying with stage 1; a file that cannot be read
+    // leaves everything as it was. The check does it for stages 2 and 3; the editor's try-out for any.
+    Outcome enterStage(int stage);
+    // The check of the Ok button: a wrong board gives the failure message and changes nothing; a right one
+    // counts a success, reveals, loads and praises as successStep says.
+    Outcome check();
+    // An arrow key, or any other key as Move::None. The cursor stays on columns 1..9, rows 0..6.
+    void move(Move move);
+    // A typed byte goes into the cursor's cell if that cell is open, as typedCellText stores it (Backspace
+    // clears the cell to a space); true when the cell was written.
+    bool type(unsigned char typed);
+
+    const std::string& setFolder() const { return m_setFolder; }
+    // The full folder of the set in play: its data folder joined to setFolder().
+    std::string setFolderPath() const { return underRoot(m_setRoot, m_setFolder); }
+    int stage() const { return m_stage; }
+    const Board& board() const { return m_board; }
+    const std::array<std::string, ClueCount>& clues() const { return m_clues; }
+    const SayingText& saying() const { return m_saying; }
+    bool revealed(int line) const { return m_revealed[static_cast<std::size_t>(line)]; }
+    int solvedCount() const { return m_solvedCount; }
+    std::string cuePath(Cue cue) const;
+
+    // Puts any text into a cell, as a test or a benchmark sets a board up.
+    void setCell(int col, int row, std::string text) { m_board.setCell(col, row, std::move(text)); }
+
+private:
+    // Puts a loaded stage on the board; the saying with stage 1.
+    void take(int stage, const LoadedStage& loaded);
+
+    DataRoots m_roots;
+    FileExists m_exists;
+    std::string m_setFolder;
+    std::string m_setRoot;
+    int m_stage = 0;
+    Board m_board;
+    std::array<std::string, ClueCount> m_clues;
+    SayingText m_saying;
+    std::array<bool, SayingLineCount> m_revealed{};
+    int m_solvedCount = 0;
+};
+
+} // namespace krossword

@@ -1,0 +1,264 @@
+// The game in progress without a window: starting a set, the check and its progression through the three
+// stages, what a failed read leaves, the cursor and typing, and the data folder each set and cue comes from.
+#include "crossword/Game.h"
+
+#include "SolveBoard.h"
+#include "TestFiles.h"
+
+#include <QtTest>
+
+using namespace krossword;
+
+namespace {
+
+// Brings the game's cursor to (col, row) with arrow moves, as a pupil does.
+void walkTo(Game& game, int col, int row)
+{
+    game.move(Move::None); // the first key lifts a fresh cursor off column 0
+    while (game.board().CursorCol < col) game.move(Move::Right);
+    while (game.board().CursorCol > col) game.move(Move::Left);
+    while (game.board().CursorRow < row) game.move(Move::Down);
+    while (game.board().CursorRow > row) game.move(Move::Up);
+}
+
+// Types the answer of every open cell, moving there first.
+void solve(Game& game)
+{
+    std::vector<std::tuple<int, int, char>> answers;
+    forEachOpenAnswer(game.board(), [&](int col, int row, char answer) { answers.emplace_back(col, row, answer); });
+    for (const auto& [col, row, answer] : answers) {
+        walkTo(game, col, row);
+        game.type(static_cast<unsigned char>(answer));
+    }
+}
+
+QString revealedLines(const Game& game)
+{
+    QString lines;
+    for (int line = 0; line < SayingLineCount; ++line)
+        lines += game.revealed(line) ? u'1' : u'0';
+    return lines;
+}
+
+} // namespace
+
+class TestGame : public QObject {
+    Q_OBJECT
+
+private:
+    QString m_startDir;
+
+private slots:
+    void initTestCase()
+    {
+        m_startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(FIXTURES_DIR "/play"));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_startDir); }
+
+    // A script of intents, then what the game holds and what the last intent answered. "start F" starts set F
+    // ("-" for the default), "solve" types every answer, "check" presses Ok.
+    void progression_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QString>("setFolder");
+        QTest::addColumn<int>("solved");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("revealed");
+        QTest::addColumn<int>("message"); // -1: none
+        QTest::addColumn<QString>("error"); // the end of the error's path; empty: none
+        QTest::addColumn<QString>("clue");  // the first clue on the board
+
+        const QString stage1 = "1/5 1-bosqich, 1-savol", stage2 = "1/5 2-bosqich, 1-savol";
+        const QString stage3 = "1/5 3-bosqich, 1-savol";
+        const int greeting = int(Message::Greeting), failure = int(Message::Failure);
+        const int praise = int(Message::Praise), victory = int(Message::Victory);
+        QTest::newRow("the default set, greeted")
+            << QStringList{"start -"} << "savollar/1/5" << 0 << 1 << "000" << greeting << "" << stage1;
+        QTest::newRow("a wrong board fails and changes nothing")
+            << QStringList{"start savollar/1/5", "check"} << "savollar/1/5" << 0 << 1 << "000" << failure << ""
+            << stage1;
+        QTest::newRow("first success: line 1, stage 2, praise")
+            << QStringList{"start savollar/1/5", "solve", "check"} << "savollar/1/5" << 1 << 2 << "100" << praise
+            << "" << stage2;
+        QTest::newRow("second success: line 2, stage 3, praise")
+            << QStringList{"start savollar/1/5", "solve", "check", "solve", "check"} << "savollar/1/5" << 2 << 3
+            << "110" << praise << "" << stage3;
+        QTest::newRow("third success: line 3, no stage, victory")
+            << QStringList{"start savollar/1/5", "solve", "check", "solve", "check", "solve", "check"}
+            << "savollar/1/5" << 3 << 3 << "111" << victory << "" << stage3;
+        QTest::newRow("a fourth Ok on the solved board praises again")
+            << QStringList{"start savollar/1/5", "solve", "check", "solve", "check", "solve", "check", "check"}
+            << "savollar/1/5" << 4 << 3 << "111" << praise << "" << stage3;
+        QTest::newRow("a missing next stage: counted and revealed, no message, the board stays")
+            << QStringList{"start savollar/2/5", "solve", "check"} << "savollar/2/5" << 1 << 1 << "100" << -1
+            << "savollar/2/5/krs2.txt\". No such file or directory" << "2/5 1-bosqich, 1-savol";
+        QTest::newRow("the next Ok on that board loads stage 3")
+            << QStringList{"start savollar/2/5", "solve", "check", "check"} << "savollar/2/5" << 2 << 3 << "110"
+            << praise << "" << "2/5 3-bosqich, 1-savol";
+        QTest::newRow("another set starts afresh")
+            << QStringList{"start savollar/1/5", "solve", "check", "start savollar/1/6"} << "savollar/1/6" << 0 << 1
+            << "000" << greeting << "" << "1/6 1-bosqich, 1-savol";
+        QTest::newRow("a set that cannot be read keeps the count, the saying and the board")
+            << QStringList{"start savollar/1/5", "solve", "check", "start savollar/9/9"} << "savollar/9/9" << 1 << 2
+            << "100" << -1 << "savollar/9/9/krs1.txt\". No such file or directory" << stage2;
+        QTest::newRow("a set without its saying changes nothing but the folder")
+            << QStringList{"start savollar/1/5", "start savollar/2/6"} << "savollar/2/6" << 0 << 1 << "000" << -1
+            << "savollar/2/6/hikmat.txt\". No such file or directory" << stage1;
+    }
+    void progression()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QString, setFolder);
+        QFETCH(int, solved);
+        QFETCH(int, stage);
+        QFETCH(QString, revealed);
+        QFETCH(int, message);
+        QFETCH(QString, error);
+        QFETCH(QString, clue);
+
+        Game game;
+        Outcome last;
+        for (const QString& action : script) {
+            if (action == "solve")
+                solve(game);
+            else if (action == "check")
+                last = game.check();
+            else
+                last = game.startSet(action == "start -" ? std::string() : action.mid(6).toStdString());
+        }
+        QCOMPARE(QString::fromStdString(game.setFolder()), setFolder);
+        QCOMPARE(game.solvedCount(), solved);
+        QCOMPARE(game.stage(), stage);
+        QCOMPARE(revealedLines(game), revealed);
+        QCOMPARE(last.message ? int(*last.message) : -1, message);
+        QCOMPARE(last.error.has_value(), !error.isEmpty());
+        QVERIFY2(QString::fromStdString(last.error.value_or("")).endsWith(error), last.error.value_or("").c_str());
+        QCOMPARE(QString::fromStdString(game.clues()[0]), clue);
+    }
+
+    // What a success answers, in the order the screen shows it: the line, the stage, then the message.
+    void outcomeOfASuccess()
+    {
+        Game game;
+        QCOMPARE(game.startSet("savollar/1/5").loadedStage, std::optional(1));
+        solve(game);
+        const Outcome outcome = game.check();
+        QCOMPARE(outcome.revealedLine, std::optional(0));
+        QCOMPARE(outcome.loadedStage, std::optional(2));
+        QVERIFY(!outcome.sayingHidden);
+        QCOMPARE(outcome.message, std::optional(Message::Praise));
+        QCOMPARE(QString::fromStdString(game.saying()[0]), QStringLiteral("1/5 birinchi qator"));
+    }
+
+    void successSteps_data()
+    {
+        QTest::addColumn<int>("solvedCount");
+        QTest::addColumn<int>("sayingLine"); // -1: none
+        QTest::addColumn<int>("nextStage");  // 0: none
+        QTest::addColumn<int>("message");
+        QTest::newRow("first success") << 1 << 0 << 2 << int(Message::Praise);
+        QTest::newRow("second success") << 2 << 1 << 3 << int(Message::Praise);
+        QTest::newRow("third success") << 3 << 2 << 0 << int(Message::Victory);
+        QTest::newRow("fourth success") << 4 << -1 << 0 << int(Message::Praise);
+        QTest::newRow("the largest count") << std::numeric_limits<int>::max() << -1 << 0 << int(Message::Praise);
+    }
+    void successSteps()
+    {
+        QFETCH(int, solvedCount);
+        QFETCH(int, sayingLine);
+        QFETCH(int, nextStage);
+        QFETCH(int, message);
+        const SuccessStep step = successStep(solvedCount);
+        QCOMPARE(step.sayingLine.value_or(-1), sayingLine);
+        QCOMPARE(step.nextStage.value_or(0), nextStage);
+        QCOMPARE(int(step.message), message);
+    }
+
+    void cellsWithOtherMasksKeepWhatEarlierStagesLeft()
+    {
+        // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x".
+        Game game;
+        game.startSet("savollar/1/5");
+        walkTo(game, 1, 1);
+        QVERIFY(game.type('q'));
+        walkTo(game, 2, 1);
+        QVERIFY(game.type('r'));
+        game.startSet("savollar/3/5");
+        QCOMPARE(game.board().cell(1, 1), "q"); // kept
+        QCOMPARE(game.board().cell(2, 1), " "); // open again
+        QCOMPARE(game.board().cell(3, 2), "");  // given past the short answer row "3gh"
+        QCOMPARE(game.board().cell(5, 3), "#"); // row 3 has the mask "10": the rest is kept from 1/5
+        // The cursor stays where it was across the pick-up.
+        QCOMPARE(QPoint(game.board().CursorCol, game.board().CursorRow), QPoint(2, 1));
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a letter into an open cell") << QPoint(2, 0) << int('l') << true << "l";
+        QTest::newRow("a given cell takes nothing") << QPoint(1, 0) << int('x') << false << "o";
+        QTest::newRow("a blocked cell takes nothing") << QPoint(5, 0) << int('x') << false << "#";
+        QTest::newRow("Backspace clears to a space") << QPoint(2, 0) << 8 << true << " ";
+        QTest::newRow("Enter is not stored") << QPoint(2, 0) << 13 << false << " ";
+    }
+    void typing()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(int, byte);
+        QFETCH(bool, written);
+        QFETCH(QString, text);
+        Game game;
+        game.startSet("savollar/1/5");
+        walkTo(game, cell.x(), cell.y());
+        QCOMPARE(game.type(static_cast<unsigned char>(byte)), written);
+        QCOMPARE(QString::fromLatin1(game.board().cell(cell.x(), cell.y())), text);
+    }
+
+    // Each set from the first data folder that holds all of it; each cue from the first that holds that file.
+    void dataFolders_data()
+    {
+        QTest::addColumn<QStringList>("files"); // below root a, b or c
+        QTest::addColumn<QString>("setFrom");   // the root the set is read from
+        QTest::addColumn<QString>("cueFrom");   // the root the error cue is played from
+        const QStringList set15{"savollar/1/5/krs1.txt", "savollar/1/5/krs2.txt", "savollar/1/5/krs3.txt",
+                                "savollar/1/5/hikmat.txt"};
+        auto under = [](const QString& root, const QStringList& files) {
+            QStringList placed;
+            for (const QString& file : files)
+                placed << root + '/' + file;
+            return placed;
+        };
+        QTest::newRow("the first folder holds both") << under("a", set15) + under("a", {"sound/Xato.wav"}) << "a"
+                                                     << "a";
+        QTest::newRow("a partial set in the first folder hides nothing")
+            << under("a", {"savollar/1/5/krs1.txt"}) + under("b", set15) << "b" << "a";
+        QTest::newRow("set and sound from different folders")
+            << under("b", set15) + under("c", set15) + under("c", {"sound/Xato.wav"}) << "b" << "c";
+        QTest::newRow("no folder holds them: the first, where the error names them")
+            << under("b", {"savollar/1/5/hikmat.txt"}) << "a" << "a";
+    }
+    void dataFolders()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, setFrom);
+        QFETCH(QString, cueFrom);
+        QTemporaryDir base;
+        for (const QString& file : files)
+            QVERIFY(writeFile(base.filePath(file), "1olma#####\r\n"));
+        DataRoots roots;
+        for (const char* root : {"a", "b", "c"})
+            roots.push_back(base.filePath(root).toStdString());
+        Game game(roots);
+        const Outcome outcome = game.startSet("savollar/1/5");
+        QCOMPARE(QString::fromStdString(game.setFolderPath()), base.filePath(setFrom + "/savollar/1/5"));
+        QCOMPARE(outcome.error.has_value(), setFrom == "a" && !files.contains("a/savollar/1/5/krs1.txt"));
+        QCOMPARE(QString::fromStdString(game.cuePath(Cue::Error)), base.filePath(cueFrom + "/sound/Xato.wav"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGame)
+#include "tst_game.moc"

@@ -1,0 +1,270 @@
+// .krossword files: a pack written and read back, and every way a pack from elsewhere is refused whole;
+// installing into a teacher's folder and the machine's.
+#include "editor/SetPack.h"
+
+#include "SetFolderFiles.h"
+#include "TestFiles.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtGui/private/qzipwriter_p.h>
+#include <QtTest>
+
+namespace {
+
+const QString Shipped = QStringLiteral(DATA_DIR);
+
+SetFolder::Files shippedSet(int subject, int grade)
+{
+    return setOf(NamedSets::gradeFolder(Shipped, subject, grade));
+}
+
+QJsonObject declared(const QString& folder, const QString& name, bool gradeSet = true)
+{
+    QJsonObject set = NamedSets::toJson({name, 3, 6, QStringLiteral("Nodira"), QStringLiteral("2026-12-15")});
+    set.insert(QStringLiteral("folder"), folder);
+    set.insert(QStringLiteral("gradeSet"), gradeSet);
+    return set;
+}
+
+QByteArray manifest(const QJsonArray& sets)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("krossword"), 1}, {QStringLiteral("sets"), sets}}).toJson();
+}
+
+// A zip with these entries as written (a name ending in / a folder), then the links.
+QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries, const QList<QPair<QString, QString>>& links = {})
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QZipWriter zip(&buffer);
+    for (const auto& [name, bytes] : entries) {
+        if (name.endsWith(QLatin1Char('/')))
+            zip.addDirectory(name);
+        else
+            zip.addFile(name, bytes);
+    }
+    for (const auto& [name, target] : links)
+        zip.addSymLink(name, target);
+    zip.close();
+    return buffer.data();
+}
+
+// The geography 6 set under folder "1", with extra entries after it.
+QList<QPair<QString, QByteArray>> oneSet(const QJsonArray& sets = {declared(QStringLiteral("1"), QStringLiteral("Tabiat"))})
+{
+    QList<QPair<QString, QByteArray>> entries{{QString::fromLatin1(SetPack::ManifestName), manifest(sets)}};
+    for (const auto& [name, bytes] : shippedSet(3, 6))
+        entries.append({QStringLiteral("1/") + name, bytes});
+    return entries;
+}
+
+QByteArray packWith(const QList<QPair<QString, QByteArray>>& extra)
+{
+    return zipOf(oneSet() + extra);
+}
+
+QByteArray written(const std::vector<PackedSet>& sets)
+{
+    QTemporaryDir folder;
+    QString problem;
+    const QString file = folder.filePath(QStringLiteral("x.krossword"));
+    if (!SetPack::write(file, sets, problem))
+        return {};
+    QFile read(file);
+    read.open(QIODevice::ReadOnly);
+    return read.readAll();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSetPack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("pack");
+        QTest::addColumn<int>("sets");       // read; 0: refused
+        QTest::addColumn<QString>("problem"); // a part of the reason
+
+        const PackedSet geography{{QStringLiteral("Tabiat hodisalari"), 3, 6, QStringLiteral("Nodira"), QStringLiteral("2026-12-15")},
+                                  true, shippedSet(3, 6)};
+        const PackedSet english{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
+        const QByteArray whole = written({geography, english});
+        QTest::newRow("whole sets as the editor writes them") << whole << 2 << "";
+        QTest::newRow("written by hand, with a folder entry") << packWith({{QStringLiteral("1/"), {}}}) << 1 << "";
+
+        QTest::newRow("half written: cut in the middle") << whole.left(whole.size() / 2) << 0 << "oxirigacha yozilmagan";
+        QTest::newRow("half written: the end record lost") << whole.left(whole.size() - 10) << 0 << "oxirigacha yozilmagan";
+        // A byte in the first entry's packed data: after its local header, name and extra field.
+        QByteArray flipped = written({geography});
+        const int dataStart = 30 + uchar(flipped[26]) + 256 * uchar(flipped[27]) + uchar(flipped[28]) + 256 * uchar(flipped[29]);
+        flipped[dataStart + 5] = char(flipped[dataStart + 5] ^ 0x55);
+        QTest::newRow("damaged: a byte changed inside") << flipped << 0 << "buzilgan";
+        QTest::newRow("not an archive") << QByteArray("1raqam####\r\n1100011111\r\n") << 0 << "zip arxiv emas";
+        QTest::newRow("empty file") << QByteArray() << 0 << "zip arxiv emas";
+        QTest::newRow("another program's zip") << zipOf({{QStringLiteral("word/document.xml"), "<w/>"}}) << 0
+                                               << "krossword.json yo'q";
+
+        QTest::newRow("a ../ name") << packWith({{QStringLiteral("1/../../.profile"), "rm -rf ~"}}) << 0 << "ruxsat etilmagan";
+        QTest::newRow("an absolute name") << packWith({{QStringLiteral("/etc/krs1.txt"), "x"}}) << 0 << "ruxsat etilmagan";
+        QTest::newRow("a file outside the set files") << packWith({{QStringLiteral("1/run.sh"), "x"}}) << 0 << "ruxsat etilmagan";
+        QTest::newRow("a folder not declared") << packWith({{QStringLiteral("2/krs1.txt"), "x"}}) << 0 << "ruxsat etilmagan";
+        // A link in place of a set file, under the set file's own name.
+        auto linked = oneSet();
+        linked.removeIf([](const auto& entry) { return entry.first == QStringLiteral("1/krs1.txt"); });
+        QTest::newRow("a link") << zipOf(linked, {{QStringLiteral("1/krs1.txt"), QStringLiteral("/etc/passwd")}}) << 0
+                                << "ruxsat etilmagan narsa bor: 1/krs1.txt";
+        QTest::newRow("a declared folder that is a path")
+            << zipOf(oneSet({declared(QStringLiteral("../1"), QStringLiteral("Tabiat"))})) << 0 << "papka nomi";
+        QTest::newRow("a folder declared twice")
+            << zipOf(oneSet({declared(QStringLiteral("1"), QStringLiteral("A")), declared(QStringLiteral("1"), QStringLiteral("B"))}))
+            << 0 << "papka nomi";
+        auto withoutSaying = oneSet();
+        withoutSaying.removeIf([](const auto& entry) { return entry.first.endsWith(QStringLiteral("hikmat.txt")); });
+        QTest::newRow("a set without its saying") << zipOf(withoutSaying) << 0 << "hikmat.txt fayli yo'q";
+        QByteArray huge = shippedSet(3, 6).at(QStringLiteral("krs1.txt"));
+        huge += QByteArray(SetPack::MaxEntryBytes, '#');
+        auto oversized = oneSet();
+        for (auto& entry : oversized)
+            if (entry.first == QStringLiteral("1/krs1.txt"))
+                entry.second = huge;
+        QTest::newRow("an oversized set file") << zipOf(oversized) << 0 << "juda katta";
+        auto damagedSet = oneSet();
+        for (auto& entry : damagedSet)
+            if (entry.first == QStringLiteral("1/krs2.txt"))
+                entry.second.prepend("\xEF\xBB\xBF");
+        QTest::newRow("a set file not in the game's format") << zipOf(damagedSet) << 0 << "BOM";
+        QTest::newRow("a grade outside 5..7")
+            << zipOf(oneSet({QJsonObject{{QStringLiteral("folder"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("X")},
+                                          {QStringLiteral("subject"), 3}, {QStringLiteral("grade"), 9}}}))
+            << 0 << "sinf 5 dan 7";
+        QTest::newRow("a manifest of another version")
+            << zipOf({{QString::fromLatin1(SetPack::ManifestName), "{\"krossword\": 7, \"sets\": []}"}}) << 0 << "versiyada";
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, pack);
+        QFETCH(int, sets);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("in.krossword"));
+        QVERIFY(writeFile(file, pack));
+        std::vector<PackedSet> read;
+        QString reason;
+        QVERIFY2(SetPack::read(file, read, reason) == (sets > 0), qPrintable(reason));
+        QCOMPARE(int(read.size()), sets);
+        QVERIFY2(reason.contains(problem), qPrintable(reason));
+        if (sets == 0)
+            QVERIFY(reason.contains(QStringLiteral("Hech narsa o'rnatilmadi")));
+        for (const PackedSet& set : read)
+            QCOMPARE(set.files, shippedSet(set.about.subject, set.about.grade));
+    }
+
+    // One teacher's folder through the imports a school year brings: new sets, the same pack again, a
+    // set of a name already taken, and a pack over a grade set the teacher changed by hand.
+    void installIntoTeachersFolder()
+    {
+        QTemporaryDir teacher;
+        const QString home = teacher.path();
+        SetFolder::Files changed = shippedSet(1, 5);
+        const PackedSet nature{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, QStringLiteral("2026-12-15")}, true, shippedSet(3, 6)};
+        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
+        QString problem;
+
+        QStringList done = SetPack::install({nature, review}, home, false, Shipped, problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(done.filter(QStringLiteral("O'rnatildi")).size(), 2);
+        QCOMPARE(done.filter(QStringLiteral("Sinfga berildi")).size(), 1);
+        std::vector<NamedSet> named = NamedSets::list(home);
+        QCOMPARE(int(named.size()), 2);
+        QCOMPARE(named[0].about.name, QStringLiteral("1-chorak takrorlash"));
+        QCOMPARE(named[1].about, nature.about);
+        QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs2.txt")), nature.files.at(QStringLiteral("krs2.txt")));
+        QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(home, 2, 5)));
+
+        done = SetPack::install({nature, review}, home, false, Shipped, problem);
+        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 2);
+        QCOMPARE(int(NamedSets::list(home).size()), 2);
+
+        PackedSet clash = nature;
+        clash.files = changed;
+        done = SetPack::install({clash}, home, false, Shipped, problem);
+        QVERIFY2(done.filter(QStringLiteral("\"Tabiat hodisalari (2)\"")).size() == 1, qPrintable(done.join('\n')));
+        QCOMPARE(done.filter(QStringLiteral("Saqlab qo'yildi")).size(), 0); // the replaced grade set is a named set already
+
+        QByteArray edited = nature.files.at(QStringLiteral("krs1.txt"));
+        edited.replace("1. ", "1. (o'zgargan) ");
+        QVERIFY(writeFile(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt"), edited));
+        done = SetPack::install({nature}, home, false, Shipped, problem);
+        QVERIFY2(done.filter(QStringLiteral("\"Geografiya 6-sinf (oldingi)\"")).size() == 1, qPrintable(done.join('\n')));
+        named = NamedSets::list(home);
+        const auto kept = std::find_if(named.begin(), named.end(), [](const NamedSet& set) {
+            return set.about.name == QStringLiteral("Geografiya 6-sinf (oldingi)");
+        });
+        QVERIFY(kept != named.end());
+        QCOMPARE(bytesOf(kept->folder + QStringLiteral("/krs1.txt")), edited);
+        QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt")), nature.files.at(QStringLiteral("krs1.txt")));
+
+        // Nothing staged or moved aside is left behind.
+        QDirIterator all(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (all.hasNext())
+            QVERIFY2(!all.next().contains(QStringLiteral("/.")), qPrintable(all.filePath()));
+    }
+
+    void installIntoMachineFolder()
+    {
+        QTemporaryDir machine;
+        const PackedSet nature{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}}, true, shippedSet(3, 6)};
+        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
+        QString problem;
+        const QStringList done = SetPack::install({nature, review}, machine.path(), true, Shipped, problem);
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(done.size(), 2);
+        QVERIFY(done[0].startsWith(QStringLiteral("Sinfga berildi")));
+        QVERIFY(done[1].startsWith(QStringLiteral("O'tkazib yuborildi")));
+        QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
+        QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),
+                 nature.files.at(QStringLiteral("hikmat.txt")));
+    }
+
+    // What a set is for survives the trip; a file that cannot be written is said, and an old one replaced.
+    void writeAndReadBack()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sets.krossword"));
+        QVERIFY(writeFile(file, "old"));
+        PackedSet set{{QStringLiteral("A"), 1, 5, {}, {}}, true, shippedSet(1, 5)};
+        QString problem;
+        QVERIFY(!SetPack::write(folder.filePath(QStringLiteral("missing/sets.krossword")), {set}, problem));
+        QVERIFY(problem.contains(QStringLiteral("yozib bo'lmadi")));
+        QVERIFY(SetPack::write(file, {set}, problem));
+        std::vector<PackedSet> read;
+        QVERIFY(SetPack::read(file, read, problem));
+        QCOMPARE(read.front().about.name, QStringLiteral("A"));
+        QVERIFY(read.front().forGrade);
+
+        // As many sets as a file takes, with the longest names, in non-Latin letters, still read back.
+        set.about.name = QString(80, QChar(0x0493));
+        set.about.author = QString(80, QChar(0x0493));
+        std::vector<PackedSet> most(100, set);
+        QVERIFY2(SetPack::write(file, most, problem), qPrintable(problem));
+        QVERIFY2(SetPack::read(file, read, problem), qPrintable(problem));
+        QCOMPARE(int(read.size()), 100);
+        most.push_back(set);
+        QVERIFY(!SetPack::write(file, most, problem));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetPack)
+#include "tst_setpack.moc"

@@ -1,0 +1,229 @@
+// The editor's set dialogs in-process: the picker (subjects and grades by name with the named sets under
+// them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
+// set kept), importing a .krossword file (what it holds shown first, a damaged one refused), and the
+// window's "Boshqa nom bilan saqlash".
+#include "editor/NamedSets.h"
+#include "editor/EditorWindow.h"
+#include "editor/SetDialogs.h"
+#include "editor/SetPack.h"
+#include "editor/SetPicker.h"
+
+#include "SetFolderFiles.h"
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString Shipped = QStringLiteral(DATA_DIR);
+
+QPushButton* buttonOf(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    return nullptr;
+}
+
+// Runs body on the picker once it is shown; the picker is closed after it whatever body found.
+void whilePicking(const std::function<void(QDialog*)>& body)
+{
+    QTimer::singleShot(0, [body] {
+        auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(picker);
+        body(picker);
+        // A check that failed in body left the picker open.
+        if (picker->isVisible())
+            picker->reject();
+    });
+}
+
+// Presses the button of the next message box, keeping its text; false if there was none to press.
+void answerNextBox(const QString& button, QString& text)
+{
+    QTimer::singleShot(0, [button, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        QPushButton* pressed = buttonOf(box, button);
+        if (pressed)
+            pressed->click();
+        else
+            box->reject();
+    });
+}
+
+QTreeWidgetItem* itemNamed(QTreeWidget* tree, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestSetPicker : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString teacher() const { return m_home.path() + QStringLiteral("/krossword"); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+        QString problem, kept;
+        QVERIFY(NamedSets::giveToGrade(teacher(), 3, 6, setOf(NamedSets::gradeFolder(Shipped, 3, 6)), Shipped, true, kept, problem));
+        NamedSet made;
+        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+                                  setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
+    }
+
+    void listsAndOpensByName()
+    {
+        QStringList shown;
+        QString gradeOfNamed;
+        whilePicking([&](QDialog* picker) {
+            auto* tree = picker->findChild<QTreeWidget*>();
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                shown << tree->topLevelItem(i)->text(0);
+            QTreeWidgetItem* named = itemNamed(tree, QStringLiteral("Tabiat hodisalari"));
+            QVERIFY(named);
+            gradeOfNamed = named->parent()->text(0);
+            tree->setCurrentItem(named);
+            QVERIFY(buttonOf(picker, QStringLiteral("Sinfga berish"))->isEnabled());
+            buttonOf(picker, QStringLiteral("Ochish"))->click();
+        });
+        const QString chosen = SetPicker::choose(nullptr, NamedSets::gradeFolder(teacher(), 3, 6));
+        QCOMPARE(shown.size(), 9);
+        QCOMPARE(shown.first(), QStringLiteral("Matematika · 5-sinf"));
+        QCOMPARE(shown.last(), QStringLiteral("Geografiya · 7-sinf"));
+        QCOMPARE(gradeOfNamed, QStringLiteral("Geografiya · 6-sinf"));
+        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("tabiat-hodisalari"));
+        QCOMPARE(SetPicker::last(), chosen);
+        QCOMPARE(NamedSets::titleOfSet(chosen).subject, QStringLiteral("Geografiya: Tabiat hodisalari"));
+        QCOMPARE(NamedSets::titleOfSet(chosen).gradeNumber, 6);
+    }
+
+    void givesToGradeAndReopensTheOpenGrade()
+    {
+        const QString grade = NamedSets::gradeFolder(teacher(), 3, 6);
+        QFile edited(grade + QStringLiteral("/hikmat.txt"));
+        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate) && edited.write("O'zim\r\nyozdim\r\n.\r\n"));
+        edited.close();
+        QString lastMessage;
+        whilePicking([&](QDialog* picker) {
+            auto* tree = picker->findChild<QTreeWidget*>();
+            // The picker opens on the set the editor has open.
+            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi)"));
+            tree->setCurrentItem(itemNamed(tree, QStringLiteral("Tabiat hodisalari")));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                lastMessage = box->text();
+                box->accept();
+            });
+            buttonOf(picker, QStringLiteral("Sinfga berish"))->click();
+            picker->grab().save(QDir::temp().filePath(QStringLiteral("krossword-picker.png")));
+            buttonOf(picker, QStringLiteral("Yopish"))->click();
+        });
+        const QString chosen = SetPicker::choose(nullptr, grade);
+        QCOMPARE(chosen, QDir::cleanPath(grade)); // the open grade set changed: it is read again
+        QVERIFY2(lastMessage.contains(QStringLiteral("\"Geografiya 6-sinf (oldingi)\"")), qPrintable(lastMessage));
+        QCOMPARE(setOf(grade), setOf(NamedSets::gradeFolder(Shipped, 1, 5)));
+        QCOMPARE(NamedSets::list(teacher()).size(), std::size_t(2));
+    }
+
+    void importShowsThenInstalls()
+    {
+        QTemporaryDir stick;
+        const QString pack = stick.filePath(QStringLiteral("sinf.krossword"));
+        QString problem;
+        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 7, QStringLiteral("Nodira"), QStringLiteral("2026-09-01")},
+                               true, setOf(NamedSets::gradeFolder(Shipped, 2, 5))};
+        QVERIFY(SetPack::write(pack, {review}, problem));
+
+        // Cancelled: the file's sets are shown, nothing is installed.
+        QString shown, reported;
+        answerNextBox(QStringLiteral("Bekor qilish"), shown);
+        QVERIFY(SetDialogs::importPack(nullptr, pack).isEmpty());
+        QVERIFY2(shown.contains(QStringLiteral("• 1-chorak takrorlash — Ingliz tili · 7-sinf (Nodira, 2026-09-01), sinfga beriladi")),
+                 qPrintable(shown));
+        QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(teacher(), 2, 7)));
+
+        answerNextBox(QStringLiteral("O'rnatish"), shown);
+        QTimer::singleShot(50, [&] { answerNextBox(QStringLiteral("OK"), reported); });
+        const QString opened = SetDialogs::importPack(nullptr, pack);
+        QCOMPARE(opened, NamedSets::gradeFolder(teacher(), 2, 7));
+        QVERIFY2(reported.contains(QStringLiteral("O'rnatildi: \"1-chorak takrorlash\"")), qPrintable(reported));
+        QCOMPARE(setOf(opened), review.files);
+
+        // A copy cut short: the reason, and nothing installed.
+        QFile whole(pack);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(stick.filePath(QStringLiteral("yarim.krossword")));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
+        cut.close();
+        const std::size_t before = NamedSets::list(teacher()).size();
+        answerNextBox(QStringLiteral("OK"), reported);
+        QVERIFY(SetDialogs::importPack(nullptr, cut.fileName()).isEmpty());
+        QVERIFY2(reported.contains(QStringLiteral("Hech narsa o'rnatilmadi")), qPrintable(reported));
+        QCOMPARE(NamedSets::list(teacher()).size(), before);
+    }
+
+    // The typing goes into a new named set; the set that was open stays as it was on disk.
+    void saveUnderAnotherName()
+    {
+        const QString grade = NamedSets::gradeFolder(teacher(), 3, 6);
+        const SetFolder::Files before = setOf(grade);
+        EditorWindow window;
+        window.openFolder(grade);
+        QLineEdit* word = nullptr;
+        for (QLineEdit* field : window.findChildren<QLineEdit*>())
+            if (field->accessibleName() == QStringLiteral("1-krossvord, 1-so'z"))
+                word = field;
+        QVERIFY(word);
+        word->selectAll();
+        QTest::keyClicks(word, "vulqon");
+        QVERIFY(window.isWindowModified());
+
+        QAction* saveAs = nullptr;
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Boshqa nom bilan saqlash..."))
+                saveAs = action;
+        QVERIFY(saveAs);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>();
+            // A grade's set offers the name of a copy, never the grade's own.
+            QCOMPARE(name->text(), QStringLiteral("Geografiya 6-sinf nusxa"));
+            name->setText(QStringLiteral("Vulqonlar"));
+            dialog->accept();
+        });
+        saveAs->trigger();
+
+        const std::vector<NamedSet> sets = NamedSets::list(teacher());
+        const auto vulqonlar = std::find_if(sets.begin(), sets.end(),
+                                            [](const NamedSet& set) { return set.about.name == QStringLiteral("Vulqonlar"); });
+        QVERIFY(vulqonlar != sets.end());
+        QCOMPARE(vulqonlar->about.subject, 3);
+        QCOMPARE(vulqonlar->about.grade, 6);
+        QVERIFY(setOf(vulqonlar->folder).at(QStringLiteral("krs1.txt")).startsWith("1vulqon###\r\n"));
+        QCOMPARE(setOf(grade), before);
+        QVERIFY(!window.isWindowModified());
+        QVERIFY2(window.windowTitle().contains(QStringLiteral("Geografiya: Vulqonlar 6-sinf")), qPrintable(window.windowTitle()));
+        QCOMPARE(SetPicker::last(), QDir::cleanPath(vulqonlar->folder));
+    }
+};
+
+QTEST_MAIN(TestSetPicker)
+#include "tst_setpicker.moc"
