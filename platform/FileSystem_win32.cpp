@@ -132,6 +132,10 @@ std::string readRegularFile(const std::string& path)
 void replaceFile(const std::string& path, const std::string& bytes)
 {
     const std::wstring target = widen(path);
+    // A file marked read-only (Explorer's "Read-only" box) is the owner's word that it stays as it is.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        failToWrite(path, ERROR_ACCESS_DENIED);
     const std::size_t slash = target.find_last_of(L"\\/");
     const std::wstring folder = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
     const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);

@@ -71,8 +71,9 @@ private slots:
         QTest::newRow("missing file") << "nowhere.txt" << true << int(ERROR_FILE_NOT_FOUND);
         QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << true << int(ERROR_PATH_NOT_FOUND);
         QTest::newRow("folder") << "folder" << true << int(ERROR_ACCESS_DENIED);
-        // Windows opens these devices in every folder; none of them is a set file.
-        QTest::newRow("CON") << "CON" << false << int(ERROR_INVALID_PARAMETER);
+        // Windows opens these devices in every folder (or, without a console, refuses CON): none of them is
+        // a set file, whatever the reason given.
+        QTest::newRow("CON") << "CON" << false << -1;
         QTest::newRow("NUL in a set folder") << "savollar/1/5/NUL" << false << int(ERROR_INVALID_PARAMETER);
         QTest::newRow("nul.txt") << "nul.txt" << false << int(ERROR_INVALID_PARAMETER);
     }
@@ -90,8 +91,11 @@ private slots:
             QFAIL("no error");
         } catch (const FileOpenError& failure) {
             const QString message = QString::fromUtf8(failure.what());
-            const QString reason = systemText(DWORD(error));
-            QVERIFY2(message.endsWith(QStringLiteral("\". ") + reason), qPrintable(message + " / " + reason));
+            QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"")), qPrintable(message));
+            if (error >= 0) {
+                const QString reason = systemText(DWORD(error));
+                QVERIFY2(message.endsWith(QStringLiteral("\". ") + reason), qPrintable(message + " / " + reason));
+            }
             // The full path, as Windows writes it, for files of the folder; devices keep their own names.
             if (relative)
                 QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"%1\"")

@@ -37,6 +37,7 @@ VIAddVersionKey /LANG=${LANG_UZBEK} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_UZBEK} "FileDescription" "Krossword o'rnatuvchisi"
 VIAddVersionKey /LANG=${LANG_UZBEK} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_UZBEK} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_UZBEK} "LegalCopyright" "GPL-3.0-or-later; to'plamlar, ovozlar va rasmlar CC-BY-SA-4.0"
 
 Function .onInit
   ${IfNot} ${RunningX64}

@@ -19,7 +19,7 @@ status=0
 echo "--- unit tests under Wine"
 /usr/bin/python3 "$root/tests/windows/wineprefix.py" "$work/prefix"
 (cd "$root/build-windows/build" &&
-  WINEPREFIX="$work/prefix" ctest --output-on-failure --timeout 180 -j2) || status=1
+  WINEPREFIX="$work/prefix" xvfb-run -a ctest --output-on-failure --timeout 180 -j2) || status=1
 WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
 
 echo "--- the setup program, the game, the editor and the print under Wine"
