@@ -1,5 +1,6 @@
 // The set files on Windows: folders named in any script, the names Windows keeps for devices, a folder in
 // place of a file, and a replacing write that leaves the old file whole when it fails.
+#include "crossword/PlayFolder.h"
 #include "crossword/SetFiles.h"
 
 #include "TestFiles.h"
@@ -57,6 +58,8 @@ private slots:
         QCOMPARE(read.line(0), lines[0]);
         QCOMPARE(read.line(1), lines[1]);
         QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
+        // The game finds it there when it looks for a grade's set.
+        QVERIFY(regularFileExists(path.toStdString()));
         // Saved again over itself: the old file is replaced, no temporary file is left.
         writeSetFile(path.toStdString(), {"2xyz######"});
         QCOMPARE(loadLines(path.toStdString()).line(0), std::string("2xyz######"));

@@ -23,6 +23,24 @@ EDITOR = "Krossword muharriri"
 # The windows' client sizes at a scale of 1 (96 dpi on a 1400 x 900 screen).
 CLIENT = {MENU: (1075, 526), CROSSWORD: (1049, 601)}
 SECONDS = 420
+GAP = 0.1
+
+
+def wait_heard_in_full(session, label, mark, timeout=10):
+    """Waits until a cue is heard for its whole length after the mark. Wine's audio path may drop a frame
+    or two under load: runs of the cue with gaps shorter than GAP between them count as one sound."""
+    audio = session.audio
+
+    def probe():
+        runs = [s for s in audio.segments(mark) if s[0] == label]
+        merged = []
+        for _, start, length in runs:
+            if merged and start - (merged[-1][0] + merged[-1][1]) < GAP:
+                merged[-1][1] = start + length - merged[-1][0]
+            else:
+                merged.append([start, length])
+        return any(length >= CUE_SECONDS[label] - 0.1 for _, length in merged), audio.segments(mark)
+    return wait_until(f"the cue {label!r} heard in full", probe, timeout)
 
 
 def windows_path(unix_path):
@@ -123,18 +141,17 @@ def group_windows(scenario):
     game.wait_quiet(0.3, timeout=15)
     mark = session.audio.now()
     game.click(CROSSWORD, *centre(OK_BUTTON))
-    game.wait_sound("Xato", mark, timeout=10, min_seconds=CUE_SECONDS["Xato"] - 0.1)
+    wait_heard_in_full(session, "Xato", mark)
 
     scenario.step("a solved stage plays the applause in full")
     game.wait_quiet(0.3, timeout=15)
-    cursor = Cursor()
-    game.click(CROSSWORD, 2 + 31 * 1 + 15, 10 + 15)   # a cell: the grid takes the keys
-    cursor.col, cursor.row = 1, 0
-    type_answers(game, cursor, stage)
+    # A click on a cell hands the keys back to the board; the cursor stays where the stage put it.
+    game.click(CROSSWORD, 2 + 31 * 5 + 15, 10 + 31 * 5 + 15)
+    type_answers(game, Cursor(), stage)
     time.sleep(0.5)
     mark = session.audio.now()
     game.click(CROSSWORD, *centre(OK_BUTTON))
-    game.wait_sound("olqish", mark, timeout=10, min_seconds=CUE_SECONDS["olqish"] - 0.1)
+    wait_heard_in_full(session, "olqish", mark)
     log(f"  screenshot {session.screen.save('wine-solved')}")
 
     scenario.step("Chiqish returns to the menu; Yakunlash ends the game with exit code 0")
@@ -149,8 +166,13 @@ def group_windows(scenario):
     own = os.path.join(session.teacher, "savollar", "2", "5")
     shutil.copytree(original, own)
     editor = session.launch_wine(os.path.join(session.program, "krossword-editor.exe"), windows_path(own))
-    wait_until("the editor's window", lambda: (any(name.startswith(EDITOR) for name in editor.mapped()),
-                                               editor.mapped()), 60)
+    # Its title holds the teacher's folder, whose ʻ the X server's plain window name cannot: find it by the
+    # UTF-8 name.
+    def editor_windows():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{EDITOR}"], env=session.env,
+                               capture_output=True, text=True, timeout=20).stdout.split()
+        return bool(found), found
+    window = int(wait_until("the editor's window", editor_windows, 60)[0])
     time.sleep(1.0)
     log(f"  screenshot {session.screen.save('wine-editor')}")
     editor.keys("ctrl+s")
@@ -160,8 +182,7 @@ def group_windows(scenario):
                         f"{name} unchanged after saving", name)
     scenario.expect(sorted(os.listdir(own)) == sorted(os.listdir(original)), "no file left beside the set",
                     sorted(os.listdir(own)))
-    window = next(name for name in editor.mapped() if name.startswith(EDITOR))
-    editor.request_close(window)
+    session.x.request_close(window)
     editor.wait_exit(30)
 
     scenario.step("krossword-print writes a worksheet PDF")
