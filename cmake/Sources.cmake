@@ -10,12 +10,16 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
-  ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h)
+  ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
+  ${KROSSWORD_ROOT}/platform/FileSystem.h
+  ${KROSSWORD_ROOT}/platform/FileSystem_$<IF:$<PLATFORM_ID:Windows>,win32,posix>.cpp)
 
 # The game's text where it meets the screen: the code page and the layouts' fonts.
 set(KROSSWORD_TEXT_SOURCES
   ${KROSSWORD_ROOT}/toolkit/CodePage.cpp ${KROSSWORD_ROOT}/toolkit/CodePage.h
-  ${KROSSWORD_ROOT}/toolkit/Fonts.cpp ${KROSSWORD_ROOT}/toolkit/Fonts.h)
+  ${KROSSWORD_ROOT}/toolkit/Fonts.cpp ${KROSSWORD_ROOT}/toolkit/Fonts.h
+  ${KROSSWORD_ROOT}/platform/FontFaces.h
+  ${KROSSWORD_ROOT}/platform/FontFaces_$<IF:$<PLATFORM_ID:Windows>,windows,liberation>.cpp)
 
 # The set checker's logic.
 set(KROSSWORD_CHECKER_SOURCES

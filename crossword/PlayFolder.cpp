@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "SetFiles.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace krossword {
 bool regularFileExists(const std::string& path)
 {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    return std::filesystem::is_regular_file(FileSystem::pathOf(path), ignored);
 }
 
 std::string underRoot(const std::string& root, const std::string& relative)

@@ -2,14 +2,7 @@
 #include "SetFiles.h"
 
 #include "Catalogue.h"
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/FileSystem.h"
 
 namespace krossword {
 
@@ -46,59 +39,19 @@ std::string setFilePath(const std::string& setFolder, std::string_view fileName)
     return setFolder + PathSeparator + std::string(fileName);
 }
 
-namespace {
-
-[[noreturn]] void failToOpen(const std::string& relativePath, int error)
+FileOpenError fileOpenError(const std::string& fullPath, const std::string& reason)
 {
-    std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(relativePath, ec);
-    if (ec)
-        full = relativePath;
-    throw FileOpenError("Cannot open file \"" + full.string() + "\". " + std::strerror(error));
+    return FileOpenError("Cannot open file \"" + fullPath + "\". " + reason);
 }
 
-// Closes the descriptor on every way out, errors included.
-struct Descriptor {
-    int fd;
-    ~Descriptor() { if (fd >= 0) ::close(fd); }
-};
-
-} // namespace
-
-LineBuffer loadLines(const std::string& relativePath, std::size_t maxLines)
+FileWriteError fileWriteError(const std::string& path, const std::string& reason)
 {
-    // O_NONBLOCK: a FIFO in place of a set file must not hang the game while it waits for a writer.
-    Descriptor file{::open(relativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0)
-        failToOpen(relativePath, errno);
+    return FileWriteError("Faylni yozib bo'lmadi: \"" + path + "\". " + reason);
+}
 
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0)
-        failToOpen(relativePath, errno);
-    if (S_ISDIR(info.st_mode))
-        failToOpen(relativePath, EISDIR);
-    // Devices, FIFOs and sockets never end or may block: only a regular file is a set file.
-    if (!S_ISREG(info.st_mode))
-        failToOpen(relativePath, EINVAL);
-
-    std::string text;
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == text.size())
-            text.resize(text.size() + 4096); // the file may have grown since fstat
-        const ssize_t got = ::read(file.fd, text.data() + filled, text.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            failToOpen(relativePath, errno);
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    text.resize(filled);
-    return LineBuffer(text, maxLines);
+LineBuffer loadLines(const std::string& path, std::size_t maxLines)
+{
+    return LineBuffer(FileSystem::readRegularFile(path), maxLines);
 }
 
 std::string setFileText(const std::vector<std::string>& lines)
@@ -109,77 +62,9 @@ std::string setFileText(const std::vector<std::string>& lines)
     return text;
 }
 
-namespace {
-
-[[noreturn]] void failToWrite(const std::string& path, int error)
-{
-    throw FileWriteError("Faylni yozib bo'lmadi: \"" + path + "\". " + std::strerror(error));
-}
-
-// The temporary file, removed again unless it was renamed into place.
-struct TemporaryFile {
-    std::string path;
-    Descriptor file{-1};
-    bool kept = false;
-    ~TemporaryFile()
-    {
-        if (!kept && !path.empty())
-            ::unlink(path.c_str());
-    }
-};
-
-} // namespace
-
 void writeSetFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    const std::string text = setFileText(lines);
-    const std::filesystem::path target(path);
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-
-    TemporaryFile temporary;
-    std::string pattern = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
-    temporary.file.fd = ::mkstemp(pattern.data());
-    if (temporary.file.fd < 0)
-        failToWrite(path, errno);
-    temporary.path = pattern;
-
-    // The new file gets the old one's permissions; a new file the ones the user's umask allows.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(temporary.file.fd, mode) != 0)
-        failToWrite(path, errno);
-
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t put = ::write(temporary.file.fd, text.data() + written, text.size() - written);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            failToWrite(path, errno);
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    if (::fsync(temporary.file.fd) != 0)
-        failToWrite(path, errno);
-    const int fd = temporary.file.fd;
-    temporary.file.fd = -1;
-    if (::close(fd) != 0)
-        failToWrite(path, errno);
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0)
-        failToWrite(path, errno);
-    temporary.kept = true;
-
-    // The rename itself reaches the disk once the folder is flushed.
-    Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (directory.fd >= 0)
-        ::fsync(directory.fd);
+    FileSystem::replaceFile(path, setFileText(lines));
 }
 
 } // namespace krossword

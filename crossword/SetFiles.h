@@ -36,6 +36,10 @@ private:
     std::vector<std::string> m_lines;
 };
 
+// The errors as the platform's file calls raise them: the full path and the system's own reason.
+FileOpenError fileOpenError(const std::string& fullPath, const std::string& reason);
+FileWriteError fileWriteError(const std::string& path, const std::string& reason);
+
 inline constexpr char PathSeparator = '/';
 inline constexpr const char* DefaultSetFolder = "savollar/1/5";
 
@@ -47,7 +51,7 @@ std::string setFilePath(const std::string& setFolder, std::string_view fileName)
 
 // Reads a whole file into lines. Anything that is not a readable regular file fails with
 // FileOpenError("Cannot open file \"<full path>\". <system error text>"), without blocking.
-LineBuffer loadLines(const std::string& relativePath, std::size_t maxLines = SIZE_MAX);
+LineBuffer loadLines(const std::string& path, std::size_t maxLines = SIZE_MAX);
 
 // The lines as a set file holds them: bytes unchanged, each line ended by CR LF.
 std::string setFileText(const std::vector<std::string>& lines);

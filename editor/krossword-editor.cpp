@@ -7,6 +7,7 @@
 #include "TeacherFolder.h"
 
 #include "crossword/DataFolders.h"
+#include "platform/Console.h"
 #include "toolkit/Accessibility.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         commandLine << QString::fromLocal8Bit(argv[i]);
     if (SetCommands::isSetCommand(commandLine)) {
         // No window: a technician's script may run it where there is no display.
+        Console::attachToParent();
         QCoreApplication application(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);

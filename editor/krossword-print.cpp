@@ -30,9 +30,9 @@ bool readArguments(const std::vector<std::string>& arguments, std::string& folde
         if (argument == "-o" && hasValue)
             output = arguments[++i];
         else if (argument == "--mavzu" && hasValue)
-            options.topic = QString::fromLocal8Bit(arguments[++i]);
+            options.topic = QString::fromStdString(arguments[++i]);
         else if (argument == "--topshiriq" && hasValue)
-            options.instructions = QString::fromLocal8Bit(arguments[++i]);
+            options.instructions = QString::fromStdString(arguments[++i]);
         else if (argument == "--faqat-varaqlar" && options.key && options.worksheets)
             options.key = false;
         else if (argument == "--faqat-javoblar" && options.key && options.worksheets)
@@ -55,7 +55,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    QGuiApplication application(argc, argv);
+    // Qt's arguments, in UTF-8: on Windows argv is in the ANSI code page, which loses most users' names.
+    std::vector<std::string> arguments;
+    for (const QString& argument : application.arguments().mid(1))
+        arguments.push_back(argument.toStdString());
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
         std::cout << Usage;
         return 0;
@@ -67,8 +71,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QGuiApplication application(argc, argv);
-    const QString setFolder = krossword::setFolderOf(QString::fromLocal8Bit(folder));
+    const QString setFolder = krossword::setFolderOf(QString::fromStdString(folder));
     if (!krossword::holdsSet(setFolder)) {
         std::cerr << "krossword-print: " << krossword::notASetText(setFolder).toStdString() << "\n";
         return 1;
@@ -77,11 +80,11 @@ int main(int argc, char* argv[])
     for (const QString& problem : reading.problems)
         std::cerr << "krossword-print: ogohlantirish: " << problem.toStdString() << "\n";
     QString problem;
-    if (!krossword::writeWorksheetPdf(QString::fromLocal8Bit(output), reading.draft, krossword::titleOfFolder(setFolder),
+    if (!krossword::writeWorksheetPdf(QString::fromStdString(output), reading.draft, krossword::titleOfFolder(setFolder),
                                       options, problem)) {
         std::cerr << "krossword-print: " << problem.toStdString() << "\n";
         return 1;
     }
-    std::cout << "PDF yozildi: " << QFileInfo(QString::fromLocal8Bit(output)).absoluteFilePath().toStdString() << "\n";
+    std::cout << "PDF yozildi: " << QFileInfo(QString::fromStdString(output)).absoluteFilePath().toStdString() << "\n";
     return 0;
 }

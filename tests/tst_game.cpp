@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<int>("stage");
         QTest::addColumn<QString>("revealed");
         QTest::addColumn<int>("message"); // -1: none
-        QTest::addColumn<QString>("error"); // the end of the error's path; empty: none
+        QTest::addColumn<QString>("error"); // the end of the error's path (the reason is the system's); empty: none
         QTest::addColumn<QString>("clue");  // the first clue on the board
 
         const QString stage1 = "1/5 1-bosqich, 1-savol", stage2 = "1/5 2-bosqich, 1-savol";
@@ -92,7 +92,7 @@ private slots:
             << "savollar/1/5" << 4 << 3 << "111" << praise << "" << stage3;
         QTest::newRow("a missing next stage: counted and revealed, no message, the board stays")
             << QStringList{"start savollar/2/5", "solve", "check"} << "savollar/2/5" << 1 << 1 << "100" << -1
-            << "savollar/2/5/krs2.txt\". No such file or directory" << "2/5 1-bosqich, 1-savol";
+            << "savollar/2/5/krs2.txt" << "2/5 1-bosqich, 1-savol";
         QTest::newRow("the next Ok on that board loads stage 3")
             << QStringList{"start savollar/2/5", "solve", "check", "check"} << "savollar/2/5" << 2 << 3 << "110"
             << praise << "" << "2/5 3-bosqich, 1-savol";
@@ -101,10 +101,10 @@ private slots:
             << "000" << greeting << "" << "1/6 1-bosqich, 1-savol";
         QTest::newRow("a set that cannot be read keeps the count, the saying and the board")
             << QStringList{"start savollar/1/5", "solve", "check", "start savollar/9/9"} << "savollar/9/9" << 1 << 2
-            << "100" << -1 << "savollar/9/9/krs1.txt\". No such file or directory" << stage2;
+            << "100" << -1 << "savollar/9/9/krs1.txt" << stage2;
         QTest::newRow("a set without its saying changes nothing but the folder")
             << QStringList{"start savollar/1/5", "start savollar/2/6"} << "savollar/2/6" << 0 << 1 << "000" << -1
-            << "savollar/2/6/hikmat.txt\". No such file or directory" << stage1;
+            << "savollar/2/6/hikmat.txt" << stage1;
     }
     void progression()
     {
@@ -133,7 +133,9 @@ private slots:
         QCOMPARE(revealedLines(game), revealed);
         QCOMPARE(last.message ? int(*last.message) : -1, message);
         QCOMPARE(last.error.has_value(), !error.isEmpty());
-        QVERIFY2(QString::fromStdString(last.error.value_or("")).endsWith(error), last.error.value_or("").c_str());
+        if (!error.isEmpty())
+            QVERIFY2(QString::fromUtf8(*last.error).contains(QDir::toNativeSeparators(error) + "\". "),
+                     last.error->c_str());
         QCOMPARE(QString::fromStdString(game.clues()[0]), clue);
     }
 

@@ -27,6 +27,13 @@ namespace {
 // A set in order, every file Windows-1252 with CR LF. Its first stage's clue 5 passes x = 920 on purpose:
 // only the clues beside the question-mark picture must end before it.
 const QString CleanSet = QStringLiteral(FIXTURES_DIR "/check/clean/savollar/1/5");
+// How many characters a caption runs over is measured with the platform's fonts: Windows' hinted widths
+// of the same faces are a little wider than FreeType's.
+#ifdef Q_OS_WIN
+constexpr int ClueOverflow = 11, SayingOverflow = 10;
+#else
+constexpr int ClueOverflow = 10, SayingOverflow = 8;
+#endif
 const QString SetFolder = QStringLiteral("savollar/1/5");
 const QStringList FixtureSet{SetFolder};
 
@@ -264,11 +271,11 @@ void TestSetChecker::findings_data()
         << cutTo("hikmat.txt", 2) << FixtureSet << QStringList{"W hikmat, 3-qator | 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
     QTest::newRow("clue under the question-mark picture")
         << changed("krs2.txt", {{15, "2. Uyni qo'riqlaydigan, egasiga juda sodiq, vovullaydigan, to'rt oyoqli eng yaqin do'st."}})
-        << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi: oxiridan 10 ta belgini"} << 0 << 1;
+        << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi: oxiridan " + QString::number(ClueOverflow) + " ta belgini"} << 0 << 1;
     QTest::newRow("saying past the window's edge")
         << changed("hikmat.txt", {{1, "aql chirog'i, yo'lning yorug'i, qalbning quvonchi, umrning bezagi, elning boyligi va "
                                       "yurtning ertangi kelajagi,"}})
-        << FixtureSet << QStringList{"W hikmat, 2-qator | oyna chetidan chiqib, oynani kengaytiradi: oxiridan 8 ta belgini"} << 0 << 1;
+        << FixtureSet << QStringList{"W hikmat, 2-qator | oyna chetidan chiqib, oynani kengaytiradi: oxiridan " + QString::number(SayingOverflow) + " ta belgini"} << 0 << 1;
     QTest::newRow("stage without an open cell")
         << changed("krs3.txt", closedMasks) << FixtureSet << QStringList{"W 3-krossvord | birorta ochiq katak ('0') yo'q"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")

@@ -11,12 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace krossword;
 
 namespace {
@@ -448,73 +442,19 @@ private slots:
         QCOMPARE(loaded.stage.clues[0], std::string("Ikki juft"));
     }
 
-    void failedWriteKeepsTheOldFile_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("disk full (file size limit)") << "limit";
-        QTest::newRow("a folder where the file should be") << "folder";
-        if (::geteuid() != 0)
-            QTest::newRow("read-only folder") << "read-only";
-    }
-    void failedWriteKeepsTheOldFile()
-    {
-        QFETCH(QString, fault);
-        QTemporaryDir folder;
-        const QByteArray old = cleanStage();
-        QVERIFY(writeFile(folder.filePath("krs1.txt"), old));
-        if (fault == "folder")
-            QVERIFY(QDir(folder.path()).mkpath("krs1.txt.d/keep") && QFile::rename(folder.filePath("krs1.txt"), folder.filePath("old")));
-        SetDraft draft;
-        draft.stages[0].rows[0] = {"yangi", "10000", "Yangi izoh"};
-        std::string path = folder.filePath("krs1.txt").toStdString();
-        if (fault == "folder")
-            path = folder.filePath("krs1.txt.d").toStdString();
-        const QStringList before = leftovers(folder.path());
-
-        rlimit saved {};
-        if (fault == "limit") {
-            std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-            rlimit small = saved;
-            small.rlim_cur = 100;
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        }
-        if (fault == "read-only")
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-
-        QString message;
-        try {
-            writeSetFile(path, stageLines(draft.stages[0]));
-        } catch (const FileWriteError& error) {
-            message = QString::fromLocal8Bit(error.what());
-        }
-        if (fault == "limit")
-            ::setrlimit(RLIMIT_FSIZE, &saved);
-        if (fault == "read-only")
-            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QVERIFY2(message.startsWith(QStringLiteral("Faylni yozib bo'lmadi: \"%1\". ").arg(QString::fromStdString(path))),
-                 qPrintable(message));
-        const QString reason = fault == "limit" ? "File too large" : fault == "folder" ? "Is a directory" : "Permission denied";
-        QVERIFY2(message.endsWith(reason), qPrintable(message));
-        QCOMPARE(leftovers(folder.path()), before);
-        QCOMPARE(bytesOf(folder.filePath(fault == "folder" ? "old" : "krs1.txt")), old);
-    }
-
     void savingKeepsPermissionsAndSkipsUnchangedFiles()
     {
         QTemporaryDir folder;
         const SetReading shipped = readSet(DATA_DIR "/savollar/1/5");
         saveSet(folder.path().toStdString(), shipped.draft);
         QVERIFY(QFile::setPermissions(folder.filePath("krs2.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        const QFileDevice::Permissions permissions = QFile::permissions(folder.filePath("krs2.txt"));
         const QDateTime unchangedTime = QFileInfo(folder.filePath("krs1.txt")).lastModified();
         SetDraft changed = shipped.draft;
         changed.stages[1].rows[2].clue = "Yangi izoh";
         QTest::qWait(20);
         saveSet(folder.path().toStdString(), changed);
-        struct stat info {};
-        QCOMPARE(::stat(folder.filePath("krs2.txt").toLocal8Bit().constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0604));
+        QCOMPARE(QFile::permissions(folder.filePath("krs2.txt")), permissions);
         QCOMPARE(QFileInfo(folder.filePath("krs1.txt")).lastModified(), unchangedTime);
         QVERIFY(readSet(folder.path().toStdString()).draft == changed);
     }

@@ -1,5 +1,5 @@
-// Reading set files: line ends, short and long files, and the file-open error for each kind of file that
-// cannot be read (the screens show one of them for each file they read, in tst_badfiles).
+// Reading set files: line ends, short and long files, stage lines and set paths. The file-open error for
+// each kind of file that cannot be read is the platform's: tst_filesystem_posix and tst_filesystem_win32.
 #include "crossword/Board.h"
 #include "crossword/SetFiles.h"
 
@@ -8,9 +8,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace krossword;
 
@@ -94,46 +91,6 @@ private slots:
         QCOMPARE(stage.maskRows[6] == "line13", masksLoaded);
         QCOMPARE(stage.clues[0] == "line14", cluesLoaded);
         QCOMPARE(stage.clues[6] == "line20", cluesLoaded);
-    }
-
-    void openErrors_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "nowhere.txt" << "No such file or directory";
-        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << "No such file or directory";
-        QTest::newRow("folder") << "folder" << "Is a directory";
-        QTest::newRow("FIFO") << "fifo" << "Invalid argument";
-        QTest::newRow("device") << "/dev/zero" << "Invalid argument";
-        QTest::newRow("dangling link") << "dangling" << "No such file or directory";
-        QTest::newRow("link to itself") << "loop" << "Too many levels of symbolic links";
-    }
-    void openErrors()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
-        QDir(m_dir.path()).mkpath("folder");
-        ::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600);
-        QFile::link(m_dir.filePath("gone"), m_dir.filePath("dangling"));
-        ::symlink("loop", QFile::encodeName(m_dir.filePath("loop")).constData());
-
-        const QString fullPath = QDir::isAbsolutePath(name) ? name : m_dir.filePath(name);
-        try {
-            loadLines(name.toStdString());
-            QFAIL("no error");
-        } catch (const FileOpenError& error) {
-            QCOMPARE(QString::fromLocal8Bit(error.what()),
-                     QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, reason));
-        }
-    }
-
-    void unreadableFile()
-    {
-        if (::geteuid() == 0)
-            QSKIP("root reads every file");
-        writeFile("locked.txt", "x");
-        QFile::setPermissions(m_dir.filePath("locked.txt"), QFileDevice::WriteOwner);
-        QVERIFY_THROWS_EXCEPTION(FileOpenError, loadLines("locked.txt"));
     }
 
     void setFolderPaths()

@@ -24,7 +24,7 @@ void guard(Body&& body)
     try {
         body();
     } catch (const std::exception& error) {
-        report(QString::fromLocal8Bit(error.what()));
+        report(QString::fromUtf8(error.what()));
     }
 }
 
@@ -39,7 +39,7 @@ void guardShowing(QWidget* window, Body&& body)
     try {
         body();
     } catch (const std::exception& error) {
-        reportWhenShown(window, QString::fromLocal8Bit(error.what()));
+        reportWhenShown(window, QString::fromUtf8(error.what()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
 #include "crossword/Layout.h"
+#include "platform/FileSystem.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/Fonts.h"
 
@@ -63,9 +64,9 @@ std::optional<LineBuffer> readAll(Report& report)
     try {
         return loadLines(report.path);
     } catch (const FileOpenError&) {
-        const std::string name = std::filesystem::path(report.path).filename().string();
+        const std::string name = FileSystem::utf8Of(FileSystem::pathOf(report.path).filename());
         std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(report.path, error);
+        const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(report.path), error);
         std::string message;
         if (!std::filesystem::exists(status))
             message = name + " fayli yo'q: o'yin bu sinf tanlanganda xato beradi; faylni shu papkaga qo'ying";
@@ -232,15 +233,15 @@ std::string exampleFolder() { return setFolderFor(Subjects.back().id, Grades.fro
 std::optional<std::string> folderProblem(const std::string& setFolder)
 {
     std::vector<std::string> parts;
-    for (const std::filesystem::path& part : std::filesystem::path(setFolder).lexically_normal())
+    for (const std::filesystem::path& part : FileSystem::pathOf(setFolder).lexically_normal())
         if (!part.empty())
-            parts.push_back(part.string());
+            parts.push_back(FileSystem::utf8Of(part));
     const std::size_t n = parts.size();
     if (n < 3 || parts[n - 3] != SetsRoot || !subjectOfFolder(parts[n - 2]) || !gradeOfFolder(parts[n - 1]))
         return "to'plam papkasi emas: o'yin faqat " + setFolderPattern() + " papkalarini o'qiydi (fan "
             + subjectRange("-") + ", sinf " + gradeRange("-") + "; masalan, " + exampleFolder() + ")";
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(setFolder, error);
+    const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(setFolder), error);
     if (!std::filesystem::exists(status))
         return "bunday papka yo'q: o'yin bu sinf tanlanganda \"Cannot open file\" xatosini ko'rsatadi";
     if (!std::filesystem::is_directory(status))
@@ -253,8 +254,8 @@ std::optional<std::string> folderProblem(const std::string& setFolder)
 
 std::string findingPlace(const Finding& finding)
 {
-    const std::filesystem::path path(finding.path);
-    const std::string name = path.filename().string();
+    const std::filesystem::path path = FileSystem::pathOf(finding.path);
+    const std::string name = FileSystem::utf8Of(path.filename());
     const std::string line = std::to_string(finding.line);
     std::string place;
     if (name == SayingFileName) {
@@ -277,7 +278,7 @@ std::string findingPlace(const Finding& finding)
         else if (finding.line > 0)
             place += ", " + std::to_string(row) + "-qator so'zi";
     }
-    const std::string folder = path.parent_path().string();
+    const std::string folder = FileSystem::utf8Of(path.parent_path());
     return folder.empty() ? place : folder + ", " + place;
 }
 

@@ -18,7 +18,10 @@ int main(int argc, char* argv[])
         if (type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     QGuiApplication application(argc, argv);
+    // Qt's arguments, in UTF-8: on Windows argv is in the ANSI code page, which loses most users' names.
+    std::vector<std::string> arguments;
+    for (const QString& argument : application.arguments().mid(1))
+        arguments.push_back(argument.toStdString());
     return krossword::runCheck(arguments, std::cout, std::cerr);
 }

@@ -36,7 +36,9 @@ mkdir -p "$work/build"
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw64.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
   { tail -n 60 "$work/configure.log" >&2; exit 1; }
-nice -n 10 cmake --build "$work/build" --parallel "$(nproc)"
+echo "Building the Windows Qt $version into $cache (tens of minutes on two cores)" >&2
+nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+  { tail -n 80 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
 touch "$cache.partial/.complete"
 rm -rf "$cache"

@@ -6,6 +6,10 @@ KROSSWORD_WINDOWS_BUILD_PACKAGES=(
   cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools nsis
 )
 
+# Further, to run the Windows programs and their tests: Wine (64-bit is enough), the fonts the prefix gets,
+# and pdfinfo for the worksheet.
+KROSSWORD_WINDOWS_TEST_PACKAGES=(wine64 fonts-liberation poppler-utils xvfb xdotool imagemagick pulseaudio)
+
 krossword_windows_install_build_tools() {
   . "$(dirname "${BASH_SOURCE[0]}")/../setup.sh"
   krossword_install "${KROSSWORD_WINDOWS_BUILD_PACKAGES[@]}"

@@ -1,0 +1,150 @@
+// The set files on Windows: folders named in any script, the names Windows keeps for devices, a folder in
+// place of a file, and a replacing write that leaves the old file whole when it fails.
+#include "crossword/PlayFolder.h"
+#include "crossword/SetFiles.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <windows.h>
+
+using namespace krossword;
+
+namespace {
+
+QString systemText(DWORD error)
+{
+    wchar_t text[512] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                        0, text, 512, nullptr);
+    return QString::fromWCharArray(text, int(length)).trimmed();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestFileSystemWin32 : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // A teacher's folder in Uzbek Latin with its own letters, or in Cyrillic.
+    void readsAndWritesInAnyScript_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Cyrillic") << QStringLiteral("Учитель");
+        QTest::newRow("Uzbek Latin with oʻ") << QStringLiteral("Oʻqituvchi");
+        QTest::newRow("spaces and a dot") << QStringLiteral("Mening to'plamlarim v.2");
+    }
+    void readsAndWritesInAnyScript()
+    {
+        QFETCH(QString, folder);
+        const QString path = m_dir.filePath(folder + "/savollar/1/5/krs1.txt");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const std::vector<std::string> lines{"1abc######", "Qo'shish \xE2" "belgisi"};
+        writeSetFile(path.toStdString(), lines);
+        const LineBuffer read = loadLines(path.toStdString());
+        QCOMPARE(read.line(0), lines[0]);
+        QCOMPARE(read.line(1), lines[1]);
+        QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
+        // The game finds it there when it looks for a grade's set.
+        QVERIFY(regularFileExists(path.toStdString()));
+        // Saved again over itself: the old file is replaced, no temporary file is left.
+        writeSetFile(path.toStdString(), {"2xyz######"});
+        QCOMPARE(loadLines(path.toStdString()).line(0), std::string("2xyz######"));
+        QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
+    }
+
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing file") << "nowhere.txt" << true << int(ERROR_FILE_NOT_FOUND);
+        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << true << int(ERROR_PATH_NOT_FOUND);
+        QTest::newRow("folder") << "folder" << true << int(ERROR_ACCESS_DENIED);
+        // Windows opens these devices in every folder (or, without a console, refuses CON): none of them is
+        // a set file, whatever the reason given.
+        QTest::newRow("CON") << "CON" << false << -1;
+        QTest::newRow("NUL in a set folder") << "savollar/1/5/NUL" << false << int(ERROR_INVALID_PARAMETER);
+        QTest::newRow("nul.txt") << "nul.txt" << false << int(ERROR_INVALID_PARAMETER);
+    }
+    void openErrors()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, relative);
+        QFETCH(int, error);
+        QVERIFY(QDir(m_dir.path()).mkpath("folder"));
+        QVERIFY(QDir(m_dir.path()).mkpath("savollar/1/5"));
+        const WorkingDirectory inside(m_dir.path());
+        QVERIFY(inside.entered());
+        try {
+            loadLines(name.toStdString());
+            QFAIL("no error");
+        } catch (const FileOpenError& failure) {
+            const QString message = QString::fromUtf8(failure.what());
+            QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"")), qPrintable(message));
+            if (error >= 0) {
+                const QString reason = systemText(DWORD(error));
+                QVERIFY2(message.endsWith(QStringLiteral("\". ") + reason), qPrintable(message + " / " + reason));
+            }
+            // The full path, as Windows writes it, for files of the folder; devices keep their own names.
+            if (relative)
+                QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"%1\"")
+                                                .arg(QDir::toNativeSeparators(m_dir.filePath(name)))),
+                         qPrintable(message));
+        }
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a folder where the file should be") << "folder";
+        QTest::newRow("read-only file") << "read-only";
+        QTest::newRow("folder missing") << "no folder";
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, fault);
+        QTemporaryDir folder;
+        const QByteArray old("1abc######\r\n");
+        QVERIFY(writeFile(folder.filePath("krs1.txt"), old));
+        QString path = folder.filePath("krs1.txt");
+        if (fault == "folder") {
+            QVERIFY(QDir(folder.path()).mkpath("krs1.d/keep"));
+            path = folder.filePath("krs1.d");
+        } else if (fault == "read-only") {
+            QVERIFY(SetFileAttributesW(reinterpret_cast<const wchar_t*>(path.utf16()), FILE_ATTRIBUTE_READONLY));
+        } else {
+            path = folder.filePath("gone/krs1.txt");
+        }
+        const QStringList before = entries(folder.path());
+
+        QString message;
+        try {
+            writeSetFile(path.toStdString(), {"1yangi####"});
+        } catch (const FileWriteError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        SetFileAttributesW(reinterpret_cast<const wchar_t*>(folder.filePath("krs1.txt").utf16()), FILE_ATTRIBUTE_NORMAL);
+        QVERIFY2(message.startsWith(QStringLiteral("Faylni yozib bo'lmadi: \"%1\". ").arg(path)), qPrintable(message));
+        QCOMPARE(entries(folder.path()), before);
+        QFile kept(folder.filePath("krs1.txt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSystemWin32)
+#include "tst_filesystem_win32.moc"

@@ -1,0 +1,223 @@
+# The Windows build under Wine, end to end, as a school's technician and a pupil meet it: the setup program
+# installed silently into a fresh Wine prefix whose user name is not ASCII; the game started from its
+# Start-menu entry, its menu whole, a grade opened, a wrong board and a solved stage heard in full on a
+# private PulseAudio; "Chiqish" and "Yakunlash"; the installed editor saving a set unchanged; the worksheet
+# print; the uninstaller. Usage: run_wine.py SOURCE_DIR SETUP_EXE ARTIFACTS
+import filecmp
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import CUE_SECONDS, Failure, Game, Session, log, wait_until  # noqa: E402
+from run_e2e import (CHIQISH, CROSSWORD, GRADE_LABELS, GRADE_SIZE, MENU, OK_BUTTON, YAKUNLASH, Cursor,  # noqa: E402
+                     Stage, centre, grey_cells, run_scenarios, type_answers)
+from wineprefix import make_prefix  # noqa: E402
+
+USER = "Oʻqituvchi"
+EDITOR = "Krossword muharriri"
+# The windows' client sizes at a scale of 1 (96 dpi on a 1400 x 900 screen).
+CLIENT = {MENU: (1075, 526), CROSSWORD: (1049, 601)}
+SECONDS = 420
+GAP = 0.1
+
+
+def wait_heard_in_full(session, label, mark, timeout=10):
+    """Waits until a cue is heard for its whole length after the mark. Wine's audio path may drop a frame
+    or two under load: runs of the cue with gaps shorter than GAP between them count as one sound."""
+    audio = session.audio
+
+    def probe():
+        runs = [s for s in audio.segments(mark) if s[0] == label]
+        merged = []
+        for _, start, length in runs:
+            if merged and start - (merged[-1][0] + merged[-1][1]) < GAP:
+                merged[-1][1] = start + length - merged[-1][0]
+            else:
+                merged.append([start, length])
+        return any(length >= CUE_SECONDS[label] - 0.1 for _, length in merged), audio.segments(mark)
+    return wait_until(f"the cue {label!r} heard in full", probe, timeout)
+
+
+def windows_path(unix_path):
+    return "Z:" + unix_path.replace("/", "\\")
+
+
+class WineGame(Game):
+    """The game under Wine: without a window manager Wine draws the window's frame itself, inside the X
+    window, so the client area is found from the size the window's layout gives it."""
+
+    def geometry(self, name):
+        wid, (left, top, width, height) = super().geometry(name)
+        if name in CLIENT:
+            client_width, client_height = CLIENT[name]
+            border = (width - client_width) // 2
+            left, top = left + border, top + height - client_height - border
+            width, height = client_width, client_height
+        return wid, (left, top, width, height)
+
+
+class WineSession(Session):
+    def __init__(self, source_dir, setup, artifacts):
+        super().__init__(source_dir, None, artifacts)
+        self.setup = setup
+        self.prefix = os.path.join(self._base, "wine")
+        self.drive_c = os.path.join(self.prefix, "drive_c")
+        self.program = os.path.join(self.drive_c, "Program Files", "Krossword")
+        self.start_menu = os.path.join(self.drive_c, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+        self.machine = os.path.join(self.drive_c, "ProgramData", "Krossword")
+        self.teacher = os.path.join(self.drive_c, "users", USER, "AppData", "Local", "krossword")
+
+    def start(self, **kwargs):
+        super().start(**kwargs)
+        started = time.monotonic()
+        self.env = make_prefix(self.prefix, USER, self.env)
+        log(f"Wine prefix for {USER!r} made in {time.monotonic() - started:.1f} s")
+
+    def wine(self, *argv, timeout=120, cwd=None):
+        result = subprocess.run(["wine", *argv], env=self.env, cwd=cwd, capture_output=True, timeout=timeout)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=timeout)
+        return result
+
+    def launch_wine(self, *argv, cwd=None):
+        output = open(os.path.join(self.artifacts, "wine.log"), "a")
+        process = self._spawn(["wine", *argv], cwd=cwd, stdout=output, stderr=output)
+        return WineGame(self, process)
+
+    def close(self):
+        if self.env.get("WINEPREFIX"):
+            subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        super().close()
+
+
+def group_windows(scenario):
+    session = scenario.session
+
+    scenario.step("the setup program installs silently for every user")
+    result = session.wine(session.setup, "/S", timeout=180)
+    scenario.expect(result.returncode == 0, "setup.exe /S to exit 0", result.returncode)
+    for name in ("krossword.exe", "krossword-editor.exe", "krossword-print.exe", "krossword-check.exe",
+                 "uninstall.exe", "Qt6Core.dll", "platforms/qwindows.dll", "savollar/1/5/krs1.txt",
+                 "sound/Xato.wav"):
+        scenario.expect(os.path.isfile(os.path.join(session.program, name)), f"{name} installed", name)
+    for entry in ("Krossword.lnk", "Krossword muharriri.lnk"):
+        scenario.expect(os.path.isfile(os.path.join(session.start_menu, entry)), f"Start-menu entry {entry}",
+                        sorted(os.listdir(session.start_menu)) if os.path.isdir(session.start_menu) else "none")
+    registered = session.wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Krossword")
+    scenario.expect(b"UninstallString" in registered.stdout, "the uninstaller registered with Windows",
+                    registered.stdout[-300:])
+
+    # The computer's own sets and cues, as an administrator puts them for every pupil: the fixture sets and
+    # tones, which the test knows and hears.
+    shutil.copytree(os.path.join(session.source_dir, "tests/fixtures/play/savollar"),
+                    os.path.join(session.machine, "savollar"))
+    tones = session.make_workdir("tones")
+    shutil.copytree(os.path.join(tones, "sound"), os.path.join(session.machine, "sound"))
+
+    scenario.step("the game starts from its Start-menu entry; the menu is whole")
+    entry = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Krossword.lnk"
+    game = scenario.game = session.launch_wine("start", "/wait", entry)
+    game.wait_mapped([MENU], timeout=60)
+    _, (left, top, width, height) = game.geometry(MENU)
+    screen_width, screen_height = (int(n) for n in session.screen_size.split("x"))
+    scenario.expect(left >= 0 and top >= 0 and left + width <= screen_width and top + height <= screen_height,
+                    "the menu's client area on the screen", (left, top, width, height))
+    time.sleep(1.0)
+    log(f"  screenshot {session.screen.save('wine-menu')}")
+
+    scenario.step("a grade opens the crossword window")
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    game.wait_mapped([CROSSWORD], timeout=20)
+    stage = Stage(session.machine, "1/5", 1)
+    wait_until("the first stage's grey cells", lambda: (grey_cells(session.screen.grab(), game) ==
+                                                        stage.blocked_cells(), None), 10, interval=0.2)
+    log(f"  screenshot {session.screen.save('wine-crossword')}")
+
+    scenario.step("a wrong Ok plays the error cue in full")
+    game.wait_quiet(0.3, timeout=15)
+    mark = session.audio.now()
+    game.click(CROSSWORD, *centre(OK_BUTTON))
+    wait_heard_in_full(session, "Xato", mark)
+
+    scenario.step("a solved stage plays the applause in full")
+    game.wait_quiet(0.3, timeout=15)
+    # A click on a cell hands the keys back to the board; the cursor stays where the stage put it.
+    game.click(CROSSWORD, 2 + 31 * 5 + 15, 10 + 31 * 5 + 15)
+    type_answers(game, Cursor(), stage)
+    time.sleep(0.5)
+    mark = session.audio.now()
+    game.click(CROSSWORD, *centre(OK_BUTTON))
+    wait_heard_in_full(session, "olqish", mark)
+    log(f"  screenshot {session.screen.save('wine-solved')}")
+
+    scenario.step("Chiqish returns to the menu; Yakunlash ends the game with exit code 0")
+    game.click(CROSSWORD, *centre(CHIQISH))
+    game.wait_mapped([MENU], timeout=20)
+    game.click(MENU, *centre(YAKUNLASH))
+    status = game.wait_exit(30)
+    scenario.expect(status == 0, "exit code 0", status)
+
+    scenario.step("the installed editor opens a teacher's set and saves it unchanged, byte for byte")
+    original = os.path.join(session.source_dir, "data", "savollar", "2", "5")
+    own = os.path.join(session.teacher, "savollar", "2", "5")
+    shutil.copytree(original, own)
+    editor = session.launch_wine(os.path.join(session.program, "krossword-editor.exe"), windows_path(own))
+    # Its title holds the teacher's folder, whose ʻ the X server's plain window name cannot: find it by the
+    # UTF-8 name.
+    def editor_windows():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{EDITOR}"], env=session.env,
+                               capture_output=True, text=True, timeout=20).stdout.split()
+        return bool(found), found
+    window = int(wait_until("the editor's window", editor_windows, 60)[0])
+    time.sleep(1.0)
+    log(f"  screenshot {session.screen.save('wine-editor')}")
+    editor.keys("ctrl+s")
+    time.sleep(2.0)
+    for name in sorted(os.listdir(original)):
+        scenario.expect(filecmp.cmp(os.path.join(original, name), os.path.join(own, name), shallow=False),
+                        f"{name} unchanged after saving", name)
+    scenario.expect(sorted(os.listdir(own)) == sorted(os.listdir(original)), "no file left beside the set",
+                    sorted(os.listdir(own)))
+    session.x.request_close(window)
+    editor.wait_exit(30)
+
+    scenario.step("krossword-print writes a worksheet PDF")
+    pdf = os.path.join(session.artifacts, "worksheet.pdf")
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    result = session.wine(os.path.join(session.program, "krossword-print.exe"), windows_path(own), "-o",
+                          windows_path(pdf))
+    scenario.expect(result.returncode == 0 and os.path.isfile(pdf), "krossword-print to exit 0 with a PDF",
+                    (result.returncode, result.stderr[-300:]))
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, timeout=30).stdout
+    pages = int(next(line.split()[-1] for line in info.splitlines() if line.startswith("Pages:")))
+    scenario.expect(pages >= 4, "a page per crossword and an answer key", pages)
+
+    scenario.step("the uninstaller removes the program and its entries and keeps the teachers' sets")
+    session.wine(os.path.join(session.program, "uninstall.exe"), "/S", timeout=180)
+    wait_until("the program's folder to go", lambda: (not os.path.exists(session.program),
+                                                      os.listdir(session.program)
+                                                      if os.path.exists(session.program) else None), 30)
+    left_entries = [e for e in ("Krossword.lnk", "Krossword muharriri.lnk")
+                    if os.path.exists(os.path.join(session.start_menu, e))]
+    scenario.expect(not left_entries, "no Start-menu entry left", left_entries)
+    registered = session.wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Krossword")
+    scenario.expect(registered.returncode != 0, "the uninstaller's registration gone", registered.stdout[-200:])
+    scenario.expect(os.path.isfile(os.path.join(own, "krs1.txt")), "the teacher's set kept", own)
+    scenario.expect(os.path.isfile(os.path.join(session.machine, "savollar", "1", "5", "krs1.txt")),
+                    "the computer's sets kept", session.machine)
+
+
+def main():
+    source_dir, setup, artifacts = sys.argv[1:]
+    os.makedirs(artifacts, exist_ok=True)
+    session = WineSession(source_dir, setup, artifacts)
+    return run_scenarios("windows", session, group_windows, SECONDS, outputs=("wine.log",))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
