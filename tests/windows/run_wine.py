@@ -197,6 +197,21 @@ def group_windows(scenario):
     pages = int(next(line.split()[-1] for line in info.splitlines() if line.startswith("Pages:")))
     scenario.expect(pages >= 4, "a page per crossword and an answer key", pages)
 
+    scenario.step("the editor's command line carries the set to the computer's folder in one file")
+    pack = os.path.join(session.artifacts, "sinf.krossword")
+    if os.path.exists(pack):
+        os.remove(pack)
+    editor_exe = os.path.join(session.program, "krossword-editor.exe")
+    result = session.wine(editor_exe, "--export", windows_path(pack), windows_path(own))
+    scenario.expect(result.returncode == 0 and os.path.isfile(pack), "--export to exit 0 with the file",
+                    (result.returncode, result.stdout[-300:], result.stderr[-300:]))
+    result = session.wine(editor_exe, "--import", windows_path(pack), "--machine")
+    machine_set = os.path.join(session.machine, "savollar", "2", "5")
+    scenario.expect(result.returncode == 0, "--import --machine to exit 0", (result.returncode, result.stderr[-300:]))
+    for name in sorted(os.listdir(original)):
+        scenario.expect(filecmp.cmp(os.path.join(original, name), os.path.join(machine_set, name), shallow=False),
+                        f"{name} installed for the whole computer as it was", machine_set)
+
     scenario.step("the uninstaller removes the program and its entries and keeps the teachers' sets")
     session.wine(os.path.join(session.program, "uninstall.exe"), "/S", timeout=180)
     wait_until("the program's folder to go", lambda: (not os.path.exists(session.program),
