@@ -1,13 +1,14 @@
 // A key held down: its press, the window system's repeats (each a release and a press at the same moment),
 // then its release. Qt marks the repeats as such, unless the program was too busy to see the pair together:
-// then they come unmarked, told apart only by their common time.
+// then they come unmarked, told apart by their common time, or (Untimed: a server that gives keys no time)
+// only by coming together.
 #pragma once
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaType>
 
-enum class Repeats { Marked, Unmarked };
+enum class Repeats { Marked, Unmarked, Untimed };
 Q_DECLARE_METATYPE(Repeats)
 
 inline void holdKey(QWidget* widget, int key, int repeats, const QString& text = QString(),
@@ -18,7 +19,7 @@ inline void holdKey(QWidget* widget, int key, int repeats, const QString& text =
     const auto send = [&](QEvent::Type type, bool repeated) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
         QKeyEvent event(type, key, Qt::NoModifier, text, repeated && marking == Repeats::Marked);
-        event.setTimestamp(time);
+        event.setTimestamp(marking == Repeats::Untimed ? 0 : time);
         QApplication::sendEvent(target, &event);
         // What a press brought up (another window, the focus moved) is in place before the next repeat.
         QCoreApplication::processEvents();

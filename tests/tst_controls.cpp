@@ -689,6 +689,8 @@ void TestControls::buttonKeys_data()
     QTest::newRow("Space held") << int(Qt::Key_Space) << 5 << Repeats::Marked << 1;
     QTest::newRow("Return held, repeats unmarked") << int(Qt::Key_Return) << 5 << Repeats::Unmarked << 1;
     QTest::newRow("Space held, repeats unmarked") << int(Qt::Key_Space) << 5 << Repeats::Unmarked << 1;
+    QTest::newRow("Return held, repeats unmarked and untimed") << int(Qt::Key_Return) << 5 << Repeats::Untimed << 1;
+    QTest::newRow("Space held, repeats unmarked and untimed") << int(Qt::Key_Space) << 5 << Repeats::Untimed << 1;
 }
 
 void TestControls::buttonKeys()
@@ -722,6 +724,14 @@ void TestControls::buttonKeys()
     QSignalSpy gradeClicked(&grade, &Label::clicked);
     holdKey(&grade, key, repeats, QString(), marking);
     QCOMPARE(gradeClicked.count(), clicks);
+
+    // Let go and pressed again a moment later, as a person presses twice: a second press on each.
+    QTest::qWait(60);
+    holdKey(&grade, key, 0, QString(), marking);
+    QCOMPARE(gradeClicked.count(), 2 * clicks);
+    button.setFocus();
+    holdKey(&button, key, 0, QString(), marking);
+    QCOMPARE(clicked.count(), 2 * clicks);
 }
 
 // Lines 1 to 30 in a box that shows about six: the keys and the wheel scroll it, within the text.
