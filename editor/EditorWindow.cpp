@@ -613,7 +613,10 @@ void EditorWindow::runChecker()
             for (const Finding& finding : checker.checkSet(checked.toStdString())) {
                 const std::string fileName = QFileInfo(QString::fromStdString(finding.path)).fileName().toStdString();
                 QWidget* field = fieldFor(fileName, finding.line);
-                QString where = field ? field->accessibleName() : QString::fromStdString(fileName);
+                // A finding on no field (a whole crossword) is named as the checker names its place.
+                Finding inThisSet = finding;
+                inThisSet.path = fileName;
+                QString where = field ? field->accessibleName() : QString::fromStdString(findingPlace(inThisSet));
                 if (fileName == SayingFileName && !field)
                     where = QStringLiteral("Hikmat");
                 const bool mask = finding.line > RowCount && finding.line <= 2 * RowCount && fileName != SayingFileName;
@@ -629,7 +632,7 @@ void EditorWindow::runChecker()
                                    field);
             }
         } catch (const FileWriteError& error) {
-            found.emplace_back(QStringLiteral("Tekshirib bo'lmadi: %1").arg(QString::fromLocal8Bit(error.what())), nullptr);
+            found.emplace_back(QStringLiteral("Tekshirib bo'lmadi: %1").arg(QString::fromUtf8(error.what())), nullptr);
         }
     }
     showFindings(found);
@@ -684,7 +687,7 @@ bool EditorWindow::writeTo(const QString& folder)
         saveSet(folder.toStdString(), m_draft);
     } catch (const FileWriteError& error) {
         // The system's own reason is English: the teacher gets the file and what usually causes it.
-        const QString what = QString::fromLocal8Bit(error.what());
+        const QString what = QString::fromUtf8(error.what());
         QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
                               QStringLiteral("%1.\nBu papkaga yozishga ruxsat yo'q yoki disk to'la.\n\nEski fayl o'zgarmadi.")
                                   .arg(what.left(what.lastIndexOf(QStringLiteral("\". ")) + 1)));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -179,6 +180,27 @@ private slots:
         // Mended, the row is the board's again.
         retype(word, "Shimoliy");
         QCOMPARE(shown->cell(1, 1), std::string("S"));
+    }
+
+    // A finding on a whole crossword (no open cell) names the crossword, as the checker does, not its file.
+    void wholeCrosswordFindingNamesTheCrossword()
+    {
+        QFile stage(m_set + "/krs2.txt");
+        QVERIFY(stage.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = stage.readAll().split('\n');
+        stage.close();
+        for (int row = RowCount; row < 2 * RowCount; ++row)
+            lines[row] = "1111111111\r";
+        QVERIFY(writeFile(m_set + "/krs2.txt", lines.join('\n')));
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        const QListWidget* list = window.findChild<QListWidget*>();
+        QVERIFY(list);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QVERIFY2(shown.filter(QStringLiteral("2-krossvord — ogohlantirish: ")).size() == 1, qPrintable(shown.join('|')));
+        QVERIFY2(shown.filter(QStringLiteral("krs2.txt")).isEmpty(), qPrintable(shown.join('|')));
     }
 
     // Editor B saves crossword 1; editor A, with changes in crossword 2 only, then saves. A is asked, and
