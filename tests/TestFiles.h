@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 // Enters a folder for its lifetime; the folder before comes back however the test ends.
 class WorkingDirectory {
@@ -18,6 +19,24 @@ public:
 private:
     QString m_previous;
     bool m_entered;
+};
+
+// A folder of the test's own, made the working directory between enter() and leave(): the set files are
+// read by the relative paths the game uses.
+class ScratchWorkingFolder {
+public:
+    bool enter()
+    {
+        m_previous = QDir::currentPath();
+        return m_dir.isValid() && QDir::setCurrent(m_dir.path());
+    }
+    void leave() const { QDir::setCurrent(m_previous); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
 };
 
 // Writes the bytes to the file, making its folder first. False when either cannot be done.

@@ -21,19 +21,11 @@ class TestFileSystemPosix : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_startDir;
-
-    void writeFile(const QString& name, const QByteArray& bytes) { QVERIFY(::writeFile(m_dir.filePath(name), bytes)); }
+    ScratchWorkingFolder m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_startDir); }
+    void initTestCase() { QVERIFY(m_dir.enter()); }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void openErrors_data()
     {
@@ -70,7 +62,7 @@ private slots:
     {
         if (::geteuid() == 0)
             QSKIP("root reads every file");
-        writeFile("locked.txt", "x");
+        QVERIFY(::writeFile(m_dir.filePath("locked.txt"), "x"));
         QFile::setPermissions(m_dir.filePath("locked.txt"), QFileDevice::WriteOwner);
         QVERIFY_THROWS_EXCEPTION(FileOpenError, loadLines("locked.txt"));
     }
@@ -89,7 +81,7 @@ private slots:
         QFETCH(QString, fault);
         QTemporaryDir folder;
         const QByteArray old("1abc######\r\n");
-        QVERIFY(::writeFile(folder.filePath("krs1.txt"), old));
+        QVERIFY(writeFile(folder.filePath("krs1.txt"), old));
         if (fault == "folder")
             QVERIFY(QDir(folder.path()).mkpath("krs1.txt.d/keep") && QFile::rename(folder.filePath("krs1.txt"), folder.filePath("old")));
         const std::vector<std::string> lines(21, "1yangi####");

@@ -139,6 +139,27 @@ def game_folders(cache_home):
     return folders
 
 
+def wait_tried_game(session, editor_process):
+    """The game "O'yinda sinash" started, once its menu is up. It is the editor's child: read through X alone."""
+    game = Game(session, editor_process)
+    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
+    return game
+
+
+def play_tried_grade(session, game, sets, stage, shot):
+    """Matematika 5-sinf in the tried game opens on crossword `stage` of the sets; then the game is closed."""
+    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
+    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
+    expected = Stage(sets, "1/5", stage).blocked_cells()
+    wait_until(f"crossword {stage} on the board", lambda: (grey_cells(session.screen.grab(), game) == expected,
+                                                           sorted(grey_cells(session.screen.grab(), game) ^ expected)), 10)
+    session.screen.save(shot)
+    game.request_close(CROSSWORD)
+    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
+    game.request_close(MENU)
+    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
+
+
 def installed_tree(base, source_dir, build_dir):
     """An installed tree below base: the programs in usr/bin/, the shipped sets and cues in
     usr/share/krossword/. Returns the prefix."""
@@ -474,18 +495,8 @@ def scenario_safety(scenario, source_dir, build_dir):
     time.sleep(0.5)
     session.screen.save("page-3")
     printing.keys("alt+f", "n")
-    game = Game(session, printing.process)  # the game is the editor's child: read through X alone
-    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
-    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
-    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
-    third = Stage(os.path.join(base, "sets"), "1/5", 3).blocked_cells()
-    wait_until("crossword 3 on the board", lambda: (grey_cells(session.screen.grab(), game) == third,
-                                                    sorted(grey_cells(session.screen.grab(), game) ^ third)), 10)
-    session.screen.save("tried-on-crossword-3")
-    game.request_close(CROSSWORD)
-    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
-    game.request_close(MENU)
-    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
+    game = wait_tried_game(session, printing.process)
+    play_tried_grade(session, game, os.path.join(base, "sets"), 3, "tried-on-crossword-3")
     printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
     printing.keys("ctrl+q")
     scenario.expect(printing.wait_exit() == 0, "closed without a question", printing.process.returncode)
@@ -495,8 +506,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     named.xdotool("windowfocus", "--sync", str(named.window()[1]))
     named.keys("alt+2")
     named.keys("alt+f", "n")
-    game = Game(session, named.process)
-    wait_until("the game's menu", lambda: (MENU in game.windows(), game.mapped()), 20)
+    game = wait_tried_game(session, named.process)
     tried = glob.glob(os.path.join(session.env["XDG_CACHE_HOME"], "*", "sinash", "savollar", "1", "5"))
     scenario.expect(len(tried) == 1 and read(os.path.join(tried[0], "krs2.txt")) == read(os.path.join(a_copy, "krs2.txt")),
                     "the named set is the play folder's 1/5", tried)
@@ -504,16 +514,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     trial_root = os.path.dirname(os.path.dirname(os.path.dirname(tried[0]))) if tried else None
     scenario.expect(trial_root in game_folders(session.env["XDG_CACHE_HOME"]), "the game plays from that folder",
                     game_folders(session.env["XDG_CACHE_HOME"]))
-    game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
-    wait_until("the crossword window", lambda: (CROSSWORD in game.windows(), game.mapped()), 10)
-    second = Stage(os.path.join(base, "sets"), "1/5", 2).blocked_cells()
-    wait_until("crossword 2 on the board", lambda: (grey_cells(session.screen.grab(), game) == second,
-                                                    sorted(grey_cells(session.screen.grab(), game) ^ second)), 10)
-    session.screen.save("named-set-tried")
-    game.request_close(CROSSWORD)
-    wait_until("the game's menu again", lambda: (MENU in game.windows(), game.mapped()), 10)
-    game.request_close(MENU)
-    wait_until("the game closed", lambda: (MENU not in game.windows(), game.mapped()), 10)
+    play_tried_grade(session, game, os.path.join(base, "sets"), 2, "named-set-tried")
     named.xdotool("windowfocus", "--sync", str(named.window()[1]))
     named.keys("ctrl+q")
     scenario.expect(named.wait_exit() == 0, "closed without a question", named.process.returncode)
