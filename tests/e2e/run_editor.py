@@ -362,6 +362,12 @@ def scenario_safety(scenario, source_dir, build_dir):
         wait_until("the editor's window", lambda: (editor.window() is not None, editor.mapped()), 15)
         return editor
 
+    def quit_editor(editor, who="the editor"):
+        """Ctrl+Q in the editor's window: it closes without a question."""
+        editor.xdotool("windowfocus", "--sync", str(editor.window()[1]))
+        editor.keys("ctrl+q")
+        scenario.expect(editor.wait_exit() == 0, f"{who} closed without a question", editor.process.returncode)
+
     def walked(editor, name):
         wait_until(f"{name!r} in the accessibility tree", lambda: (("text", name) in editor.walk(), editor.names("text")),
                    30, pump=session.a11y.pump)
@@ -416,9 +422,7 @@ def scenario_safety(scenario, source_dir, build_dir):
         about = json.load(description)
     scenario.expect((about["name"], about["subject"], about["grade"]) == ("Matematika 5-sinf nusxa", 1, 5),
                     "a named set of 1/5 described", about)
-    a.xdotool("windowfocus", "--sync", str(a.window()[1]))
-    a.keys("ctrl+q")
-    scenario.expect(a.wait_exit() == 0, "A closed without a question", a.process.returncode)
+    quit_editor(a, "A")
 
     scenario.step("a read-only set, opened by another user, says so and saves under another name")
     installed = tempfile.mkdtemp(dir=base)
@@ -459,9 +463,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     # The editor goes on with the new set once it is written: the title follows a moment after the files.
     wait_until("the copy open, not read-only", lambda: (
         copy in nobody.window()[0] and "faqat o'qish" not in nobody.window()[0], nobody.window()[0]), 10)
-    nobody.xdotool("windowfocus", "--sync", str(nobody.window()[1]))
-    nobody.keys("ctrl+q")
-    scenario.expect(nobody.wait_exit() == 0, "closed without a question", nobody.process.returncode)
+    quit_editor(nobody)
 
     scenario.step("the print window shows the pages; a worksheet with a word bank goes to a PDF")
     printing = start_editor([folder], screen_reader=False)
@@ -497,9 +499,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     printing.keys("alt+f", "n")
     game = wait_tried_game(session, printing.process)
     play_tried_grade(session, game, os.path.join(base, "sets"), 3, "tried-on-crossword-3")
-    printing.xdotool("windowfocus", "--sync", str(printing.window()[1]))
-    printing.keys("ctrl+q")
-    scenario.expect(printing.wait_exit() == 0, "closed without a question", printing.process.returncode)
+    quit_editor(printing)
 
     scenario.step("O'yinda sinash on a named set: the game's grade plays it, the grade's own set untouched")
     named = start_editor([a_copy], screen_reader=False)
@@ -515,9 +515,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     scenario.expect(trial_root in game_folders(session.env["XDG_CACHE_HOME"]), "the game plays from that folder",
                     game_folders(session.env["XDG_CACHE_HOME"]))
     play_tried_grade(session, game, os.path.join(base, "sets"), 2, "named-set-tried")
-    named.xdotool("windowfocus", "--sync", str(named.window()[1]))
-    named.keys("ctrl+q")
-    scenario.expect(named.wait_exit() == 0, "closed without a question", named.process.returncode)
+    quit_editor(named)
 
 
 GROUPS = {"editor": scenario_editor, "editor-safety": scenario_safety}
