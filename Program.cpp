@@ -1,8 +1,8 @@
 // The two screens of a run and the wiring between them.
 #include "Program.h"
 
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/BringUp.h"
 #include "toolkit/ScreenFit.h"
 

@@ -1,8 +1,8 @@
 // The main program: the application, the two screens wired together, the menu shown, the event loop.
 #include "Program.h"
-#include "crossword/DataFolders.h"
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "folders/DataFolders.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/BringUp.h"
 #include "toolkit/ScreenFit.h"

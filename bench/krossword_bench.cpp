@@ -2,7 +2,7 @@
 // decoding each picture as its box does. The screens are built as the main program builds them, offscreen,
 // with the shipped sets as the working directory; sound requests go to a recorder that drops them.
 #include "Program.h"
-#include "crossword/Unit1.h"
+#include "screens/crossword/Unit1.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"

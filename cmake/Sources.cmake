@@ -16,16 +16,16 @@ set(KROSSWORD_PLAY_SOURCES
 
 # The game's text where it meets the screen: the code page and the layouts' fonts.
 set(KROSSWORD_TEXT_SOURCES
-  ${KROSSWORD_ROOT}/toolkit/CodePage.cpp ${KROSSWORD_ROOT}/toolkit/CodePage.h
-  ${KROSSWORD_ROOT}/toolkit/Fonts.cpp ${KROSSWORD_ROOT}/toolkit/Fonts.h
+  ${KROSSWORD_ROOT}/text/CodePage.cpp ${KROSSWORD_ROOT}/text/CodePage.h
+  ${KROSSWORD_ROOT}/text/Fonts.cpp ${KROSSWORD_ROOT}/text/Fonts.h
   ${KROSSWORD_ROOT}/platform/FontFaces.h
   ${KROSSWORD_ROOT}/platform/FontFaces_$<IF:$<PLATFORM_ID:Windows>,windows,liberation>.cpp)
 
 # The set checker's logic.
 set(KROSSWORD_CHECKER_SOURCES
-  ${KROSSWORD_ROOT}/tools/SetChecker.cpp ${KROSSWORD_ROOT}/tools/SetChecker.h
-  ${KROSSWORD_ROOT}/tools/WordFindings.cpp ${KROSSWORD_ROOT}/tools/WordFindings.h
-  ${KROSSWORD_ROOT}/crossword/Layout.h)
+  ${KROSSWORD_ROOT}/checker/SetChecker.cpp ${KROSSWORD_ROOT}/checker/SetChecker.h
+  ${KROSSWORD_ROOT}/checker/WordFindings.cpp ${KROSSWORD_ROOT}/checker/WordFindings.h
+  ${KROSSWORD_ROOT}/board/Layout.h)
 
 # The editor's set as it is edited, its worksheets, and sets in and out of .krossword files (outside input).
 set(KROSSWORD_EDITOR_MODEL_SOURCES

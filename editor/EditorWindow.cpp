@@ -7,11 +7,11 @@
 #include "TrialFolder.h"
 #include "WordList.h"
 #include "WordRules.h"
-#include "crossword/BoardLook.h"
-#include "crossword/DataFolders.h"
-#include "toolkit/CodePage.h"
+#include "board/BoardLook.h"
+#include "folders/DataFolders.h"
+#include "text/CodePage.h"
 #include "toolkit/StringGrid.h"
-#include "tools/SetChecker.h"
+#include "checker/SetChecker.h"
 
 #include <QAction>
 #include <QCloseEvent>

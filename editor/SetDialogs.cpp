@@ -4,7 +4,7 @@
 #include "SetPack.h"
 #include "Worksheet.h"
 
-#include "crossword/DataFolders.h"
+#include "folders/DataFolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

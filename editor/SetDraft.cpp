@@ -3,7 +3,7 @@
 
 #include "WordRules.h"
 
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QDir>
 #include <QFileInfo>

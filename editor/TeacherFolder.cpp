@@ -2,7 +2,7 @@
 #include "TeacherFolder.h"
 
 #include "SetDraft.h"
-#include "crossword/DataFolders.h"
+#include "folders/DataFolders.h"
 
 #include <QDir>
 #include <QDirIterator>

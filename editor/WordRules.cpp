@@ -1,7 +1,7 @@
 // How the editor turns a typed word into a board row.
 #include "WordRules.h"
 
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 namespace krossword {
 

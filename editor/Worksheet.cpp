@@ -2,7 +2,7 @@
 #include "Worksheet.h"
 
 #include "WordRules.h"
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "SetPicker.h"
 #include "TeacherFolder.h"
 
-#include "crossword/DataFolders.h"
+#include "folders/DataFolders.h"
 #include "platform/Console.h"
 #include "toolkit/Accessibility.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "crossword/Board.h"
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QString>
 

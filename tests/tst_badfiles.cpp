@@ -1,7 +1,7 @@
 // Set files as teachers and file systems really leave them, loaded through the crossword screen: what is
 // not a regular file gives the file-open error and leaves the board as it was; odd contents load as bytes.
 // The big files are made here, in a temporary folder, and never kept.
-#include "crossword/Unit1.h"
+#include "screens/crossword/Unit1.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/Label.h"

@@ -1,5 +1,5 @@
 // Windows-1252 bytes to screen text and typed characters back to bytes.
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Both screens keep their own colours whatever palette and style the desktop gives the application.
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/SystemColors.h"
 

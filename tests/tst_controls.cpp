@@ -1,6 +1,6 @@
 // The small controls the screens are built from, checked by what they paint and the signals they give.
 #include "toolkit/Accessibility.h"
-#include "toolkit/Fonts.h"
+#include "text/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/HiddenWindow.h"
 #include "toolkit/Label.h"

@@ -1,8 +1,8 @@
 // Both screens in one process, wired as the program wires them: start-up order, grade clicks, returning to
 // the menu, ending the game.
 #include "Program.h"
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"

@@ -1,5 +1,5 @@
 // The crossword screen: its layout, the board's painting, and the game shown and played through its handlers.
-#include "crossword/Unit1.h"
+#include "screens/crossword/Unit1.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/GlyphButton.h"

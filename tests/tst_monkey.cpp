@@ -2,8 +2,8 @@
 // and Chiqish presses over sets with missing files, with the game's invariants checked after every event.
 // KROSSWORD_MONKEY_SEED and KROSSWORD_MONKEY_EVENTS replay or lengthen a run; the seed is printed.
 #include "Program.h"
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"

@@ -1,8 +1,8 @@
 // The windows at the run's scale factors and below 1 too: the menu's credits panel keeps its text inside its
 // box at the layout's places, the board grid keeps every line, and Qt's own widgets (the error box, the
 // scroll bars of a menu made smaller) look as they do at 1, scaled.
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/DeviceScale.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/GlyphButton.h"

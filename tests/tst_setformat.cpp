@@ -1,7 +1,7 @@
 // The set format as typed findings: what each fault of a stage or saying file is found as, where, and
 // that the core's idea of a byte agrees with the code page the screens show.
 #include "crossword/SetFormat.h"
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
 #include "editor/WordRules.h"
-#include "tools/WordFindings.h"
+#include "checker/WordFindings.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // which ends the loop; then the screens are destroyed as at the program's end. tests/valgrind/run.sh
 // runs this under valgrind to look for memory the game loses.
 #include "Program.h"
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/GlyphButton.h"

@@ -2,7 +2,7 @@
 // only on the key page, fonts embedded, and the board where the page layout puts it.
 #include "editor/SetDraft.h"
 #include "editor/Worksheet.h"
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QImage>
 #include <QProcess>

@@ -3,7 +3,7 @@
 
 #include "toolkit/DeviceScale.h"
 
-#include "CodePage.h"
+#include "text/CodePage.h"
 #include "SystemColors.h"
 
 #include <QAccessible>

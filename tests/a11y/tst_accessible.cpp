@@ -1,8 +1,8 @@
 // What the controls tell a screen reader, in-process: the board's table and cells, the pressable grade
 // labels, the plain labels' text. The events that make a screen reader speak need a live accessibility
 // bridge and are checked over AT-SPI by a11y_playthrough.py.
-#include "crossword/Unit1.h"
-#include "menu/Unit2.h"
+#include "screens/crossword/Unit1.h"
+#include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/GlyphButton.h"

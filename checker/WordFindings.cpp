@@ -1,7 +1,7 @@
 // What a set's words and clues say, as a teacher reads them.
 #include "WordFindings.h"
 
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QString>
 

@@ -5,10 +5,10 @@
 
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
-#include "crossword/Layout.h"
+#include "board/Layout.h"
 #include "platform/FileSystem.h"
-#include "toolkit/CodePage.h"
-#include "toolkit/Fonts.h"
+#include "text/CodePage.h"
+#include "text/Fonts.h"
 
 #include <QFontMetrics>
 

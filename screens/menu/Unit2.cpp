@@ -3,7 +3,7 @@
 
 #include "crossword/Game.h"
 #include "crossword/SetFiles.h"
-#include "toolkit/Fonts.h"
+#include "text/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/HiddenWindow.h"

@@ -1,7 +1,7 @@
 // The crossword board's look on a string grid.
 #include "BoardLook.h"
 
-#include "crossword/Layout.h"
+#include "board/Layout.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 

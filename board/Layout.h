@@ -3,7 +3,7 @@
 #pragma once
 
 #include "crossword/Board.h"
-#include "toolkit/Fonts.h"
+#include "text/Fonts.h"
 
 #include <QPoint>
 #include <QRect>

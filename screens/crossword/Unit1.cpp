@@ -2,13 +2,13 @@
 // game in progress and show what it answers.
 #include "Unit1.h"
 
-#include "crossword/BoardLook.h"
-#include "crossword/BoardSpeech.h"
-#include "crossword/Layout.h"
+#include "board/BoardLook.h"
+#include "board/BoardSpeech.h"
+#include "board/Layout.h"
 #include "toolkit/ClickThrough.h"
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 #include "toolkit/ErrorReport.h"
-#include "toolkit/Fonts.h"
+#include "text/Fonts.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/HiddenWindow.h"
 #include "toolkit/Label.h"

@@ -1,7 +1,7 @@
 // What a screen reader hears of the board: each cell by its letter and place, the rows and columns by number.
 #include "BoardSpeech.h"
 
-#include "toolkit/CodePage.h"
+#include "text/CodePage.h"
 
 namespace krossword {
 
