@@ -4,6 +4,7 @@
 #include "SetPack.h"
 #include "Worksheet.h"
 
+#include "crossword/Catalogue.h"
 #include "folders/DataFolders.h"
 
 #include <QCheckBox>
@@ -92,9 +93,9 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
     name->setAccessibleName(QStringLiteral("To'plam nomi"));
     auto* subject = new QComboBox;
     auto* grade = new QComboBox;
-    for (int s = 1; s <= 3; ++s)
-        subject->addItem(krossword::titleOfFolder(QStringLiteral("savollar/%1/5").arg(s)).subject, s);
-    for (int g = 5; g <= 7; ++g)
+    for (const krossword::Subject& s : krossword::Subjects)
+        subject->addItem(QString::fromUtf8(s.name.data(), qsizetype(s.name.size())), s.id);
+    for (const int g : krossword::Grades)
         grade->addItem(QStringLiteral("%1-sinf").arg(g), g);
     subject->setCurrentIndex(std::max(0, subject->findData(initial.subject)));
     grade->setCurrentIndex(std::max(0, grade->findData(initial.grade)));
@@ -193,8 +194,9 @@ void exportSets(QWidget* parent, const QString& setFolder)
         sets.push_back(set);
     } else if (question.clickedButton() == all) {
         // The grades' sets the teacher changed, for their grades; then every named set, by name only.
-        for (int subject = 1; subject <= 3; ++subject) {
-            for (int grade = 5; grade <= 7; ++grade) {
+        for (const krossword::Subject& catalogued : krossword::Subjects) {
+            const int subject = catalogued.id;
+            for (const int grade : krossword::Grades) {
                 PackedSet set;
                 SetFolder::Files shipped;
                 const QString folder = NamedSets::gradeFolder(teacherFolder(), subject, grade);
