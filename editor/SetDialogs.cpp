@@ -72,6 +72,12 @@ QString describe(const PackedSet& set)
     return line;
 }
 
+// A set of no known grade starts as the catalogue's first subject and grade.
+SetAbout firstGrade()
+{
+    return SetAbout{QString(), krossword::Subjects.front().id, krossword::Grades.front(), {}, {}};
+}
+
 } // namespace
 
 QString teacherFolder()
@@ -133,7 +139,10 @@ QString newSet(QWidget* parent, const QString& copyFrom)
     question.exec();
     if (question.clickedButton() != blank && question.clickedButton() != copy)
         return {};
-    SetAbout initial{QString(), current ? current->subject : 1, current ? current->grade : 5, {}, {}};
+    SetAbout initial = current.value_or(firstGrade());
+    initial.name.clear();
+    initial.author.clear();
+    initial.date.clear();
     const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
     if (!about)
         return {};
@@ -150,7 +159,7 @@ QString newSet(QWidget* parent, const QString& copyFrom)
 
 QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDraft& draft)
 {
-    SetAbout initial = NamedSets::describe(setFolder).value_or(SetAbout{QString(), 1, 5, {}, {}});
+    SetAbout initial = NamedSets::describe(setFolder).value_or(firstGrade());
     // A grade's set is named after its grade, which a named set keeps for the grade's own (an import gives
     // such a set to the grade only): its copy is called a copy.
     if (initial.name.isEmpty())
