@@ -48,10 +48,7 @@ void EditorWindow::createPages()
         auto* page = new StagePage(stage);
         m_stages[static_cast<std::size_t>(stage)] = page;
         m_pages->addTab(page, QStringLiteral("&%1-krossvord").arg(stage + 1));
-        connect(page, &StagePage::edited, this, [this](const FieldId& field, const QString& text) {
-            // Typing in one field makes one step of the history until another field or the board is changed.
-            apply(EditorActions::type(state(), field, text), static_cast<int>(fieldIndex(field)) + 1);
-        });
+        connect(page, &StagePage::edited, this, &EditorWindow::typed);
         connect(page, &StagePage::historyKey, this, &EditorWindow::undoOrRedo);
         connect(page, &StagePage::wordListPasted, this, [this, stage](int row) { pasteWordList(stage, row); });
         connect(page, &StagePage::toggled, this, [this, stage](int col, int row) { toggleGiven(stage, col, row); });
@@ -60,9 +57,7 @@ void EditorWindow::createPages()
     }
     m_saying = new SayingPage;
     m_pages->addTab(m_saying, QStringLiteral("Hikmat"));
-    connect(m_saying, &SayingPage::edited, this, [this](const FieldId& field, const QString& text) {
-        apply(EditorActions::type(state(), field, text), static_cast<int>(fieldIndex(field)) + 1);
-    });
+    connect(m_saying, &SayingPage::edited, this, &EditorWindow::typed);
     connect(m_saying, &SayingPage::historyKey, this, &EditorWindow::undoOrRedo);
 
     m_findings = new FindingsPane;
@@ -220,6 +215,12 @@ void EditorWindow::showTitle()
     setWindowTitle(QStringLiteral("Krossword muharriri - %1%2 (%3)[*]")
                        .arg(name, m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
                             QDir::toNativeSeparators(m_folder)));
+}
+
+void EditorWindow::typed(const FieldId& field, const QString& text)
+{
+    // Typing in one field makes one step of the history until another field or the board is changed.
+    apply(EditorActions::type(state(), field, text), static_cast<int>(fieldIndex(field)) + 1);
 }
 
 void EditorWindow::toggleGiven(int stage, int col, int row)

@@ -45,6 +45,7 @@ private:
     void render();
     void undoOrRedo(bool undo);
 
+    void typed(const krossword::FieldId& field, const QString& text);
     void toggleGiven(int stage, int col, int row);
     void proposeGiven(int stage);
     void resetGiven(int stage);
