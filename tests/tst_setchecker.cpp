@@ -394,7 +394,7 @@ void TestSetChecker::inMemoryAsOnDisk()
         QSKIP("the folder holds no set to hold in memory");
 
     std::map<std::string, std::string> files;
-    for (const std::string name : {stageFileName(1), stageFileName(2), stageFileName(3), std::string(SayingFileName)})
+    for (const std::string& name : {stageFileName(1), stageFileName(2), stageFileName(3), std::string(SayingFileName)})
         if (QFile file(QString::fromStdString(setFilePath(folder, name))); file.open(QIODevice::ReadOnly))
             files[name] = file.readAll().toStdString();
     for (Finding& finding : onDisk)
