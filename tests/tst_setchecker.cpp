@@ -2,6 +2,7 @@
 // rules of play, its command line and its default set folders.
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
+#include "checker/CheckCommand.h"
 #include "checker/SetChecker.h"
 
 #include "SolveBoard.h"
