@@ -5,6 +5,7 @@
 #include "SetFolderNames.h"
 #include "WordFindings.h"
 
+#include "crossword/Board.h"
 #include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
 
@@ -30,8 +31,8 @@ struct Command {
 };
 
 // The arguments in their order, each parsed on its own: the first help or unknown option decides, wherever
-// it stands. An argument counts only as exactly one option or one folder, so Qt's end of options "--" and
-// compacted short options ("-hh") are unknown options too; -? is no help.
+// it stands. An option counts only as written here (-h, --help, --strict): the parser would also take "--h",
+// compacted ones ("-hh") and "--" as the end of options, and the command has always refused those.
 Command readArguments(const std::vector<std::string>& arguments)
 {
     QCommandLineParser parser;
@@ -40,8 +41,13 @@ Command readArguments(const std::vector<std::string>& arguments)
     parser.addOptions({help, strict});
     Command command;
     for (const std::string& argument : arguments) {
-        const bool parsed = parser.parse({QStringLiteral("krossword-check"), QString::fromStdString(argument)});
-        if (!parsed || parser.optionNames().size() + parser.positionalArguments().size() != 1) {
+        const QString text = QString::fromStdString(argument);
+        const bool parsed = parser.parse({QStringLiteral("krossword-check"), text});
+        const QStringList names = parser.optionNames();
+        const bool folder = names.isEmpty() && parser.positionalArguments().size() == 1;
+        const bool option = names.size() == 1
+            && text == (names[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + names[0];
+        if (!parsed || !(folder || option)) {
             command.unknownOption = argument;
             return command;
         }
@@ -98,10 +104,11 @@ std::string wrapped(const std::string& text, std::size_t width = 80)
 // the line of the file each stands for.
 std::string placeExamples()
 {
+    constexpr std::size_t LineColumn = 47;
     const std::string folder = setFolderFor(Subjects.front().id, Grades.back());
     const auto example = [&](std::string_view file, int line, std::string_view where) {
         std::string text = "  " + findingPlace({Severity::Error, setFilePath(folder, file), line, {}});
-        text.resize(std::max<std::size_t>(text.size() + 1, 47), ' ');
+        text.resize(std::max(text.size() + 1, LineColumn), ' ');
         return text + std::string(where) + "\n";
     };
     return example(stageFileName(2), 4, "krs2.txt ning 4-satri")
