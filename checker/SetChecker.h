@@ -8,7 +8,6 @@
 #include <QFont>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,5 @@ private:
 
     QFont m_labelFont;
 };
-
-// The whole command: arguments without the program name, findings and the summary to out, usage
-// errors to err. Returns the exit status: 0 clean, 1 errors (or warnings with --strict), 2 bad usage.
-// Needs a QGuiApplication unless the arguments are only --help or bad.
-int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace krossword
