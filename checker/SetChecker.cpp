@@ -1,6 +1,7 @@
 // The set checker: reads puzzle set folders with the game's own reader and reports what breaks them: the
 // set format's findings in a teacher's words, and the rules of captions, words and folders.
 #include "SetChecker.h"
+#include "SetFolderNames.h"
 #include "WordFindings.h"
 
 #include "crossword/Board.h"
@@ -13,10 +14,8 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 
 namespace krossword {
 
@@ -213,26 +212,6 @@ void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
     }
 }
 
-// "1..3", "5-7": the catalogue's first and last subject or grade.
-std::string subjectRange(std::string_view between)
-{
-    return number(Subjects.front().id) + std::string(between) + number(Subjects.back().id);
-}
-
-std::string gradeRange(std::string_view between)
-{
-    return number(Grades.front()) + std::string(between) + number(Grades.back());
-}
-
-// "savollar/<1..3>/<5..7>"
-std::string setFolderPattern()
-{
-    return std::string(SetsRoot) + "/<" + subjectRange("..") + ">/<" + gradeRange("..") + ">";
-}
-
-// The set folder a message shows as its example.
-std::string exampleFolder() { return setFolderFor(Subjects.back().id, Grades.front()); }
-
 // The game reads only the catalogue's set folders: anything else given as a set folder is one finding on
 // the folder itself, not four on its files.
 std::optional<std::string> folderProblem(const std::string& setFolder)
@@ -369,179 +348,6 @@ void SetChecker::checkSaying(const std::string& path, const LineBuffer& lines, s
                            "hikmat qatori uzun: oyna chetidan chiqib, oynani kengaytiradi"
                                + cutAdvice(m_labelFont, saying[i], left, layout::ClientWidth));
     }
-}
-
-namespace {
-
-// "      kasr: reason" lines; the words one term may stand inside share its line.
-std::string allowedTermsText()
-{
-    std::string text;
-    const std::span<const AllowedTerm> terms = allowedTerms();
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        const AllowedTerm& term = terms[i];
-        if (i > 0 && terms[i - 1].answer == term.answer)
-            continue;
-        text += "      " + std::string(term.answer);
-        std::string within;
-        for (std::size_t k = i; k < terms.size() && terms[k].answer == term.answer; ++k)
-            if (!terms[k].within.empty())
-                within += (within.empty() ? "" : ", ") + std::string(terms[k].within);
-        if (!within.empty())
-            text += " (" + within + " ichida)";
-        text += ": " + std::string(term.reason) + "\n";
-    }
-    return text;
-}
-
-// Greedy lines of at most width characters, each ended.
-std::string wrapped(const std::string& text, std::size_t width = 80)
-{
-    std::istringstream words(text);
-    std::string out;
-    std::string line;
-    for (std::string word; words >> word;) {
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    return out + line + "\n";
-}
-
-std::string helpText()
-{
-    const std::vector<std::string> folders = catalogueSetFolders();
-    std::string subjectNames;
-    for (const Subject& subject : Subjects) {
-        std::string name(subject.name);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        subjectNames += (subjectNames.empty() ? "" : ", ") + name;
-    }
-    return R"(Foydalanish: krossword-check [--strict] [--help] [TO'PLAM_PAPKASI...]
-
-)" + wrapped("Krossword o'yinining savol to'plamlarini tekshiradi. To'plam papkasi berilmasa, joriy papkadagi "
-                    + folders.front() + " ... " + folders.back() + " to'qqizala to'plam tekshiriladi. Fayllar "
-                    "o'yinning o'zi o'qiganidek o'qiladi.") + R"(
-  --strict   ogohlantirishlar ham xato hisoblanadi (chiqish kodi 1)
-  --help     shu yordamni ko'rsatadi
-
-)" + wrapped("To'plam papkasi: savollar/<fan>/<sinf>, fan " + subjectRange("-") + " (" + subjectNames
-                    + "), sinf " + gradeRange("-") + "; o'yin boshqa papkani o'qimaydi.") + R"(
-Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
-bir bayt bir belgi):
-  krs1.txt, krs2.txt, krs3.txt   uchta krossvord, har biri 21 qator:
-      1-7    javob qatorlari, har biri 10 belgi (1-belgi birinchi, qo'zg'almas ustun);
-      8-14   niqob qatorlari, har biri 10 belgi: '1' berilgan katak, '0' ochiq katak
-             (o'quvchi yozadi); '#' javobli berilgan katak kulrang bo'ladi;
-      15-21  yetti savol qatori.
-  hikmat.txt   hikmatning 3 qatori, har yechilgan krossvordda bittadan ochiladi.
-
-Har bir topilma bitta qatorda chiqadi:  joy: xato|ogohlantirish: izoh
-Joy to'plam papkasi, krossvord va qator bilan aytiladi, masalan:
-  savollar/1/7, 2-krossvord, 4-qator so'zi     krs2.txt ning 4-satri
-  savollar/1/7, 2-krossvord, 4-qator niqobi    krs2.txt ning 11-satri (4 + 7)
-  savollar/1/7, 2-krossvord, 4-qator savoli    krs2.txt ning 18-satri (4 + 14)
-  savollar/1/7, hikmat, 2-qator                hikmat.txt ning 2-satri
-Butun fayl yoki papkaga oid topilmada qator yo'q. Oxirida jami soni chiqadi.
-
-Xatolar (o'yin xato beradi, krossvordni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
-  - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
-  - papka )" + setFolderPattern() + R"( emas, yo'q yoki papka o'rnida fayl;
-  - fayl yo'q yoki o'qilmaydi (o'yin bu sinf tanlanganda xato beradi);
-  - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
-  - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
-    belgilar qilib ko'rsatadi); BOM yoki UTF-8 li faylning qatorlari alohida
-    tekshirilmaydi: avval uni Windows-1252 (ANSI) kodlashda saqlang;
-  - krossvord faylida 21 tadan kam qator;
-  - javob yoki niqob qatori 10 belgidan qisqa;
-  - niqobda '0' va '1' dan boshqa belgi;
-  - birinchi ustunda javobi probel bo'lmagan ochiq katak (u yerga kursor bormaydi);
-  - ochiq katak javobi '#' (qator noto'g'ri sanalgan);
-  - ochiq katak javobi o'quvchi yoza olmaydigan belgi: boshqaruv belgilari yoki
-    klaviaturada yo'q belgilar (egri qo'shtirnoq 0x91, 0x92, uzun tire va h.k.).
-
-Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
-  - javob yoki niqob qatorida 10 dan ortiq belgi;
-  - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
-  - hikmat.txt da 3 tadan kam qator;
-  - 1-4-savollar o'ngdagi so'roq belgisi rasmi ostiga kiradi, 5-7-savollar yoki
-    hikmat qatorlari oyna chetidan chiqadi (nechta belgini qisqartirish
-    kerakligi aytiladi);
-  - krossvordda ochiq katak yo'q;
-  - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak);
-  - qatorda so'z bor, savoli yo'q (o'quvchi nimani yozishini bilmaydi) yoki
-    savol bor, so'zi yo'q;
-  - savol o'z raqami bilan ("3." kabi) boshlanmaydi yoki boshqa raqam bilan
-    boshlanadi: o'quvchi savol qaysi qatorniki ekanini bilmaydi;
-  - bitta so'z to'plamda ikki marta so'ralgan (bir yoki ikki krossvordda);
-  - javob o'z savolida yoki shu krossvordning boshqa savolida turibdi: yetti
-    savol ekranda birga ko'rinadi, o'quvchi javobni savoldan o'qib oladi.
-    So'z qo'shimcha bilan ham topiladi ("Yerning" da "Yer"), oddiy so'z boshqa
-    so'z ichida ham ("birhad" da "had"), nom esa faqat so'z boshida ("baland"
-    da "And" emas), ikki katakli so'z faqat alohida so'z bo'lib ("oyna" da "oy"
-    emas). Ruxsat etilgan atamalar (ularsiz savol yozib bo'lmaydi):
-)" + allowedTermsText() + R"(  - so'z butunlay bosh harflarda (Caps Lock yoqilib qolgan): bosh harfli katak
-    doim beriladi, o'quvchiga yozadigan katak qolmaydi;
-  - kirill harfi (а, е, о, р, с, у, х kabi lotin harfiga o'xshaganlari ham):
-    UTF-8 faylda kirill harfi, yoki Windows-1251 (kirill) kodlashida saqlangan
-    faylda kirill harfidan chiqqan à, å, î, ð, ñ, ó, õ kabi belgilar; qaysi
-    lotin harfini yozish kerakligi aytiladi.
-
-Chiqish kodlari:
-  0  xato yo'q (--strict bilan ogohlantirish ham yo'q)
-  1  xato bor (--strict bilan ogohlantirish ham)
-  2  noto'g'ri foydalanish
-)";
-}
-
-} // namespace
-
-int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    bool strict = false;
-    std::vector<std::string> folders;
-    for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            out << helpText();
-            return 0;
-        }
-        if (argument == "--strict") {
-            strict = true;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            err << "krossword-check: noma'lum parametr: " << argument << "\n"
-                << "Yordam uchun: krossword-check --help\n";
-            return 2;
-        } else {
-            folders.push_back(argument);
-        }
-    }
-    if (folders.empty()) {
-        // Started in the wrong folder: one line says so, not a finding for each of the 36 files.
-        std::error_code error;
-        if (!std::filesystem::is_directory(SetsRoot, error)) {
-            out << formatFinding({Severity::Error, std::string(SetsRoot), 0,
-                                  "bu papkada savollar papkasi yo'q: krossword-check ni savollar papkasi turgan "
-                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, "
-                                      + exampleFolder() + ")"})
-                << "\n";
-            return 1;
-        }
-        folders = catalogueSetFolders();
-    }
-
-    const SetChecker checker;
-    std::size_t errors = 0;
-    std::size_t warnings = 0;
-    for (const std::string& folder : folders) {
-        for (const Finding& finding : checker.checkSet(folder)) {
-            out << formatFinding(finding) << "\n";
-            ++(finding.severity == Severity::Error ? errors : warnings);
-        }
-    }
-    out << folders.size() << " ta to'plam tekshirildi: " << errors << " xato, " << warnings << " ogohlantirish\n";
-    return errors > 0 || (strict && warnings > 0) ? 1 : 0;
 }
 
 } // namespace krossword

@@ -11,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,5 @@ private:
 
     QFont m_labelFont;
 };
-
-// The whole command: arguments without the program name, findings and the summary to out, usage
-// errors to err. Returns the exit status: 0 clean, 1 errors (or warnings with --strict), 2 bad usage.
-// Needs a QGuiApplication unless the arguments are only --help or bad.
-int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace krossword

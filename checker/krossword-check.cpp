@@ -1,5 +1,5 @@
 // krossword-check: checks puzzle set folders for teachers; see --help.
-#include "SetChecker.h"
+#include "CheckCommand.h"
 
 #include <QGuiApplication>
 

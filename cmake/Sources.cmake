@@ -21,9 +21,11 @@ set(KROSSWORD_TEXT_SOURCES
   ${KROSSWORD_ROOT}/platform/FontFaces.h
   ${KROSSWORD_ROOT}/platform/FontFaces_$<IF:$<PLATFORM_ID:Windows>,windows,liberation>.cpp)
 
-# The set checker's logic.
+# The set checker: its rules and its command line.
 set(KROSSWORD_CHECKER_SOURCES
+  ${KROSSWORD_ROOT}/checker/CheckCommand.cpp ${KROSSWORD_ROOT}/checker/CheckCommand.h
   ${KROSSWORD_ROOT}/checker/SetChecker.cpp ${KROSSWORD_ROOT}/checker/SetChecker.h
+  ${KROSSWORD_ROOT}/checker/SetFolderNames.cpp ${KROSSWORD_ROOT}/checker/SetFolderNames.h
   ${KROSSWORD_ROOT}/checker/WordFindings.cpp ${KROSSWORD_ROOT}/checker/WordFindings.h
   ${KROSSWORD_ROOT}/board/Layout.h)
 

@@ -2,6 +2,7 @@
 // rules of play, its command line and its default set folders.
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
+#include "checker/CheckCommand.h"
 #include "checker/SetChecker.h"
 
 #include "SolveBoard.h"
@@ -419,6 +420,20 @@ void TestSetChecker::usage_data()
         << QStringList{"--fix"} << 2 << "" << "noma'lum parametr: --fix";
     QTest::newRow("unknown short option after a folder")
         << QStringList{"savollar", "-s"} << 2 << "" << "noma'lum parametr: -s";
+    // Options are only -h, --help and --strict as written, read in order; the parser's own conventions
+    // (-? for help, "--" ending the options, "--h", compacted short options, values) are not the command's.
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Foydalanish: krossword-check [--strict]" << "";
+    QTest::newRow("unknown option before help")
+        << QStringList{"--fix", "--help"} << 2 << "" << "noma'lum parametr: --fix";
+    QTest::newRow("-? is no help") << QStringList{"-?"} << 2 << "" << "noma'lum parametr: -?";
+    QTest::newRow("-- is no end of the options")
+        << QStringList{"--", "savollar/1/5"} << 2 << "" << "noma'lum parametr: --";
+    QTest::newRow("short option written long") << QStringList{"--h"} << 2 << "" << "noma'lum parametr: --h";
+    QTest::newRow("short options compacted") << QStringList{"-hh"} << 2 << "" << "noma'lum parametr: -hh";
+    QTest::newRow("option with a value")
+        << QStringList{"--strict=1", "savollar/1/5"} << 2 << "" << "noma'lum parametr: --strict=1";
+    QTest::newRow("lone dash is a folder")
+        << QStringList{"-"} << 1 << "-: xato: to'plam papkasi emas" << "";
     QTest::newRow("two folders")
         << QStringList{"savollar/1/5", "savollar/1/6"} << 0
         << "2 ta to'plam tekshirildi: 0 xato, 1 ogohlantirish" << "";

@@ -3,6 +3,7 @@
 // files hold, the checker ends with a summary, and a set it passes without an error can be played
 // through by typing its answers.
 #include "FuzzCheck.h"
+#include "CheckCommand.h"
 #include "ScratchFolder.h"
 #include "SetChecker.h"
 #include "SolveBoard.h"
