@@ -1,5 +1,6 @@
-// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them: the
-// set format's findings in a teacher's words, and the rules of captions, words and folders.
+// The set checker: reads puzzle set folders, or a set held in memory, with the game's own reader and
+// reports what breaks them: the set format's findings in a teacher's words, and the rules of captions,
+// words and folders.
 #pragma once
 
 #include "crossword/Board.h"
