@@ -1,5 +1,6 @@
-// The set checker: reads puzzle set folders with the game's own reader and reports what breaks them: the
-// set format's findings in a teacher's words, and the rules of captions, words and folders.
+// The set checker: reads puzzle set folders, or a set held in memory, with the game's own reader and
+// reports what breaks them: the set format's findings in a teacher's words, and the rules of captions,
+// words and folders.
 #include "SetChecker.h"
 #include "SetFolderNames.h"
 #include "WordFindings.h"
@@ -56,6 +57,11 @@ struct Report {
     }
 };
 
+std::string missingFile(const std::string& name)
+{
+    return name + " fayli yo'q: o'yin bu sinf tanlanganda xato beradi; faylni shu papkaga qo'ying";
+}
+
 // Loads a whole file, every line of it. A file the game cannot open is said in Uzbek: the system's own
 // text, in English, tells a teacher less than what to do.
 std::optional<LineBuffer> readAll(Report& report)
@@ -68,7 +74,7 @@ std::optional<LineBuffer> readAll(Report& report)
         const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(report.path), error);
         std::string message;
         if (!std::filesystem::exists(status))
-            message = name + " fayli yo'q: o'yin bu sinf tanlanganda xato beradi; faylni shu papkaga qo'ying";
+            message = missingFile(name);
         else if (std::filesystem::is_directory(status))
             message = name + " fayl emas, papka: o'yin bu sinf tanlanganda xato beradi";
         else
@@ -274,50 +280,67 @@ SetChecker::SetChecker()
 
 std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
 {
+    if (std::optional<std::string> problem = folderProblem(setFolder))
+        return {{Severity::Error, setFolder, 0, std::move(*problem)}};
+    return checkEach([&setFolder](const std::string& fileName, std::vector<Finding>& findings) {
+        const std::string path = setFilePath(setFolder, fileName);
+        Report report{path, findings};
+        return FileLines{path, readAll(report)};
+    });
+}
+
+std::vector<Finding> SetChecker::checkFiles(const std::map<std::string, std::string>& files) const
+{
+    return checkEach([&files](const std::string& fileName, std::vector<Finding>& findings) {
+        const auto found = files.find(fileName);
+        if (found == files.end()) {
+            findings.push_back({Severity::Error, fileName, 0, missingFile(fileName)});
+            return FileLines{fileName, std::nullopt};
+        }
+        return FileLines{fileName, LineBuffer(found->second)};
+    });
+}
+
+std::vector<Finding> SetChecker::checkEach(const ReadFile& read) const
+{
     std::vector<Finding> findings;
-    if (std::optional<std::string> problem = folderProblem(setFolder)) {
-        findings.push_back({Severity::Error, setFolder, 0, std::move(*problem)});
-        return findings;
-    }
     std::vector<StageFile> stages;
     for (int stage = 1; stage <= 3; ++stage) {
-        const std::string path = setFilePath(setFolder, stageFileName(stage));
-        if (std::optional<StageText> text = checkStage(stage, path, findings))
-            stages.push_back({path, stage, std::move(*text)});
+        const FileLines file = read(stageFileName(stage), findings);
+        if (!file.lines)
+            continue;
+        if (std::optional<StageText> text = checkStage(stage, file.path, *file.lines, findings))
+            stages.push_back({file.path, stage, std::move(*text)});
     }
     checkRepeatedWords(stages, findings);
-    checkSaying(setFilePath(setFolder, SayingFileName), findings);
+    if (const FileLines saying = read(SayingFileName, findings); saying.lines)
+        checkSaying(saying.path, *saying.lines, findings);
     return findings;
 }
 
-std::optional<StageText> SetChecker::checkStage(int number, const std::string& path, std::vector<Finding>& findings) const
+std::optional<StageText> SetChecker::checkStage(int number, const std::string& path, const LineBuffer& lines,
+                                                std::vector<Finding>& findings) const
 {
     Report report{path, findings};
-    const std::optional<LineBuffer> lines = readAll(report);
-    if (!lines)
-        return std::nullopt;
-    if (!checkFileText(*lines, number, report))
+    if (!checkFileText(lines, number, report))
         return std::nullopt;
 
-    StageText stage = stageFromLines(*lines);
-    sayAll(checkGrid(stage, number, lines->lineCount()), stage, report);
+    StageText stage = stageFromLines(lines);
+    sayAll(checkGrid(stage, number, lines.lineCount()), stage, report);
     checkClues(stage, m_labelFont, report);
     // A file short of lines already says so once; its missing clues are not each a finding.
-    if (lines->lineCount() >= static_cast<std::size_t>(StageLineCount))
+    if (lines.lineCount() >= static_cast<std::size_t>(StageLineCount))
         checkStageWords({path, number, stage}, findings);
     return stage;
 }
 
-void SetChecker::checkSaying(const std::string& path, std::vector<Finding>& findings) const
+void SetChecker::checkSaying(const std::string& path, const LineBuffer& lines, std::vector<Finding>& findings) const
 {
     Report report{path, findings};
-    const std::optional<LineBuffer> lines = readAll(report);
-    if (!lines)
-        return;
-    if (!checkFileText(*lines, SayingStage, report))
+    if (!checkFileText(lines, SayingStage, report))
         return;
 
-    const SayingText saying = sayingFromLines(*lines);
+    const SayingText saying = sayingFromLines(lines);
     for (std::size_t i = 0; i < saying.size(); ++i) {
         const int left = layout::SayingLabels[i].x();
         const int right = left + captionWidth(m_labelFont, saying[i]);

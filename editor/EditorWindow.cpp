@@ -1,149 +1,67 @@
-// krossword-editor's window: pages of words and clues with the board preview, findings, save, print, trial.
+// krossword-editor's window: the open set, the editor's state and its history, the pages and the menu.
 #include "EditorWindow.h"
 
+#include "EditorActions.h"
+#include "EditorQuestions.h"
+#include "FindingsPane.h"
 #include "PrintDialog.h"
+#include "SayingPage.h"
 #include "SetDialogs.h"
+#include "SetField.h"
 #include "SetPicker.h"
-#include "TrialFolder.h"
+#include "StagePage.h"
+#include "TryOut.h"
 #include "WordList.h"
-#include "WordRules.h"
-#include "board/BoardLook.h"
-#include "folders/DataFolders.h"
-#include "text/CodePage.h"
-#include "toolkit/StringGrid.h"
-#include "checker/SetChecker.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QUndoCommand>
 #include <QVBoxLayout>
 
 using namespace krossword;
-
-namespace {
-
-const char* const KindProperty = "krosswordField";   // "word", "clue" or "saying"
-const char* const StageProperty = "krosswordStage";  // 0..2
-const char* const RowProperty = "krosswordRow";      // row of the board, or line of the saying
-constexpr int SayingPage = StageCount;
-constexpr int FieldRole = Qt::UserRole;
-constexpr int PageRole = Qt::UserRole + 1;
-
-// One change of the set, kept as the whole state before and after: the set is small, and a snapshot
-// cannot drift from what the fields showed.
-class SnapshotCommand : public QUndoCommand {
-public:
-    SnapshotCommand(EditorWindow* window, EditorWindow::Snapshot before, EditorWindow::Snapshot after, int mergeKey)
-        : m_window(window), m_before(std::move(before)), m_after(std::move(after)), m_mergeKey(mergeKey)
-    {
-    }
-    int id() const override { return m_mergeKey; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        if (other->id() != id())
-            return false;
-        m_after = static_cast<const SnapshotCommand*>(other)->m_after;
-        return true;
-    }
-    void undo() override { m_window->restore(m_before); }
-    void redo() override
-    {
-        // The first redo is the push: the fields already show the change.
-        if (m_pushed)
-            m_window->restore(m_after);
-        m_pushed = true;
-    }
-
-private:
-    EditorWindow* m_window;
-    EditorWindow::Snapshot m_before;
-    EditorWindow::Snapshot m_after;
-    int m_mergeKey;
-    bool m_pushed = false;
-};
-
-QString shown(const std::string& bytes)
-{
-    return CodePage::toUnicode(bytes);
-}
-
-// A yes-or-no question with the teacher's words on its buttons; "no" is the default.
-bool askYes(QWidget* parent, const QString& title, const QString& text)
-{
-    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton* yes = question.addButton(QStringLiteral("&Ha"), QMessageBox::YesRole);
-    question.setDefaultButton(question.addButton(QStringLiteral("&Yo'q"), QMessageBox::NoRole));
-    question.exec();
-    return question.clickedButton() == yes;
-}
-
-bool isUndoOrRedo(const QKeyEvent* key)
-{
-    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
-        || QKeySequence(key->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
-}
-
-} // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Krossword muharriri[*]"));
     createPages();
     createActions();
-    m_checkLater.setSingleShot(true);
-    m_checkLater.setInterval(150);
-    connect(&m_checkLater, &QTimer::timeout, this, &EditorWindow::runChecker);
-    connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 }
 
 void EditorWindow::createPages()
 {
     m_pages = new QTabWidget;
     m_pages->setAccessibleName(QStringLiteral("Sahifalar"));
-    for (int stage = 0; stage < StageCount; ++stage)
-        m_pages->addTab(createStagePage(stage), QStringLiteral("&%1-krossvord").arg(stage + 1));
-    m_pages->addTab(createSayingPage(), QStringLiteral("Hikmat"));
+    for (int stage = 0; stage < StageCount; ++stage) {
+        auto* page = new StagePage(stage);
+        m_stages[static_cast<std::size_t>(stage)] = page;
+        m_pages->addTab(page, QStringLiteral("&%1-krossvord").arg(stage + 1));
+        connect(page, &StagePage::edited, this, &EditorWindow::typed);
+        connect(page, &StagePage::historyKey, this, &EditorWindow::undoOrRedo);
+        connect(page, &StagePage::wordListPasted, this, [this, stage](int row) { pasteWordList(stage, row); });
+        connect(page, &StagePage::toggled, this, [this, stage](int col, int row) { toggleGiven(stage, col, row); });
+        connect(page, &StagePage::proposeClicked, this, [this, stage] { proposeGiven(stage); });
+        connect(page, &StagePage::resetClicked, this, [this, stage] { resetGiven(stage); });
+    }
+    m_saying = new SayingPage;
+    m_pages->addTab(m_saying, QStringLiteral("Hikmat"));
+    connect(m_saying, &SayingPage::edited, this, &EditorWindow::typed);
+    connect(m_saying, &SayingPage::historyKey, this, &EditorWindow::undoOrRedo);
 
-    m_findings = new QListWidget;
-    m_findings->setAccessibleName(QStringLiteral("Tekshiruv natijalari"));
-    m_findings->setWordWrap(true);
-    const auto goToFinding = [this](QListWidgetItem* item) {
-        m_pages->setCurrentIndex(item->data(PageRole).toInt());
-        if (auto* field = reinterpret_cast<QWidget*>(item->data(FieldRole).value<quintptr>()))
-            field->setFocus(Qt::OtherFocusReason);
-    };
-    connect(m_findings, &QListWidget::itemClicked, this, goToFinding);
-    connect(m_findings, &QListWidget::itemActivated, this, goToFinding);
-
-    auto* findingsBox = new QWidget;
-    auto* findingsLayout = new QVBoxLayout(findingsBox);
-    findingsLayout->setContentsMargins(0, 0, 0, 0);
-    auto* findingsTitle = new QLabel(QStringLiteral("Tekshiruv natijalari (tanlasangiz, maydonga o'tadi):"));
-    findingsTitle->setBuddy(m_findings);
-    findingsLayout->addWidget(findingsTitle);
-    findingsLayout->addWidget(m_findings);
+    m_findings = new FindingsPane;
+    connect(m_findings, &FindingsPane::chosen, this, &EditorWindow::goTo);
 
     m_readOnlyBar = new QWidget;
     m_readOnlyBar->setAutoFillBackground(true);
@@ -160,7 +78,7 @@ void EditorWindow::createPages()
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(m_pages);
-    split->addWidget(findingsBox);
+    split->addWidget(m_findings);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     auto* central = new QWidget;
@@ -170,110 +88,6 @@ void EditorWindow::createPages()
     centralLayout->addWidget(split, 1);
     setCentralWidget(central);
     statusBar();
-}
-
-QWidget* EditorWindow::createStagePage(int stage)
-{
-    StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-    auto* widget = new QWidget;
-    auto* layout = new QHBoxLayout(widget);
-    auto* rows = new QGridLayout;
-    rows->addWidget(new QLabel(QStringLiteral("So'z (ko'pi bilan 9 katak)")), 0, 1);
-    rows->addWidget(new QLabel(QStringLiteral("Izoh (savol)")), 0, 2);
-    for (int row = 0; row < RowCount; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        auto* number = new QLabel(QStringLiteral("%1.").arg(row + 1));
-        page.words[r] = new QLineEdit;
-        page.words[r]->setAccessibleName(QStringLiteral("%1-krossvord, %2-so'z").arg(stage + 1).arg(row + 1));
-        page.words[r]->setProperty(KindProperty, QStringLiteral("word"));
-        page.clues[r] = new QLineEdit;
-        page.clues[r]->setAccessibleName(QStringLiteral("%1-krossvord, %2-izoh").arg(stage + 1).arg(row + 1));
-        page.clues[r]->setProperty(KindProperty, QStringLiteral("clue"));
-        page.clues[r]->setMinimumWidth(380);
-        number->setBuddy(page.words[r]);
-        page.wordProblems[r] = new QLabel;
-        page.wordProblems[r]->setStyleSheet(QStringLiteral("color: #b00000"));
-        page.wordProblems[r]->setWordWrap(true);
-        page.wordProblems[r]->hide();
-        for (QLineEdit* field : {page.words[r], page.clues[r]}) {
-            field->setProperty(StageProperty, stage);
-            field->setProperty(RowProperty, row);
-        }
-        rows->addWidget(number, 2 * row + 1, 0);
-        rows->addWidget(page.words[r], 2 * row + 1, 1);
-        rows->addWidget(page.clues[r], 2 * row + 1, 2);
-        rows->addWidget(page.wordProblems[r], 2 * row + 2, 1, 1, 2);
-    }
-    rows->setColumnStretch(2, 1);
-    rows->setRowStretch(2 * RowCount + 1, 1);
-    layout->addLayout(rows, 1);
-
-    auto* side = new QVBoxLayout;
-    page.board = new StringGrid(ColCount, RowCount, 1);
-    page.board->setFixedSize(313, 225);
-    BoardLook::dress(*page.board);
-    StringGrid* board = page.board;
-    const Board& cells = page.cells;
-    const auto& refusedRows = page.refusedRows;
-    board->setCellTextHook([&cells](int col, int row) { return cells.cell(col, row); });
-    board->setDrawCellHook([board, &refusedRows](int col, int row, const QRect& rect, QPainter& canvas) {
-        BoardLook::drawCell(*board, col, row, rect, canvas);
-        // A refused word is not the row's: hatched red over its cells, never an older or cut-off word.
-        if (col > 0 && refusedRows[static_cast<std::size_t>(row)])
-            canvas.fillRect(rect, QBrush(QColor(176, 0, 0), Qt::BDiagPattern));
-    });
-    board->setAccessibleName(QStringLiteral("%1-krossvord jadvali").arg(stage + 1));
-    board->setAccessibleDescription(
-        QStringLiteral("Katakni bosing yoki Probel: berilgan harf bilan ochiq katak almashadi"));
-    board->installEventFilter(this);
-    board->setProperty(StageProperty, stage);
-    side->addWidget(new QLabel(QStringLiteral("O'quvchi ko'radigan jadval (katakni bosing: berilgan / ochiq)")));
-    side->addWidget(board);
-    page.propose = new QPushButton(QStringLiteral("Harflarni taklif qilish"));
-    page.propose->setAccessibleDescription(QStringLiteral("Sinf qoidasi bo'yicha berilgan harflarni tanlaydi"));
-    connect(page.propose, &QPushButton::clicked, this, [this, stage] { proposeGiven(stage); });
-    side->addWidget(page.propose);
-    page.reset = new QPushButton(QStringLiteral("Qoidaga qaytarish..."));
-    page.reset->setAccessibleDescription(
-        QStringLiteral("So'rab, sahifaning berilgan harflarini faqat sinf qoidasidagilariga qaytaradi"));
-    connect(page.reset, &QPushButton::clicked, this, [this, stage] { resetGiven(stage); });
-    side->addWidget(page.reset);
-    side->addStretch(1);
-    layout->addLayout(side);
-    return widget;
-}
-
-QWidget* EditorWindow::createSayingPage()
-{
-    auto* widget = new QWidget;
-    auto* layout = new QGridLayout(widget);
-    layout->addWidget(new QLabel(QStringLiteral("Hikmat: har yechilgan krossvord bitta qatorini ochadi")), 0, 0, 1, 2);
-    for (int line = 0; line < SayingLineCount; ++line) {
-        auto* label = new QLabel(QStringLiteral("%1-qator").arg(line + 1));
-        QLineEdit* field = new QLineEdit;
-        field->setAccessibleName(QStringLiteral("Hikmat, %1-qator").arg(line + 1));
-        field->setProperty(KindProperty, QStringLiteral("saying"));
-        field->setProperty(RowProperty, line);
-        label->setBuddy(field);
-        layout->addWidget(label, line + 1, 0);
-        layout->addWidget(field, line + 1, 1);
-        m_saying[static_cast<std::size_t>(line)] = field;
-    }
-    layout->setRowStretch(SayingLineCount + 1, 1);
-    return widget;
-}
-
-std::vector<QLineEdit*> EditorWindow::allFields() const
-{
-    std::vector<QLineEdit*> fields;
-    for (const StagePage& page : m_stages) {
-        for (int row = 0; row < RowCount; ++row) {
-            fields.push_back(page.words[static_cast<std::size_t>(row)]);
-            fields.push_back(page.clues[static_cast<std::size_t>(row)]);
-        }
-    }
-    fields.insert(fields.end(), m_saying.begin(), m_saying.end());
-    return fields;
 }
 
 void EditorWindow::createActions()
@@ -312,12 +126,12 @@ void EditorWindow::createActions()
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Tahrir"));
-    QAction* undo = m_undo.createUndoAction(this, QStringLiteral("Bekor qilish"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = m_undo.createRedoAction(this, QStringLiteral("Qaytarish"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    edit->addAction(undo);
-    edit->addAction(redo);
+    m_undo = edit->addAction(QStringLiteral("Bekor qilish"), this, [this] { undoOrRedo(true); });
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = edit->addAction(QStringLiteral("Qaytarish"), this, [this] { undoOrRedo(false); });
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_undo->setEnabled(false);
+    m_redo->setEnabled(false);
     edit->addSeparator();
     edit->addAction(QStringLiteral("So'zlar &ro'yxatini qo'yish"), this, [this] { pasteWordList(m_pages->currentIndex(), 0); })
         ->setToolTip(QStringLiteral("\"so'z - savol\" qatorlarini ochiq sahifaning qatorlariga qo'yadi"));
@@ -325,76 +139,35 @@ void EditorWindow::createActions()
     QToolBar* tools = addToolBar(QStringLiteral("Asboblar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tools->addActions({open, saveAction, printAction, undo, redo, tryAction});
-
-    for (QLineEdit* field : allFields()) {
-        field->installEventFilter(this);
-        connect(field, &QLineEdit::textEdited, this, [this, field] { fieldEdited(field); });
-    }
+    tools->addActions({open, saveAction, printAction, m_undo, m_redo, tryAction});
 }
 
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+void EditorWindow::apply(EditorState next, int key)
 {
-    // The fields' own undo would bypass the set's history: Ctrl+Z and Ctrl+Y always go to the window's.
-    if (qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::ShortcutOverride && isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
-            event->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && isUndoOrRedo(static_cast<QKeyEvent*>(event))) {
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) ? m_undo.undo() : m_undo.redo();
-            return true;
-        }
-        // Lines pasted into a row of a crossword are a word list: they fill the rows from there on.
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)
-            && watched->property(KindProperty).toString() != QLatin1String("saying")
-            && QGuiApplication::clipboard()->text().trimmed().contains(QLatin1Char('\n'))) {
-            pasteWordList(watched->property(StageProperty).toInt(), watched->property(RowProperty).toInt());
-            return true;
-        }
-        return false;
-    }
-    auto* board = qobject_cast<StringGrid*>(watched);
-    if (!board)
-        return false;
-    const int stage = board->property(StageProperty).toInt();
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        for (int row = 0; row < RowCount; ++row)
-            for (int col = 1; col < ColCount; ++col)
-                if (board->cellRect(col, row).contains(at))
-                    toggleGiven(stage, col, row);
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        toggleGiven(stage, board->col(), board->row());
-        return true;
-    }
-    return false;
+    const EditorState& now = state();
+    if (next.draft.stages != now.draft.stages || next.draft.saying != now.draft.saying)
+        next.findings = m_check.findings(next.draft);
+    if (next == now)
+        return;
+    m_history.push(std::move(next), key);
+    render();
 }
 
-EditorWindow::Snapshot EditorWindow::snapshot() const
+void EditorWindow::render()
 {
-    Snapshot state;
-    const std::vector<QLineEdit*> fields = allFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        state.texts[i] = fields[i]->text();
-    state.draft = m_draft;
-    return state;
+    for (StagePage* page : m_stages)
+        page->render(state());
+    m_saying->render(state());
+    m_findings->showFindings(listedFindings(state(), m_readProblems));
+    m_undo->setEnabled(m_history.canUndo());
+    m_redo->setEnabled(m_history.canRedo());
+    setWindowModified(!m_history.isClean());
 }
 
-void EditorWindow::restore(const Snapshot& state)
+void EditorWindow::undoOrRedo(bool undo)
 {
-    const std::vector<QLineEdit*> fields = allFields();
-    m_draft = state.draft;
-    m_problems.clear();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i]->text() != state.texts[i])
-            fields[i]->setText(state.texts[i]);
-        const QString kind = fields[i]->property(KindProperty).toString();
-        const Typed typed = kind == QLatin1String("word") ? wordFromTyped(state.texts[i]) : lineFromTyped(state.texts[i]);
-        if (!typed.problem.isEmpty())
-            m_problems[fields[i]] = typed.problem;
-    }
-    refresh();
+    undo ? m_history.undo() : m_history.redo();
+    render();
 }
 
 bool EditorWindow::openFolder(const QString& setFolder)
@@ -409,31 +182,15 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_onDisk = setFileBytes(m_folder.toStdString());
     m_readOnly = isReadOnly();
     m_title = NamedSets::titleOfSet(m_folder);
-    m_draft = reading.draft;
     m_readProblems = reading.problems;
-    m_problems.clear();
-    for (int stage = 0; stage < StageCount; ++stage) {
-        StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-        for (int row = 0; row < RowCount; ++row) {
-            const WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[static_cast<std::size_t>(row)];
-            page.words[static_cast<std::size_t>(row)]->setText(shown(word.word));
-            page.clues[static_cast<std::size_t>(row)]->setText(shown(word.clue));
-        }
-        const QString noGrade = m_title.gradeNumber == 0
-            ? QStringLiteral("Papka nomidan sinf aniqlanmadi (savollar/<fan>/<sinf>)")
-            : QString();
-        for (QPushButton* button : {page.propose, page.reset}) {
-            button->setEnabled(m_title.gradeNumber != 0);
-            button->setToolTip(noGrade);
-        }
-    }
-    for (int line = 0; line < SayingLineCount; ++line)
-        m_saying[static_cast<std::size_t>(line)]->setText(shown(m_draft.saying[static_cast<std::size_t>(line)]));
-    m_undo.clear();
+    EditorState opened = stateOf(reading.draft);
+    opened.findings = m_check.findings(opened.draft);
+    m_history.start(std::move(opened));
+    for (StagePage* page : m_stages)
+        page->setGradeKnown(m_title.gradeNumber != 0);
     showTitle();
     m_readOnlyBar->setVisible(m_readOnly);
-    refresh();
-    runChecker();
+    render();
     statusBar()->clearMessage();
     if (!m_readProblems.isEmpty())
         statusBar()->showMessage(QStringLiteral("Fayllarda %1 ta buzilish bor: pastdagi ro'yxatga qarang. "
@@ -460,231 +217,86 @@ void EditorWindow::showTitle()
                             QDir::toNativeSeparators(m_folder)));
 }
 
-void EditorWindow::fieldEdited(QLineEdit* field)
+void EditorWindow::typed(const FieldId& field, const QString& text)
 {
-    const Snapshot before{m_lastTexts, m_draft};
-    takeField(field);
-    const std::vector<QLineEdit*> fields = allFields();
-    const auto index = std::find(fields.begin(), fields.end(), field) - fields.begin();
     // Typing in one field makes one step of the history until another field or the board is changed.
-    record(before, static_cast<int>(index) + 1);
-}
-
-bool EditorWindow::takeField(QLineEdit* field)
-{
-    const QString kind = field->property(KindProperty).toString();
-    const auto row = static_cast<std::size_t>(field->property(RowProperty).toInt());
-    const Typed typed = kind == QLatin1String("word") ? wordFromTyped(field->text()) : lineFromTyped(field->text());
-    if (!typed.problem.isEmpty()) {
-        m_problems[field] = typed.problem;
-        return false;
-    }
-    m_problems.erase(field);
-    if (kind == QLatin1String("saying")) {
-        m_draft.saying[row] = typed.bytes;
-        return true;
-    }
-    WordRow& word = m_draft.stages[static_cast<std::size_t>(field->property(StageProperty).toInt())].rows[row];
-    if (kind == QLatin1String("clue")) {
-        word.clue = typed.bytes;
-    } else {
-        word.given = fittedGiven(typed.bytes, word.given);
-        word.word = typed.bytes;
-    }
-    return true;
+    apply(EditorActions::type(state(), field, text), static_cast<int>(fieldIndex(field)) + 1);
 }
 
 void EditorWindow::toggleGiven(int stage, int col, int row)
 {
-    WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[static_cast<std::size_t>(row)];
-    if (col < 1 || static_cast<std::size_t>(col) > word.word.size())
-        return;
-    const auto index = static_cast<std::size_t>(col - 1);
-    if (alwaysGiven(word.word[index])) {
-        statusBar()->showMessage(QStringLiteral("Apostrof va bosh harf doim beriladi: o'quvchi ularni yozmaydi"), 5000);
-        return;
-    }
-    Snapshot before = snapshot();
-    word.given[index] = word.given[index] == '1' ? '0' : '1';
-    record(before, -1);
+    EditorActions::Step step = EditorActions::toggleGiven(state(), stage, col, row);
+    if (!step.note.isEmpty())
+        statusBar()->showMessage(step.note, 5000);
+    apply(std::move(step.state));
 }
 
 void EditorWindow::proposeGiven(int stage)
 {
-    Snapshot before = snapshot();
-    for (WordRow& word : m_draft.stages[static_cast<std::size_t>(stage)].rows)
-        word.given = withProposed(word.word, word.given, m_title.gradeNumber);
-    if (before.draft == m_draft) {
-        statusBar()->showMessage(QStringLiteral("Qoida bergan harflarning hammasi allaqachon berilgan"), 5000);
-        return;
-    }
-    record(before, -1);
+    EditorActions::Step step = EditorActions::proposeGiven(state(), stage, m_title.gradeNumber);
+    if (!step.note.isEmpty())
+        statusBar()->showMessage(step.note, 5000);
+    apply(std::move(step.state));
 }
 
 void EditorWindow::resetGiven(int stage)
 {
-    if (!askYes(this, QStringLiteral("Qoidaga qaytarish"),
-                QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
-                               "qoidasidagilari qoladi. Davom etamizmi?")
-                    .arg(stage + 1)
-                    .arg(m_title.grade)))
+    if (EditorQuestions::askYes(this, QStringLiteral("Qoidaga qaytarish"),
+                                QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
+                                               "qoidasidagilari qoladi. Davom etamizmi?")
+                                    .arg(stage + 1)
+                                    .arg(m_title.grade)))
+        apply(EditorActions::resetGiven(state(), stage, m_title.gradeNumber));
+}
+
+void EditorWindow::pasteWordList(int stage, int firstRow)
+{
+    if (stage >= StageCount) {
+        statusBar()->showMessage(QStringLiteral("So'zlar ro'yxatini krossvord sahifasiga qo'ying"), 5000);
         return;
-    Snapshot before = snapshot();
-    for (WordRow& word : m_draft.stages[static_cast<std::size_t>(stage)].rows)
-        word.given = proposedGiven(word.word, m_title.gradeNumber);
-    if (before.draft != m_draft)
-        record(before, -1);
-}
-
-void EditorWindow::record(const Snapshot& before, int mergeKey)
-{
-    m_undo.push(new SnapshotCommand(this, before, snapshot(), mergeKey));
-    refresh();
-}
-
-void EditorWindow::refresh()
-{
-    m_lastTexts = snapshot().texts;
-    m_draft.refused.clear();
-    for (QLineEdit* field : allFields())
-        if (const auto found = m_problems.find(field); found != m_problems.end())
-            m_draft.refused << QStringLiteral("%1: %2").arg(field->accessibleName(), found->second);
-    for (int stage = 0; stage < StageCount; ++stage) {
-        StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-        for (std::size_t row = 0; row < static_cast<std::size_t>(RowCount); ++row)
-            page.refusedRows[row] = m_problems.contains(page.words[row]);
-        refreshBoard(stage);
-        for (std::size_t row = 0; row < static_cast<std::size_t>(RowCount); ++row) {
-            QStringList problems;
-            for (QLineEdit* field : {page.words[row], page.clues[row]})
-                if (const auto found = m_problems.find(field); found != m_problems.end())
-                    problems << found->second;
-            page.wordProblems[row]->setText(problems.join(QLatin1Char('\n')));
-            page.wordProblems[row]->setVisible(!problems.isEmpty());
-            page.words[row]->setAccessibleDescription(problems.join(QLatin1Char(' ')));
-        }
     }
-    setWindowModified(!m_undo.isClean());
-    m_checkLater.start();
-}
-
-void EditorWindow::refreshBoard(int stage)
-{
-    StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-    StageText text;
-    for (int row = 0; row < RowCount; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        const WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[r];
-        const std::string cells = page.refusedRows[r] ? std::string() : word.word;
-        text.answerRows[r] = answerRow(row, cells);
-        text.maskRows[r] = maskRow(fittedGiven(cells, word.given));
+    const std::vector<PastedRow> rows = parseWordList(QGuiApplication::clipboard()->text());
+    if (rows.empty()) {
+        QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
+                                 QStringLiteral("Xotirada \"so'z - savol\" qatorlari yo'q. Har qatorda so'z, keyin "
+                                                "tire, tabulyatsiya yoki ikki nuqta, keyin savol bo'lsin."));
+        return;
     }
-    // The game's own loading: the board shows what the pupil sees at the start.
-    page.cells.takeStage(text);
-    page.board->allCellsChanged();
+    EditorActions::Step step = EditorActions::paste(state(), stage, firstRow, rows, m_title.gradeNumber);
+    apply(std::move(step.state));
+    statusBar()->showMessage(step.note, 8000);
 }
 
-QWidget* EditorWindow::fieldFor(const std::string& fileName, int line) const
+SetField* EditorWindow::fieldWidget(const FieldId& field) const
 {
-    if (fileName == SayingFileName)
-        return line >= 1 && line <= SayingLineCount ? m_saying[static_cast<std::size_t>(line - 1)] : nullptr;
-    for (int stage = 0; stage < StageCount; ++stage) {
-        if (fileName != stageFileName(stage + 1))
-            continue;
-        const StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-        if (line >= 1 && line <= 2 * RowCount)
-            return page.words[static_cast<std::size_t>((line - 1) % RowCount)];
-        if (line > 2 * RowCount && line <= StageLineCount)
-            return page.clues[static_cast<std::size_t>(line - 1 - 2 * RowCount)];
-    }
-    return nullptr;
+    return field.kind == FieldKind::Saying ? m_saying->field(field)
+                                           : m_stages[static_cast<std::size_t>(field.stage)]->field(field);
 }
 
-void EditorWindow::runChecker()
+void EditorWindow::goTo(int page, const std::optional<FieldId>& field)
 {
-    std::vector<std::pair<QString, QWidget*>> found;
-    m_checkerErrors = 0;
-    // The checker reads a set only from savollar/<subject>/<grade>: the draft goes into such a folder.
-    const QString checked = m_checkFolder.path() + QStringLiteral("/savollar/1/5");
-    if (m_checkFolder.isValid() && QDir().mkpath(checked)) {
-        try {
-            saveSet(checked.toStdString(), m_draft);
-            const SetChecker checker;
-            for (const Finding& finding : checker.checkSet(checked.toStdString())) {
-                const std::string fileName = QFileInfo(QString::fromStdString(finding.path)).fileName().toStdString();
-                QWidget* field = fieldFor(fileName, finding.line);
-                // A finding on no field (a whole crossword) is named as the checker names its place.
-                Finding inThisSet = finding;
-                inThisSet.path = fileName;
-                QString where = field ? field->accessibleName() : QString::fromStdString(findingPlace(inThisSet));
-                if (fileName == SayingFileName && !field)
-                    where = QStringLiteral("Hikmat");
-                const bool mask = finding.line > RowCount && finding.line <= 2 * RowCount && fileName != SayingFileName;
-                if (mask)
-                    where += QStringLiteral(" (berilgan harflar)");
-                if (finding.severity == Severity::Error)
-                    ++m_checkerErrors;
-                found.emplace_back(QStringLiteral("%1 — %2: %3")
-                                       .arg(where,
-                                            finding.severity == Severity::Error ? QStringLiteral("xato")
-                                                                                : QStringLiteral("ogohlantirish"),
-                                            QString::fromStdString(finding.message)),
-                                   field);
-            }
-        } catch (const FileWriteError& error) {
-            found.emplace_back(QStringLiteral("Tekshirib bo'lmadi: %1").arg(QString::fromUtf8(error.what())), nullptr);
-        }
-    }
-    showFindings(found);
-}
-
-void EditorWindow::showFindings(const std::vector<std::pair<QString, QWidget*>>& checkerFindings)
-{
-    m_findings->clear();
-    const auto add = [this](const QString& text, QWidget* field) {
-        auto* item = new QListWidgetItem(text, m_findings);
-        item->setData(FieldRole, QVariant::fromValue(reinterpret_cast<quintptr>(field)));
-        int page = 0;
-        if (field && field->property(KindProperty).toString() == QLatin1String("saying"))
-            page = SayingPage;
-        else if (field)
-            page = field->property(StageProperty).toInt();
-        item->setData(PageRole, page);
-    };
-    for (QLineEdit* field : allFields())
-        if (const auto found = m_problems.find(field); found != m_problems.end())
-            add(QStringLiteral("%1 — xato, saqlanmaydi: %2").arg(field->accessibleName(), found->second), field);
-    for (const QString& problem : m_readProblems)
-        add(QStringLiteral("Faylda: %1").arg(problem), nullptr);
-    for (const auto& [text, field] : checkerFindings)
-        add(text, field);
-    if (m_findings->count() == 0)
-        m_findings->addItem(QStringLiteral("Xato ham, ogohlantirish ham yo'q"));
+    m_pages->setCurrentIndex(page);
+    if (field)
+        fieldWidget(*field)->setFocus(Qt::OtherFocusReason);
 }
 
 bool EditorWindow::noRefusedField(const QString& action)
 {
-    for (QLineEdit* field : allFields()) {
-        const auto found = m_problems.find(field);
-        if (found == m_problems.end())
-            continue;
-        QMessageBox::warning(this, action,
-                             QStringLiteral("%1: %2\n\nBu maydon tuzatilmaguncha to'plam saqlanmaydi, chop "
-                                            "etilmaydi va o'yinda sinalmaydi.")
-                                 .arg(field->accessibleName(), found->second));
-        m_pages->setCurrentIndex(field->property(KindProperty).toString() == QLatin1String("saying")
-                                     ? SayingPage
-                                     : field->property(StageProperty).toInt());
-        field->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
+    const std::optional<FieldId> refused = firstRefused(state());
+    if (!refused)
+        return true;
+    QMessageBox::warning(this, action,
+                         QStringLiteral("%1: %2\n\nBu maydon tuzatilmaguncha to'plam saqlanmaydi, chop "
+                                        "etilmaydi va o'yinda sinalmaydi.")
+                             .arg(fieldName(*refused), state().refusals[fieldIndex(*refused)]));
+    goTo(pageOf(*refused), refused);
+    return false;
 }
 
 bool EditorWindow::writeTo(const QString& folder)
 {
     try {
-        saveSet(folder.toStdString(), m_draft);
+        saveSet(folder.toStdString(), state().draft);
     } catch (const FileWriteError& error) {
         // The system's own reason is English: the teacher gets the file and what usually causes it.
         const QString what = QString::fromUtf8(error.what());
@@ -694,9 +306,9 @@ bool EditorWindow::writeTo(const QString& folder)
         return false;
     }
     m_onDisk = setFileBytes(folder.toStdString());
-    m_undo.setClean();
+    m_history.setClean();
     m_readProblems.clear();
-    refresh();
+    render();
     statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(folder)), 5000);
     return true;
 }
@@ -706,48 +318,28 @@ bool EditorWindow::save()
     if (!noRefusedField(QStringLiteral("Saqlab bo'lmaydi")))
         return false;
     if (m_readOnly) {
-        return askYes(this, QStringLiteral("Saqlash"),
-                      QStringLiteral("Bu to'plam faqat o'qish uchun, uni shu joyda saqlab bo'lmaydi. Boshqa nom "
-                                     "bilan saqlaysizmi?"))
+        return EditorQuestions::askYes(this, QStringLiteral("Saqlash"),
+                                       QStringLiteral("Bu to'plam faqat o'qish uchun, uni shu joyda saqlab bo'lmaydi. "
+                                                      "Boshqa nom bilan saqlaysizmi?"))
             && saveAs();
     }
-    runChecker();
-    if (m_checkerErrors > 0) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Saqlash"),
-                             QStringLiteral("To'plamda %1 ta xato bor (pastdagi ro'yxatga qarang): o'yin uni "
-                                            "to'g'ri ko'rsatmasligi mumkin. Baribir saqlaysizmi?")
-                                 .arg(m_checkerErrors),
-                             QMessageBox::NoButton, this);
-        QPushButton* anyway = question.addButton(QStringLiteral("Baribir &saqlash"), QMessageBox::AcceptRole);
-        QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
-        question.setDefaultButton(cancel);
-        question.exec();
-        if (question.clickedButton() != anyway)
-            return false;
-    }
+    if (const int errors = checkerErrors(state()); errors > 0 && !EditorQuestions::saveDespiteErrors(this, errors))
+        return false;
     // Another editor or program may have written the set since it was read: its work is not overwritten
     // without asking.
     const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));
     if (!changed.isEmpty()) {
-        QMessageBox question(QMessageBox::Warning, QStringLiteral("Fayllar o'zgargan"),
-                             QStringLiteral("Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur "
-                                            "o'zgartirgan (%1). Nima qilamiz?")
-                                 .arg(changed.join(QStringLiteral(", "))),
-                             QMessageBox::NoButton, this);
-        QPushButton* reload = question.addButton(QStringLiteral("&Diskdagisini ochish"), QMessageBox::DestructiveRole);
-        QPushButton* overwrite = question.addButton(QStringLiteral("&Ustiga yozish"), QMessageBox::AcceptRole);
-        QPushButton* other = question.addButton(QStringLiteral("Boshqa &nom bilan saqlash..."), QMessageBox::ActionRole);
-        QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
-        question.setDefaultButton(cancel);
-        question.exec();
-        if (question.clickedButton() == reload) {
+        switch (EditorQuestions::changedOnDisk(this, changed)) {
+        case EditorQuestions::OnDiskChange::Reload:
             openFolder(m_folder);
             return false;
-        }
-        if (question.clickedButton() == other)
+        case EditorQuestions::OnDiskChange::SaveAs:
             return saveAs();
-        if (question.clickedButton() != overwrite)
+        case EditorQuestions::OnDiskChange::Cancel:
             return false;
+        case EditorQuestions::OnDiskChange::Overwrite:
+            break;
+        }
     }
     return writeTo(m_folder);
 }
@@ -756,7 +348,7 @@ bool EditorWindow::saveAs()
 {
     if (!noRefusedField(QStringLiteral("Saqlab bo'lmaydi")))
         return false;
-    const QString made = SetDialogs::saveAs(this, m_folder, m_draft);
+    const QString made = SetDialogs::saveAs(this, m_folder, state().draft);
     if (made.isEmpty())
         return false;
     // The typing is in the new set now: editing goes on there, and the old set stays as it was on disk.
@@ -774,18 +366,17 @@ void EditorWindow::openChosen(const QString& folder)
 
 bool EditorWindow::settleUnsaved()
 {
-    if (m_undo.isClean())
+    if (m_history.isClean())
         return true;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Krossword muharriri"),
-                         QStringLiteral("O'zgarishlar saqlanmagan. Saqlaysizmi?"), QMessageBox::NoButton, this);
-    QPushButton* saveButton = question.addButton(QStringLiteral("&Saqlash"), QMessageBox::AcceptRole);
-    QPushButton* discard = question.addButton(QStringLiteral("Saqla&maslik"), QMessageBox::DestructiveRole);
-    question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
-    question.setDefaultButton(saveButton);
-    question.exec();
-    if (question.clickedButton() == saveButton)
+    switch (EditorQuestions::unsaved(this)) {
+    case EditorQuestions::Unsaved::Save:
         return save();
-    return question.clickedButton() == discard;
+    case EditorQuestions::Unsaved::Discard:
+        return true;
+    case EditorQuestions::Unsaved::Cancel:
+        break;
+    }
+    return false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
@@ -810,76 +401,30 @@ void EditorWindow::print()
 {
     if (!noRefusedField(QStringLiteral("Chop etib bo'lmaydi")))
         return;
-    PrintDialog dialog(m_draft, m_title, m_printOptions, this);
-    dialog.exec();
-    m_printOptions = dialog.options();
-    if (!dialog.writtenTo().isEmpty())
-        statusBar()->showMessage(dialog.writtenTo());
+    const QString written = PrintDialog::run(state().draft, m_title, m_printOptions, this);
+    if (!written.isEmpty())
+        statusBar()->showMessage(written);
 }
 
 void EditorWindow::tryInGame()
 {
     // The game reads the files: unsaved typing, and repairs of a damaged file, are saved first.
-    const bool unsaved = !m_undo.isClean() || !m_readProblems.isEmpty();
+    const bool unsaved = !m_history.isClean() || !m_readProblems.isEmpty();
     if (!noRefusedField(QStringLiteral("O'yinda sinab bo'lmaydi")) || (unsaved && !save()))
         return;
-    // Saving may have made a named set of a read-only one: what is tried is the set open now.
-    QString problem;
-    const QString root = TrialFolder::playFolderFor(
-        m_folder, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sinash"),
-        {DataFolders::teacherFolder(), DataFolders::installedFolder()}, problem);
-    if (root.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("O'yinda sinash"), problem);
-        return;
-    }
-    // The crossword of the page in front; the saying's page tries the first.
+    // Saving may have made a named set of a read-only one: what is tried is the set open now. The
+    // crossword of the page in front; the saying's page tries the first.
     const int stage = m_pages->currentIndex() < StageCount ? m_pages->currentIndex() + 1 : 1;
-    const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/krossword");
-    if (!QProcess::startDetached(game, {QStringLiteral("--krossvord=%1").arg(stage)}, root)) {
-        QMessageBox::critical(this, QStringLiteral("O'yinda sinash"), QStringLiteral("O'yinni ochib bo'lmadi: %1").arg(game));
-        return;
+    const TryOut::Started started = TryOut::start(m_folder, stage);
+    switch (started.result) {
+    case TryOut::Started::Result::Started:
+        statusBar()->showMessage(started.text, 10000);
+        break;
+    case TryOut::Started::Result::NoPlayFolder:
+        QMessageBox::information(this, QStringLiteral("O'yinda sinash"), started.text);
+        break;
+    case TryOut::Started::Result::NoGame:
+        QMessageBox::critical(this, QStringLiteral("O'yinda sinash"), started.text);
+        break;
     }
-    // The menu's words for the grade: a named set's title also carries its name.
-    const SetAbout about = NamedSets::describe(m_folder).value();
-    const SetTitle grade = titleOfFolder(QStringLiteral("savollar/%1/%2").arg(about.subject).arg(about.grade));
-    statusBar()->showMessage(QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, "
-                                            "%3-krossvord ochiladi")
-                                 .arg(grade.subject.toLower(), grade.grade)
-                                 .arg(stage),
-                             10000);
-}
-
-void EditorWindow::pasteWordList(int stage, int firstRow)
-{
-    if (stage >= StageCount) {
-        statusBar()->showMessage(QStringLiteral("So'zlar ro'yxatini krossvord sahifasiga qo'ying"), 5000);
-        return;
-    }
-    const std::vector<PastedRow> rows = parseWordList(QGuiApplication::clipboard()->text());
-    if (rows.empty()) {
-        QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
-                                 QStringLiteral("Xotirada \"so'z - savol\" qatorlari yo'q. Har qatorda so'z, keyin "
-                                                "tire, tabulyatsiya yoki ikki nuqta, keyin savol bo'lsin."));
-        return;
-    }
-    Snapshot before = snapshot();
-    StagePage& page = m_stages[static_cast<std::size_t>(stage)];
-    const auto first = static_cast<std::size_t>(firstRow);
-    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount) - first);
-    for (std::size_t r = first; r < first + count; ++r) {
-        page.words[r]->setText(rows[r - first].word);
-        page.clues[r]->setText(numberedClue(static_cast<int>(r), rows[r - first].clue));
-        takeField(page.words[r]);
-        takeField(page.clues[r]);
-        WordRow& word = m_draft.stages[static_cast<std::size_t>(stage)].rows[r];
-        if (!m_problems.contains(page.words[r]))
-            word.given = proposedGiven(word.word, m_title.gradeNumber);
-    }
-    record(before, -1);
-    statusBar()->showMessage(rows.size() > count
-                                 ? QStringLiteral("%1 ta qator qo'yildi; qolgan %2 tasi sig'madi (sahifada 7 qator)")
-                                       .arg(count)
-                                       .arg(rows.size() - count)
-                                 : QStringLiteral("%1 ta qator qo'yildi").arg(count),
-                             8000);
 }

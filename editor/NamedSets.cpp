@@ -1,6 +1,9 @@
 // A teacher's named sets and the grades' sets, kept as set folders with a description beside them.
 #include "NamedSets.h"
 
+#include "crossword/Catalogue.h"
+#include "crossword/SetFiles.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,12 @@ namespace {
 
 constexpr int MaxNameLength = 80;
 constexpr qint64 MaxDescriptionBytes = 16 * 1024;
+
+// What the worksheets call the set of a subject and grade of the catalogue.
+krossword::SetTitle gradeSetTitle(int subject, int grade)
+{
+    return krossword::titleOfFolder(QString::fromStdString(krossword::setFolderFor(subject, grade)));
+}
 
 // A folder name from a set's name that every system takes: Latin letters, digits and dashes.
 QString folderNameFor(const QString& name)
@@ -63,18 +72,18 @@ QString libraryOf(const QString& dataFolder)
 
 QString gradeFolder(const QString& dataFolder, int subject, int grade)
 {
-    return dataFolder + QStringLiteral("/savollar/%1/%2").arg(subject).arg(grade);
+    return dataFolder + QLatin1Char('/') + QString::fromStdString(krossword::setFolderFor(subject, grade));
 }
 
 QString gradeTitle(int subject, int grade)
 {
-    const krossword::SetTitle title = krossword::titleOfFolder(QStringLiteral("savollar/%1/%2").arg(subject).arg(grade));
+    const krossword::SetTitle title = gradeSetTitle(subject, grade);
     return title.subject + QStringLiteral(" · ") + title.grade;
 }
 
 QString gradeSetName(int subject, int grade)
 {
-    const krossword::SetTitle title = krossword::titleOfFolder(QStringLiteral("savollar/%1/%2").arg(subject).arg(grade));
+    const krossword::SetTitle title = gradeSetTitle(subject, grade);
     return title.subject + QLatin1Char(' ') + title.grade;
 }
 
@@ -98,10 +107,14 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem)
     const bool control = std::any_of(about.name.begin(), about.name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
     if (about.name.isEmpty() || about.name.size() > MaxNameLength || control)
         problem = QStringLiteral("to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor");
-    else if (about.subject < 1 || about.subject > 3)
-        problem = QStringLiteral("fan 1 dan 3 gacha bo'lishi kerak");
-    else if (about.grade < 5 || about.grade > 7)
-        problem = QStringLiteral("sinf 5 dan 7 gacha bo'lishi kerak");
+    else if (!krossword::subjectOfFolder(std::to_string(about.subject)))
+        problem = QStringLiteral("fan %1 dan %2 gacha bo'lishi kerak")
+                      .arg(krossword::Subjects.front().id)
+                      .arg(krossword::Subjects.back().id);
+    else if (!krossword::gradeOfFolder(std::to_string(about.grade)))
+        problem = QStringLiteral("sinf %1 dan %2 gacha bo'lishi kerak")
+                      .arg(krossword::Grades.front())
+                      .arg(krossword::Grades.back());
     else
         return about;
     return std::nullopt;
@@ -116,13 +129,12 @@ std::optional<SetAbout> describe(const QString& setFolder)
     }
     const QFileInfo folder(QDir::cleanPath(QDir(setFolder).absolutePath()));
     const QFileInfo subjectFolder(folder.absolutePath());
-    bool gradeOk = false, subjectOk = false;
-    const int grade = folder.fileName().toInt(&gradeOk);
-    const int subject = subjectFolder.fileName().toInt(&subjectOk);
-    if (!gradeOk || !subjectOk || grade < 5 || grade > 7 || subject < 1 || subject > 3
-        || QFileInfo(subjectFolder.absolutePath()).fileName() != QLatin1String("savollar"))
+    const std::optional<int> grade = krossword::gradeOfFolder(folder.fileName().toStdString());
+    const std::optional<int> subject = krossword::subjectOfFolder(subjectFolder.fileName().toStdString());
+    if (!grade || !subject
+        || QFileInfo(subjectFolder.absolutePath()).fileName().toStdString() != krossword::SetsRoot)
         return std::nullopt;
-    return SetAbout{gradeSetName(subject, grade), subject, grade, {}, {}};
+    return SetAbout{gradeSetName(*subject, *grade), *subject, *grade, {}, {}};
 }
 
 krossword::SetTitle titleOfSet(const QString& setFolder)
@@ -131,7 +143,7 @@ krossword::SetTitle titleOfSet(const QString& setFolder)
     const std::optional<SetAbout> about = named ? describe(setFolder) : std::nullopt;
     if (!about)
         return krossword::titleOfFolder(setFolder);
-    krossword::SetTitle title = krossword::titleOfFolder(QStringLiteral("savollar/%1/%2").arg(about->subject).arg(about->grade));
+    krossword::SetTitle title = gradeSetTitle(about->subject, about->grade);
     title.subject += QStringLiteral(": ") + about->name;
     return title;
 }

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-// What a set is: its name, the subject (1..3) and grade (5..7) it is for, who made it and when.
+// What a set is: its name, the subject and grade of the catalogue it is for, who made it and when.
 struct SetAbout {
     QString name;
     int subject = 0;
@@ -40,7 +40,7 @@ QString gradeTitle(int subject, int grade);
 QString gradeSetName(int subject, int grade);
 
 // A description as JSON and back; fromJson checks every field (a name of at most 80 characters without
-// control characters, subject 1..3, grade 5..7) and says what is wrong.
+// control characters, a subject and a grade of the catalogue) and says what is wrong.
 QJsonObject toJson(const SetAbout& about);
 std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem);
 

@@ -113,6 +113,14 @@ PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const Pri
     showPages();
 }
 
+QString PrintDialog::run(const SetDraft& draft, const SetTitle& title, PrintOptions& options, QWidget* parent)
+{
+    PrintDialog dialog(draft, title, options, parent);
+    dialog.exec();
+    options = dialog.options();
+    return dialog.writtenTo();
+}
+
 PrintOptions PrintDialog::options() const
 {
     PrintOptions options;

@@ -17,6 +17,11 @@ public:
     PrintDialog(const krossword::SetDraft& draft, const krossword::SetTitle& title,
                 const krossword::PrintOptions& options, QWidget* parent = nullptr);
 
+    // "Chop etish" as the editor runs it: the window until it is closed, the choices kept in options for
+    // the next time. What was written, for the status bar, or empty.
+    static QString run(const krossword::SetDraft& draft, const krossword::SetTitle& title,
+                       krossword::PrintOptions& options, QWidget* parent);
+
     krossword::PrintOptions options() const;
     // "PDF yozildi: <file>" or "Printerga yuborildi" after a print, else empty.
     QString writtenTo() const { return m_writtenTo; }

@@ -4,6 +4,7 @@
 #include "SetPack.h"
 #include "Worksheet.h"
 
+#include "crossword/Catalogue.h"
 #include "folders/DataFolders.h"
 
 #include <QCheckBox>
@@ -71,6 +72,12 @@ QString describe(const PackedSet& set)
     return line;
 }
 
+// A set of no known grade starts as the catalogue's first subject and grade.
+SetAbout firstGrade()
+{
+    return SetAbout{QString(), krossword::Subjects.front().id, krossword::Grades.front(), {}, {}};
+}
+
 } // namespace
 
 QString teacherFolder()
@@ -92,9 +99,9 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
     name->setAccessibleName(QStringLiteral("To'plam nomi"));
     auto* subject = new QComboBox;
     auto* grade = new QComboBox;
-    for (int s = 1; s <= 3; ++s)
-        subject->addItem(krossword::titleOfFolder(QStringLiteral("savollar/%1/5").arg(s)).subject, s);
-    for (int g = 5; g <= 7; ++g)
+    for (const krossword::Subject& s : krossword::Subjects)
+        subject->addItem(QString::fromUtf8(s.name.data(), qsizetype(s.name.size())), s.id);
+    for (const int g : krossword::Grades)
         grade->addItem(QStringLiteral("%1-sinf").arg(g), g);
     subject->setCurrentIndex(std::max(0, subject->findData(initial.subject)));
     grade->setCurrentIndex(std::max(0, grade->findData(initial.grade)));
@@ -132,7 +139,10 @@ QString newSet(QWidget* parent, const QString& copyFrom)
     question.exec();
     if (question.clickedButton() != blank && question.clickedButton() != copy)
         return {};
-    SetAbout initial{QString(), current ? current->subject : 1, current ? current->grade : 5, {}, {}};
+    SetAbout initial = current.value_or(firstGrade());
+    initial.name.clear();
+    initial.author.clear();
+    initial.date.clear();
     const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
     if (!about)
         return {};
@@ -149,7 +159,7 @@ QString newSet(QWidget* parent, const QString& copyFrom)
 
 QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDraft& draft)
 {
-    SetAbout initial = NamedSets::describe(setFolder).value_or(SetAbout{QString(), 1, 5, {}, {}});
+    SetAbout initial = NamedSets::describe(setFolder).value_or(firstGrade());
     // A grade's set is named after its grade, which a named set keeps for the grade's own (an import gives
     // such a set to the grade only): its copy is called a copy.
     if (initial.name.isEmpty())
@@ -193,8 +203,9 @@ void exportSets(QWidget* parent, const QString& setFolder)
         sets.push_back(set);
     } else if (question.clickedButton() == all) {
         // The grades' sets the teacher changed, for their grades; then every named set, by name only.
-        for (int subject = 1; subject <= 3; ++subject) {
-            for (int grade = 5; grade <= 7; ++grade) {
+        for (const krossword::Subject& catalogued : krossword::Subjects) {
+            const int subject = catalogued.id;
+            for (const int grade : krossword::Grades) {
                 PackedSet set;
                 SetFolder::Files shipped;
                 const QString folder = NamedSets::gradeFolder(teacherFolder(), subject, grade);

@@ -1,8 +1,9 @@
-// A puzzle set as the editor holds it, read with the game's reader and written in the game's format.
+// A puzzle set as the editor holds it, read with the set format's rules and written in the game's format.
 #include "SetDraft.h"
 
 #include "WordRules.h"
 
+#include "crossword/SetFormat.h"
 #include "text/CodePage.h"
 
 #include <QDir>
@@ -16,25 +17,15 @@ namespace krossword {
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 QString place(const std::string& fileName, std::size_t line)
 {
     return QStringLiteral("%1, %2-qator: ").arg(QString::fromStdString(fileName)).arg(line + 1);
 }
 
-bool hasHighBytes(const std::string& line)
-{
-    for (const char byte : line)
-        if (static_cast<unsigned char>(byte) >= 0x80)
-            return true;
-    return false;
-}
-
 // The letters a UTF-8 line spells, where it is UTF-8 and Windows-1252 holds them all.
 std::optional<std::string> fromUtf8(const std::string& line)
 {
-    if (!hasHighBytes(line))
+    if (!firstUtf8Sequence(line))
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(QByteArrayView(line.data(), qsizetype(line.size())));
@@ -46,10 +37,14 @@ std::optional<std::string> fromUtf8(const std::string& line)
     return std::move(bytes.bytes);
 }
 
-// The first `wanted` lines of a set file, as Windows-1252 text, with what had to be done to read them.
-std::vector<std::string> readLines(const std::string& setFolder, const std::string& fileName, std::size_t wanted,
-                                   QStringList& problems)
+// The lines of a set file (stage 1..3, or the saying) as Windows-1252 text, as many as the game reads,
+// repaired where the set format finds its text broken: a byte-order mark dropped, UTF-8 lines taken as
+// the letters they spell. Missing lines are empty; lines past the last are not kept. Every repair comes
+// first in problems, then what the file's line count means.
+std::vector<std::string> readLines(const std::string& setFolder, int stage, QStringList& problems)
 {
+    const std::string fileName = stage == SayingStage ? SayingFileName : stageFileName(stage);
+    const std::size_t wanted = stage == SayingStage ? SayingLineCount : StageLineCount;
     std::vector<std::string> lines(wanted);
     LineBuffer buffer;
     try {
@@ -63,29 +58,37 @@ std::vector<std::string> readLines(const std::string& setFolder, const std::stri
     for (std::size_t i = 0; i < wanted; ++i)
         lines[i] = buffer.line(i);
 
-    if (lines[0].starts_with(ByteOrderMark)) {
-        lines[0].erase(0, ByteOrderMark.size());
-        problems << place(fileName, 0) + QStringLiteral("fayl boshidagi BOM (EF BB BF) olib tashlandi");
-    }
-    for (std::size_t i = 0; i < wanted; ++i) {
-        if (const std::optional<std::string> letters = fromUtf8(lines[i])) {
-            lines[i] = *letters;
-            problems << place(fileName, i) + QStringLiteral("UTF-8 da yozilgan, Windows-1252 harflariga o'girildi");
-        }
-    }
-    if (buffer.lineCount() < wanted)
-        problems << QStringLiteral("%1: faylda %2 ta emas, %3 ta qator bor: qolganlari bo'sh deb olindi")
-                        .arg(QString::fromStdString(fileName))
-                        .arg(wanted)
-                        .arg(buffer.lineCount());
-    for (std::size_t i = wanted; i < buffer.lineCount(); ++i) {
-        if (!buffer.line(i).empty()) {
-            problems << QStringLiteral("%1: %2-qatordan keyingi qatorlarni o'yin o'qimaydi, ular saqlanmaydi")
-                            .arg(QString::fromStdString(fileName))
-                            .arg(wanted);
+    QStringList repairs, lineCount;
+    for (const FormatFinding& found : checkText(buffer, stage).findings) {
+        switch (found.kind) {
+        case FormatKind::ByteOrderMark:
+            lines[0].erase(0, ByteOrderMark.size());
+            repairs << place(fileName, 0) + QStringLiteral("fayl boshidagi BOM (EF BB BF) olib tashlandi");
+            break;
+        case FormatKind::Utf8:
+            for (std::size_t i = 0; i < wanted; ++i) {
+                if (const std::optional<std::string> letters = fromUtf8(lines[i])) {
+                    lines[i] = *letters;
+                    repairs << place(fileName, i) + QStringLiteral("UTF-8 da yozilgan, Windows-1252 harflariga o'girildi");
+                }
+            }
+            break;
+        case FormatKind::MissingLines:
+            lineCount << QStringLiteral("%1: faylda %2 ta emas, %3 ta qator bor: qolganlari bo'sh deb olindi")
+                             .arg(QString::fromStdString(fileName))
+                             .arg(wanted)
+                             .arg(found.count);
+            break;
+        case FormatKind::ExtraLines:
+            lineCount << QStringLiteral("%1: %2-qatordan keyingi qatorlarni o'yin o'qimaydi, ular saqlanmaydi")
+                             .arg(QString::fromStdString(fileName))
+                             .arg(wanted);
+            break;
+        default:
             break;
         }
     }
+    problems << repairs << lineCount;
     return lines;
 }
 
@@ -94,8 +97,27 @@ QString quoted(const std::string& bytes)
     return QLatin1Char('"') + CodePage::toUnicode(bytes) + QLatin1Char('"');
 }
 
-StageDraft draftFromLines(const std::vector<std::string>& lines, const std::string& fileName, QStringList& problems)
+// The mask characters that are neither '0' nor '1', by row, as the set format finds them.
+std::array<std::vector<int>, RowCount> badMarks(const std::vector<std::string>& lines, int stageNumber)
 {
+    StageText text;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(RowCount); ++r) {
+        text.answerRows[r] = lines[r];
+        text.maskRows[r] = lines[RowCount + r];
+    }
+    std::array<std::vector<int>, RowCount> marks;
+    for (const FormatFinding& found : checkGrid(text, stageNumber, lines.size()))
+        if (found.kind == FormatKind::BadMaskCharacter)
+            marks[static_cast<std::size_t>(found.row)] = found.columns;
+    return marks;
+}
+
+// A stage's rows as words with given marks: the word runs from column 1 to the first '#', a mark that is
+// not '1' is open. Every row that is not written back as it was read is listed.
+StageDraft draftFromLines(const std::vector<std::string>& lines, int stageNumber, QStringList& problems)
+{
+    const std::string fileName = stageFileName(stageNumber);
+    const std::array<std::vector<int>, RowCount> unknownMarks = badMarks(lines, stageNumber);
     StageDraft stage;
     for (std::size_t r = 0; r < static_cast<std::size_t>(RowCount); ++r) {
         const std::string& answers = lines[r];
@@ -107,13 +129,8 @@ StageDraft draftFromLines(const std::vector<std::string>& lines, const std::stri
                 break;
             row.word += answers[col];
         }
-        std::vector<int> unknownMarks;
-        for (std::size_t i = 0; i < row.word.size(); ++i) {
-            const char mark = i + 1 < mask.size() ? mask[i + 1] : '0';
-            if (mark != '0' && mark != '1')
-                unknownMarks.push_back(static_cast<int>(i) + 2);
-            row.given += mark == '1' ? '1' : '0';
-        }
+        for (std::size_t i = 0; i < row.word.size(); ++i)
+            row.given += i + 1 < mask.size() && mask[i + 1] == '1' ? '1' : '0';
         row.given = fittedGiven(row.word, row.given);
         row.clue = lines[2 * RowCount + r];
 
@@ -124,9 +141,11 @@ StageDraft draftFromLines(const std::vector<std::string>& lines, const std::stri
         if (shownMask != mask && !mask.empty())
             problems << place(fileName, RowCount + r)
                     + QStringLiteral("%1 o'rniga %2 olindi").arg(quoted(mask), quoted(shownMask));
-        for (const int position : unknownMarks)
-            problems << place(fileName, RowCount + r)
-                    + QStringLiteral("%1-belgi '0' ham, '1' ham emas: ochiq katak deb olindi").arg(position);
+        // Only the word's cells: past the word every cell is blocked whatever its mark.
+        for (const int col : unknownMarks[r])
+            if (col >= 1 && static_cast<std::size_t>(col) <= row.word.size())
+                problems << place(fileName, RowCount + r)
+                        + QStringLiteral("%1-belgi '0' ham, '1' ham emas: ochiq katak deb olindi").arg(col + 1);
     }
     return stage;
 }
@@ -161,11 +180,10 @@ SetReading readSet(const std::string& setFolder)
 {
     SetReading reading;
     for (int stage = 0; stage < StageCount; ++stage) {
-        const std::string fileName = stageFileName(stage + 1);
-        const std::vector<std::string> lines = readLines(setFolder, fileName, StageLineCount, reading.problems);
-        reading.draft.stages[static_cast<std::size_t>(stage)] = draftFromLines(lines, fileName, reading.problems);
+        const std::vector<std::string> lines = readLines(setFolder, stage + 1, reading.problems);
+        reading.draft.stages[static_cast<std::size_t>(stage)] = draftFromLines(lines, stage + 1, reading.problems);
     }
-    const std::vector<std::string> saying = readLines(setFolder, SayingFileName, SayingLineCount, reading.problems);
+    const std::vector<std::string> saying = readLines(setFolder, SayingStage, reading.problems);
     for (std::size_t i = 0; i < static_cast<std::size_t>(SayingLineCount); ++i)
         reading.draft.saying[i] = saying[i];
     return reading;

@@ -1,5 +1,5 @@
 // A puzzle set as the editor holds it: seven words with their given cells and clues a stage, and the
-// saying; read from a set folder with the game's reader and written back in the game's format.
+// saying; read from a set folder by the set format's rules and written back in the game's format.
 #pragma once
 
 #include "crossword/Board.h"
@@ -44,9 +44,10 @@ struct SetReading {
     QStringList problems; // "krs2.txt, 3-qator: ..." in Uzbek; empty for a set in order
 };
 
-// Reads the four files with the game's reader. Damaged files give what can be read: a byte-order mark
-// is dropped, UTF-8 text is taken as the letters it spells, missing lines are empty, rows are cut to the
-// board; each such change is listed. Nothing is written.
+// Reads the four files by the set format's rules. Damaged files give what can be read, repaired where
+// the format finds them broken: a byte-order mark is dropped, UTF-8 text is taken as the letters it
+// spells, missing lines are empty, rows are cut to the board; each such change is listed. Nothing is
+// written.
 SetReading readSet(const std::string& setFolder);
 
 // The 21 lines of a stage file and the 3 of the saying, as the game reads them.

@@ -4,6 +4,8 @@
 #include "NamedSets.h"
 #include "SetDialogs.h"
 
+#include "crossword/Catalogue.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -113,8 +115,9 @@ void SetPicker::fill(const QString& select)
     const QString teacher = SetDialogs::teacherFolder();
     const std::vector<NamedSet> named = NamedSets::list(teacher);
     QTreeWidgetItem* selected = nullptr;
-    for (int subject = 1; subject <= 3; ++subject) {
-        for (int grade = 5; grade <= 7; ++grade) {
+    for (const krossword::Subject& catalogued : krossword::Subjects) {
+        const int subject = catalogued.id;
+        for (const int grade : krossword::Grades) {
             auto* top = new QTreeWidgetItem(m_tree, {NamedSets::gradeTitle(subject, grade)});
             const QString gradeFolder = NamedSets::gradeFolder(teacher, subject, grade);
             const bool there = QFileInfo(gradeFolder).isDir();

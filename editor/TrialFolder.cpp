@@ -3,6 +3,9 @@
 
 #include "NamedSets.h"
 
+#include "crossword/Catalogue.h"
+#include "crossword/SetFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +29,13 @@ QString playFolderFor(const QString& setFolder, const QString& trialRoot, const 
 {
     const std::optional<SetAbout> about = NamedSets::describe(setFolder);
     if (!about) {
-        problem = QStringLiteral("O'yin faqat savollar/<fan 1-3>/<sinf 5-7> papkalaridagi va nomli to'plamlarni "
-                                 "o'ynaydi; bu papka ulardan emas:\n%1")
+        problem = QStringLiteral("O'yin faqat %1/<fan %2-%3>/<sinf %4-%5> papkalaridagi va nomli to'plamlarni "
+                                 "o'ynaydi; bu papka ulardan emas:\n%6")
+                      .arg(QString::fromUtf8(krossword::SetsRoot.data(), qsizetype(krossword::SetsRoot.size())))
+                      .arg(krossword::Subjects.front().id)
+                      .arg(krossword::Subjects.back().id)
+                      .arg(krossword::Grades.front())
+                      .arg(krossword::Grades.back())
                       .arg(QDir::toNativeSeparators(setFolder));
         return {};
     }
@@ -35,9 +43,10 @@ QString playFolderFor(const QString& setFolder, const QString& trialRoot, const 
         return QDir::cleanPath(setFolder + QStringLiteral("/../../.."));
 
     // Every grade of the menu plays as it would, and the named set's own grade plays the named set.
-    for (int subject = 1; subject <= 3; ++subject) {
-        for (int grade = 5; grade <= 7; ++grade) {
-            const QString inside = QStringLiteral("savollar/%1/%2").arg(subject).arg(grade);
+    for (const krossword::Subject& catalogued : krossword::Subjects) {
+        const int subject = catalogued.id;
+        for (const int grade : krossword::Grades) {
+            const QString inside = QString::fromStdString(krossword::setFolderFor(subject, grade));
             const QString from = subject == about->subject && grade == about->grade
                 ? setFolder
                 : firstHolding(dataFolders, inside);

@@ -198,6 +198,8 @@ private slots:
     void findings();
     void errorsMeanUnsolvable_data() { findings_data(); }
     void errorsMeanUnsolvable();
+    void inMemoryAsOnDisk_data() { findings_data(); }
+    void inMemoryAsOnDisk();
     void usage_data();
     void usage();
     void defaultFoldersAreTheCatalogueSets();
@@ -377,6 +379,31 @@ void TestSetChecker::errorsMeanUnsolvable()
                 calledUnsolvable = calledUnsolvable || finding.message.find("yechib bo'lmaydi") != std::string::npos;
         QVERIFY2(solvableByTyping(stageFromLines(loadLines(path, StageLineCount))) == !calledUnsolvable, name.c_str());
     }
+}
+
+// The set's files held in memory, as the editor holds its draft, get the findings they get on disk, each
+// named by its file.
+void TestSetChecker::inMemoryAsOnDisk()
+{
+    QFETCH(Mutation, mutation);
+    MutatedSet set;
+    makeSet(set, mutation);
+    const SetChecker checker;
+    const std::string folder = set.setFolder.toStdString();
+    std::vector<Finding> onDisk = checker.checkSet(folder);
+    if (!onDisk.empty() && onDisk.front().path == folder)
+        QSKIP("the folder holds no set to hold in memory");
+
+    std::map<std::string, std::string> files;
+    for (const std::string& name : {stageFileName(1), stageFileName(2), stageFileName(3), std::string(SayingFileName)})
+        if (QFile file(QString::fromStdString(setFilePath(folder, name))); file.open(QIODevice::ReadOnly))
+            files[name] = file.readAll().toStdString();
+    for (Finding& finding : onDisk)
+        finding.path = QFileInfo(QString::fromStdString(finding.path)).fileName().toStdString();
+    const std::vector<Finding> inMemory = checker.checkFiles(files);
+    QCOMPARE(inMemory.size(), onDisk.size());
+    for (std::size_t i = 0; i < onDisk.size(); ++i)
+        QCOMPARE(formatFinding(inMemory[i]), formatFinding(onDisk[i]));
 }
 
 void TestSetChecker::usage_data()

@@ -2,6 +2,7 @@
 #include "editor/SetDraft.h"
 #include "editor/WordList.h"
 #include "editor/WordRules.h"
+#include "crossword/Catalogue.h"
 #include "crossword/Game.h"
 
 #include "TestFiles.h"
@@ -159,9 +160,9 @@ private slots:
     void shippedSetsGiveWhatIsProposed()
     {
         int rows = 0, same = 0;
-        for (int subject = 1; subject <= 3; ++subject) {
-            for (int grade = 5; grade <= 7; ++grade) {
-                const SetReading reading = readSet(std::string(DATA_DIR "/") + setFolderFor(subject, grade));
+        for (const Subject& subject : Subjects) {
+            for (const int grade : Grades) {
+                const SetReading reading = readSet(std::string(DATA_DIR "/") + setFolderFor(subject.id, grade));
                 for (const StageDraft& stage : reading.draft.stages) {
                     for (const WordRow& row : stage.rows) {
                         const std::string proposal = proposedGiven(row.word, grade);
@@ -177,7 +178,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(rows, 189);
+        QCOMPARE(rows, static_cast<int>(Subjects.size() * Grades.size()) * StageCount * RowCount);
         QVERIFY2(same >= rows * 9 / 10, qPrintable(QString::number(same)));
     }
 
@@ -311,10 +312,10 @@ private slots:
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         int files = 0;
-        for (int subject = 1; subject <= 3; ++subject) {
-            for (int grade = 5; grade <= 7; ++grade) {
-                const QString shipped = QStringLiteral(DATA_DIR "/") + QString::fromStdString(setFolderFor(subject, grade));
-                const QString copy = scratch.filePath(QStringLiteral("%1-%2").arg(subject).arg(grade));
+        for (const Subject& subject : Subjects) {
+            for (const int grade : Grades) {
+                const QString shipped = QStringLiteral(DATA_DIR "/") + QString::fromStdString(setFolderFor(subject.id, grade));
+                const QString copy = scratch.filePath(QStringLiteral("%1-%2").arg(subject.id).arg(grade));
                 QVERIFY(QDir().mkpath(copy));
                 const SetReading reading = readSet(shipped.toStdString());
                 QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
@@ -327,7 +328,7 @@ private slots:
                 QVERIFY(readSet(copy.toStdString()).draft == reading.draft);
             }
         }
-        QCOMPARE(files, 36);
+        QCOMPARE(files, static_cast<int>(Subjects.size() * Grades.size()) * (StageCount + 1));
     }
 
     void damaged_data()

@@ -1,0 +1,29 @@
+// The checker on the set in memory, its findings named by the editor's fields.
+#include "DraftCheck.h"
+
+using namespace krossword;
+
+std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft) const
+{
+    std::map<std::string, std::string> files;
+    for (int stage = 0; stage < StageCount; ++stage)
+        files[stageFileName(stage + 1)] = setFileText(stageLines(draft.stages[static_cast<std::size_t>(stage)]));
+    files[SayingFileName] = setFileText(sayingLines(draft.saying));
+
+    std::vector<ListedFinding> listed;
+    for (const Finding& finding : m_checker.checkFiles(files)) {
+        const std::optional<FieldId> field = fieldOfLine(finding.path, finding.line);
+        // A finding on no field (a whole crossword) is named as the checker names its place.
+        QString where = field ? fieldName(*field) : QString::fromStdString(findingPlace(finding));
+        if (finding.path == SayingFileName && !field)
+            where = QStringLiteral("Hikmat");
+        if (finding.path != SayingFileName && finding.line > RowCount && finding.line <= 2 * RowCount)
+            where += QStringLiteral(" (berilgan harflar)");
+        const bool error = finding.severity == Severity::Error;
+        listed.push_back({QStringLiteral("%1 — %2: %3")
+                              .arg(where, error ? QStringLiteral("xato") : QStringLiteral("ogohlantirish"),
+                                   QString::fromStdString(finding.message)),
+                          field, finding.severity});
+    }
+    return listed;
+}

@@ -1,0 +1,66 @@
+// The editor's questions before saving over or leaving a set.
+#include "EditorQuestions.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace EditorQuestions {
+
+bool askYes(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = question.addButton(QStringLiteral("&Ha"), QMessageBox::YesRole);
+    question.setDefaultButton(question.addButton(QStringLiteral("&Yo'q"), QMessageBox::NoRole));
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+bool saveDespiteErrors(QWidget* parent, int errors)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Saqlash"),
+                         QStringLiteral("To'plamda %1 ta xato bor (pastdagi ro'yxatga qarang): o'yin uni "
+                                        "to'g'ri ko'rsatmasligi mumkin. Baribir saqlaysizmi?")
+                             .arg(errors),
+                         QMessageBox::NoButton, parent);
+    QPushButton* anyway = question.addButton(QStringLiteral("Baribir &saqlash"), QMessageBox::AcceptRole);
+    QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.exec();
+    return question.clickedButton() == anyway;
+}
+
+OnDiskChange changedOnDisk(QWidget* parent, const QStringList& changed)
+{
+    QMessageBox question(QMessageBox::Warning, QStringLiteral("Fayllar o'zgargan"),
+                         QStringLiteral("Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur "
+                                        "o'zgartirgan (%1). Nima qilamiz?")
+                             .arg(changed.join(QStringLiteral(", "))),
+                         QMessageBox::NoButton, parent);
+    QPushButton* reload = question.addButton(QStringLiteral("&Diskdagisini ochish"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = question.addButton(QStringLiteral("&Ustiga yozish"), QMessageBox::AcceptRole);
+    QPushButton* other = question.addButton(QStringLiteral("Boshqa &nom bilan saqlash..."), QMessageBox::ActionRole);
+    QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.exec();
+    if (question.clickedButton() == reload)
+        return OnDiskChange::Reload;
+    if (question.clickedButton() == overwrite)
+        return OnDiskChange::Overwrite;
+    return question.clickedButton() == other ? OnDiskChange::SaveAs : OnDiskChange::Cancel;
+}
+
+Unsaved unsaved(QWidget* parent)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Krossword muharriri"),
+                         QStringLiteral("O'zgarishlar saqlanmagan. Saqlaysizmi?"), QMessageBox::NoButton, parent);
+    QPushButton* save = question.addButton(QStringLiteral("&Saqlash"), QMessageBox::AcceptRole);
+    QPushButton* discard = question.addButton(QStringLiteral("Saqla&maslik"), QMessageBox::DestructiveRole);
+    question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
+    question.setDefaultButton(save);
+    question.exec();
+    if (question.clickedButton() == save)
+        return Unsaved::Save;
+    return question.clickedButton() == discard ? Unsaved::Discard : Unsaved::Cancel;
+}
+
+} // namespace EditorQuestions

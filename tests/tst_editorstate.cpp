@@ -1,0 +1,348 @@
+// The editor's state without a window: fields and their names, typing and refusing, toggling and the
+// grade rule's letters, a pasted word list, the preview, the findings list and the history of states.
+#include "editor/EditHistory.h"
+#include "editor/EditorActions.h"
+#include "editor/EditorState.h"
+#include "editor/WordRules.h"
+
+#include <QtTest>
+
+using namespace krossword;
+
+namespace {
+
+// Crossword 1: "nukus" (first letter given), "to'rt", "Amir"; the rest empty. Saying "Bir", "ikki", "uch".
+EditorState sample()
+{
+    SetDraft draft;
+    draft.stages[0].rows[0] = {"nukus", "10000", "1. Shahar"};
+    draft.stages[0].rows[1] = {"to'rt", "00100", "2. Son"};
+    draft.stages[0].rows[2] = {"Amir", "1000", "3. Ism"};
+    draft.saying = {"Bir", "ikki", "uch"};
+    return stateOf(draft);
+}
+
+FieldId word(int stage, int row) { return {FieldKind::Word, stage, row}; }
+
+FieldId fieldNamed(const QString& name)
+{
+    for (std::size_t i = 0; i < static_cast<std::size_t>(FieldCount); ++i)
+        if (fieldName(fieldAt(i)) == name)
+            return fieldAt(i);
+    qFatal("no field %s", qPrintable(name));
+}
+
+QByteArray bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+
+} // namespace
+
+class TestEditorState : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The 45 fields in the pages' order (a crossword's rows: word, clue; then the saying), each with the
+    // name a screen reader and the findings use, and the page it is on.
+    void fields_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::newRow("first word") << 0 << "1-krossvord, 1-so'z" << 0;
+        QTest::newRow("its clue") << 1 << "1-krossvord, 1-izoh" << 0;
+        QTest::newRow("last clue of crossword 1") << 13 << "1-krossvord, 7-izoh" << 0;
+        QTest::newRow("first word of crossword 2") << 14 << "2-krossvord, 1-so'z" << 1;
+        QTest::newRow("crossword 3, row 4") << 34 << "3-krossvord, 4-so'z" << 2;
+        QTest::newRow("first saying line") << 42 << "Hikmat, 1-qator" << SayingTab;
+        QTest::newRow("last saying line") << 44 << "Hikmat, 3-qator" << SayingTab;
+    }
+    void fields()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        const FieldId field = fieldAt(static_cast<std::size_t>(index));
+        QCOMPARE(fieldName(field), name);
+        QCOMPARE(pageOf(field), page);
+        QCOMPARE(fieldIndex(field), static_cast<std::size_t>(index));
+    }
+
+    // A line of a set file leads to the field that shows it; a word's mask line to the word.
+    void lines_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("field"); // empty: no field
+        QTest::newRow("a word") << "krs1.txt" << 1 << "1-krossvord, 1-so'z";
+        QTest::newRow("a mask") << "krs2.txt" << 14 << "2-krossvord, 7-so'z";
+        QTest::newRow("first clue") << "krs3.txt" << 15 << "3-krossvord, 1-izoh";
+        QTest::newRow("last clue") << "krs3.txt" << 21 << "3-krossvord, 7-izoh";
+        QTest::newRow("past the clues") << "krs3.txt" << 22 << "";
+        QTest::newRow("the whole file") << "krs1.txt" << 0 << "";
+        QTest::newRow("saying line") << "hikmat.txt" << 2 << "Hikmat, 2-qator";
+        QTest::newRow("past the saying") << "hikmat.txt" << 4 << "";
+        QTest::newRow("no set file") << "toplam.json" << 1 << "";
+    }
+    void lines()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        QFETCH(QString, field);
+        const std::optional<FieldId> found = fieldOfLine(file.toStdString(), line);
+        QCOMPARE(found ? fieldName(*found) : QString(), field);
+    }
+
+    // Texts typed into one field, in turn: what the draft keeps, what the field says is refused, and what the
+    // board shows of the first row.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("kept");     // the field's bytes in the draft
+        QTest::addColumn<QByteArray>("given");    // the row's marks, for a word
+        QTest::addColumn<QString>("refusal");     // a part of it; empty: kept
+        QTest::addColumn<QByteArray>("firstRow"); // the preview's answers row 1
+
+        QTest::newRow("a new word keeps the marks its cells can have")
+            << "1-krossvord, 1-so'z" << QStringList{"olma"} << QByteArray("olma") << QByteArray("1000") << ""
+            << QByteArray("1olma#####");
+        QTest::newRow("an apostrophe is given")
+            << "1-krossvord, 1-so'z" << QStringList{QStringLiteral("toʻp")} << QByteArray("to'p") << QByteArray("1010")
+            << "" << QByteArray("1to'p#####");
+        QTest::newRow("too long: the older word stays, the row shows empty")
+            << "1-krossvord, 1-so'z" << QStringList{"matematika"} << QByteArray("nukus") << QByteArray("10000")
+            << "10 katak" << QByteArray("1#########");
+        QTest::newRow("refused, then mended")
+            << "1-krossvord, 1-so'z" << QStringList{"ona tili", "ona"} << QByteArray("ona") << QByteArray("100") << ""
+            << QByteArray("1ona######");
+        QTest::newRow("a clue in the code page") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("1. “Shahar”")}
+                                                 << QByteArray("1. \x93Shahar\x94") << QByteArray("10000") << ""
+                                                 << QByteArray("1nukus####");
+        QTest::newRow("a clue out of it") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("Şahar")}
+                                          << QByteArray("1. Shahar") << QByteArray("10000") << "U+015E"
+                                          << QByteArray("1nukus####");
+        QTest::newRow("a saying line") << "Hikmat, 2-qator" << QStringList{"ikkinchi"} << QByteArray("ikkinchi")
+                                       << QByteArray() << "" << QByteArray("1nukus####");
+    }
+    void typing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, given);
+        QFETCH(QString, refusal);
+        QFETCH(QByteArray, firstRow);
+        const FieldId id = fieldNamed(field);
+        EditorState state = sample();
+        for (const QString& text : typed)
+            state = EditorActions::type(state, id, text);
+
+        QCOMPARE(state.texts[fieldIndex(id)], typed.last());
+        if (id.kind == FieldKind::Saying) {
+            QCOMPARE(bytes(state.draft.saying[static_cast<std::size_t>(id.row)]), kept);
+        } else {
+            const WordRow& row = state.draft.stages[0].rows[static_cast<std::size_t>(id.row)];
+            QCOMPARE(bytes(id.kind == FieldKind::Word ? row.word : row.clue), kept);
+            QCOMPARE(bytes(row.given), given);
+        }
+        const QString& why = state.refusals[fieldIndex(id)];
+        QVERIFY2(refusal.isEmpty() ? why.isEmpty() : why.contains(refusal), qPrintable(why));
+        // A refused field stops printing and saving, named as the teacher sees it.
+        QCOMPARE(state.draft.refused, refusal.isEmpty() ? QStringList{} : QStringList{field + ": " + why});
+        QCOMPARE(firstRefused(state).has_value(), !refusal.isEmpty());
+        QCOMPARE(bytes(previewOf(state, 0).answerRows[0]), firstRow);
+        // Every other field is as it was.
+        const EditorState before = sample();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(FieldCount); ++i)
+            if (i != fieldIndex(id))
+                QCOMPARE(state.texts[i], before.texts[i]);
+    }
+
+    // A click on a cell of the board: given and open swap within the word; an apostrophe or a capital
+    // stays given and the teacher is told why.
+    void toggling_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("given becomes open") << 0 << 1 << QByteArray("00000") << false;
+        QTest::newRow("open becomes given") << 0 << 5 << QByteArray("10001") << false;
+        QTest::newRow("the row number's column") << 0 << 0 << QByteArray("10000") << false;
+        QTest::newRow("past the word") << 0 << 6 << QByteArray("10000") << false;
+        QTest::newRow("an apostrophe stays") << 1 << 3 << QByteArray("00100") << true;
+        QTest::newRow("a capital stays") << 2 << 1 << QByteArray("1000") << true;
+        QTest::newRow("an empty row") << 5 << 1 << QByteArray() << false;
+    }
+    void toggling()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QByteArray, given);
+        QFETCH(bool, noted);
+        const EditorActions::Step step = EditorActions::toggleGiven(sample(), 0, col, row);
+        QCOMPARE(bytes(step.state.draft.stages[0].rows[static_cast<std::size_t>(row)].given), given);
+        QCOMPARE(!step.note.isEmpty(), noted);
+        // The preview shows the marks as the game will.
+        QCOMPARE(bytes(previewOf(step.state, 0).maskRows[static_cast<std::size_t>(row)]), bytes(maskRow(given.toStdString())));
+    }
+
+    // "Harflarni taklif qilish" only adds the rule's letters; "Qoidaga qaytarish" gives exactly them. Other
+    // crosswords are not touched.
+    void gradeRule_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("proposed");
+        QTest::addColumn<QByteArray>("reset");
+        QTest::newRow("nothing given") << 6 << QByteArray("vulqon") << QByteArray("000000") << QByteArray("100000")
+                                       << QByteArray("100000");
+        QTest::newRow("a letter besides the rule") << 7 << QByteArray("gradus") << QByteArray("110000")
+                                                   << QByteArray("110000") << QByteArray("000000");
+        QTest::newRow("grade 5, eight letters") << 5 << QByteArray("toshkent") << QByteArray("00000011")
+                                                << QByteArray("10001011") << QByteArray("10001000");
+    }
+    void gradeRule()
+    {
+        QFETCH(int, grade);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, proposed);
+        QFETCH(QByteArray, reset);
+        EditorState state = sample();
+        state.draft.stages[1].rows[3] = {word.toStdString(), given.toStdString(), "4. Savol"};
+        const SetDraft before = state.draft;
+
+        const EditorActions::Step step = EditorActions::proposeGiven(state, 1, grade);
+        QCOMPARE(bytes(step.state.draft.stages[1].rows[3].given), proposed);
+        QCOMPARE(step.note.isEmpty(), proposed != given);
+        const EditorState back = EditorActions::resetGiven(state, 1, grade);
+        QCOMPARE(bytes(back.draft.stages[1].rows[3].given), reset);
+        for (const EditorState* after : {&step.state, &back}) {
+            QVERIFY(after->draft.stages[0] == before.stages[0]);
+            QVERIFY(after->draft.stages[2] == before.stages[2]);
+        }
+    }
+
+    // A word list pasted from row firstRow on: words and numbered clues typed in, each kept word given the
+    // rule's letters, a refused word shown at its row; what does not fit is counted.
+    void pasting_data()
+    {
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("rowWords"); // crossword 2's words after, rows 1..7
+        QTest::addColumn<QString>("note");
+        QTest::newRow("into empty rows") << 0 << QStringList{"vulqon", "iqlim"}
+                                         << QStringList{"vulqon", "iqlim", "", "", "", "", ""} << "2 ta qator qo'yildi";
+        QTest::newRow("past the page") << 5 << QStringList{"orol", "cho'l", "qit'a"}
+                                       << QStringList{"", "", "", "", "", "orol", "cho'l"}
+                                       << "2 ta qator qo'yildi; qolgan 1 tasi sig'madi";
+        QTest::newRow("a refused word") << 4 << QStringList{"Shimoliyroqlar", "shimol"}
+                                        << QStringList{"", "", "", "", "", "shimol", ""} << "2 ta qator qo'yildi";
+    }
+    void pasting()
+    {
+        QFETCH(int, firstRow);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, rowWords);
+        QFETCH(QString, note);
+        std::vector<PastedRow> rows;
+        for (const QString& text : words)
+            rows.push_back({text, "Savol " + text});
+        const EditorActions::Step step = EditorActions::paste(sample(), 1, firstRow, rows, 6);
+        QVERIFY2(step.note.startsWith(note), qPrintable(step.note));
+        for (int row = 0; row < RowCount; ++row) {
+            const WordRow& got = step.state.draft.stages[1].rows[static_cast<std::size_t>(row)];
+            QCOMPARE(QString::fromStdString(got.word), rowWords[row]);
+            QCOMPARE(bytes(got.given), bytes(proposedGiven(got.word, 6)));
+            const int pasted = row - firstRow;
+            if (pasted >= 0 && pasted < words.size()) {
+                QCOMPARE(step.state.texts[fieldIndex(word(1, row))], words[pasted]);
+                QCOMPARE(QString::fromStdString(got.clue), QStringLiteral("%1. Savol %2").arg(row + 1).arg(words[pasted]));
+                QCOMPARE(wordRefused(step.state, 1, row), got.word.empty());
+            }
+        }
+        QVERIFY(step.state.draft.stages[0] == sample().draft.stages[0]);
+    }
+
+    // The findings list: refused fields first, then what reading the files repaired, then the checker's.
+    void findingsList()
+    {
+        EditorState state = EditorActions::type(sample(), fieldNamed("Hikmat, 3-qator"), QStringLiteral("Şahar"));
+        state = EditorActions::type(state, word(0, 4), "ona tili");
+        state.findings = {{"1-krossvord, 2-izoh — ogohlantirish: savol uzun", FieldId{FieldKind::Clue, 0, 1},
+                           Severity::Warning}};
+        const std::vector<ListedFinding> listed = listedFindings(state, {"krs2.txt, 1-qator: BOM"});
+        QStringList texts;
+        for (const ListedFinding& finding : listed)
+            texts << finding.text.section(QStringLiteral(": "), 0, 0);
+        QCOMPARE(texts, (QStringList{"1-krossvord, 5-so'z — xato, saqlanmaydi", "Hikmat, 3-qator — xato, saqlanmaydi",
+                                     "Faylda", "1-krossvord, 2-izoh — ogohlantirish"}));
+        QVERIFY(listed[0].field == word(0, 4));
+        QVERIFY(!listed[2].field);
+        QVERIFY((listed[3].field == FieldId{FieldKind::Clue, 0, 1}));
+        QCOMPARE(checkerErrors(state), 0);
+    }
+
+    // The history: a script of typing in fields ("t0:text" types into field 0), whole steps ("g"), saves
+    // ("s"), undo ("u") and redo ("r"); then how many steps can be undone, whether one can be redone,
+    // whether the state is the saved one, and what field 0 shows.
+    void history_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<int>("undoable");
+        QTest::addColumn<bool>("redoable");
+        QTest::addColumn<bool>("clean");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("opened") << QStringList{} << 0 << false << true << "nukus";
+        QTest::newRow("typing in one field is one step") << QStringList{"t0:n", "t0:no", "t0:non"} << 1 << false
+                                                         << false << "non";
+        QTest::newRow("another field makes a new step") << QStringList{"t0:a", "t1:b", "t0:ab"} << 3 << false << false
+                                                        << "ab";
+        QTest::newRow("the board makes a new step") << QStringList{"t0:a", "g", "t0:ab"} << 3 << false << false << "ab";
+        QTest::newRow("a save ends the step") << QStringList{"t0:a", "s", "t0:ab"} << 2 << false << false << "ab";
+        QTest::newRow("undone to the save") << QStringList{"t0:a", "s", "t0:ab", "u"} << 1 << true << true << "a";
+        QTest::newRow("undo and redo") << QStringList{"t0:a", "t1:b", "u", "u", "r"} << 1 << true << false << "a";
+        QTest::newRow("undone to the start") << QStringList{"t0:a", "u", "u"} << 0 << true << true << "nukus";
+        QTest::newRow("a new step drops the undone ones") << QStringList{"t0:a", "t1:b", "u", "t0:ac"} << 1 << false
+                                                           << false << "ac";
+        QTest::newRow("the saved step dropped: never clean again") << QStringList{"t0:a", "s", "u", "t1:b", "u"} << 0
+                                                                   << true << false << "nukus";
+    }
+    void history()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(int, undoable);
+        QFETCH(bool, redoable);
+        QFETCH(bool, clean);
+        QFETCH(QString, shown);
+        EditHistory history;
+        history.start(sample());
+        for (const QString& step : script) {
+            if (step == "u") {
+                history.undo();
+            } else if (step == "r") {
+                history.redo();
+            } else if (step == "s") {
+                history.setClean();
+            } else if (step == "g") {
+                history.push(EditorActions::toggleGiven(history.current(), 0, 1, 0).state);
+            } else {
+                const int field = step.mid(1, 1).toInt();
+                history.push(EditorActions::type(history.current(), fieldAt(static_cast<std::size_t>(field)), step.mid(3)),
+                             field + 1);
+            }
+        }
+        QCOMPARE(history.canRedo(), redoable);
+        QCOMPARE(history.isClean(), clean);
+        QCOMPARE(history.current().texts[0], shown);
+        int steps = 0;
+        for (; history.canUndo(); ++steps)
+            history.undo();
+        QCOMPARE(steps, undoable);
+        QVERIFY(history.current() == sample());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorState)
+#include "tst_editorstate.moc"
