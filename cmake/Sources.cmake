@@ -31,12 +31,12 @@ set(KROSSWORD_CHECKER_SOURCES
 
 # The editor's set as it is edited, its worksheets, and sets in and out of .krossword files (outside input).
 set(KROSSWORD_EDITOR_MODEL_SOURCES
-  ${KROSSWORD_ROOT}/editor/SetDraft.cpp ${KROSSWORD_ROOT}/editor/SetDraft.h
-  ${KROSSWORD_ROOT}/editor/WordList.cpp ${KROSSWORD_ROOT}/editor/WordList.h
-  ${KROSSWORD_ROOT}/editor/WordRules.cpp ${KROSSWORD_ROOT}/editor/WordRules.h)
+  ${KROSSWORD_ROOT}/editor/model/SetDraft.cpp ${KROSSWORD_ROOT}/editor/model/SetDraft.h
+  ${KROSSWORD_ROOT}/editor/model/WordList.cpp ${KROSSWORD_ROOT}/editor/model/WordList.h
+  ${KROSSWORD_ROOT}/editor/model/WordRules.cpp ${KROSSWORD_ROOT}/editor/model/WordRules.h)
 set(KROSSWORD_WORKSHEET_SOURCES
-  ${KROSSWORD_ROOT}/editor/Worksheet.cpp ${KROSSWORD_ROOT}/editor/Worksheet.h)
+  ${KROSSWORD_ROOT}/editor/worksheet/Worksheet.cpp ${KROSSWORD_ROOT}/editor/worksheet/Worksheet.h)
 set(KROSSWORD_SETS_SOURCES
-  ${KROSSWORD_ROOT}/editor/NamedSets.cpp ${KROSSWORD_ROOT}/editor/NamedSets.h
-  ${KROSSWORD_ROOT}/editor/SetFolder.cpp ${KROSSWORD_ROOT}/editor/SetFolder.h
-  ${KROSSWORD_ROOT}/editor/SetPack.cpp ${KROSSWORD_ROOT}/editor/SetPack.h)
+  ${KROSSWORD_ROOT}/editor/sets/NamedSets.cpp ${KROSSWORD_ROOT}/editor/sets/NamedSets.h
+  ${KROSSWORD_ROOT}/editor/sets/SetFolder.cpp ${KROSSWORD_ROOT}/editor/sets/SetFolder.h
+  ${KROSSWORD_ROOT}/editor/sets/SetPack.cpp ${KROSSWORD_ROOT}/editor/sets/SetPack.h)

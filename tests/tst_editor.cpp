@@ -1,11 +1,11 @@
 // The editor's window in-process: a refused field is never printed, saved or shown as a fragment; another
 // editor's saved work is not overwritten unasked; proposing letters only adds; nothing of the previous set
 // stays after opening another; a folder that is not a set is refused; the teacher's copy is completed.
-#include "editor/EditorWindow.h"
-#include "editor/PrintDialog.h"
-#include "editor/SetDraft.h"
-#include "editor/TeacherFolder.h"
-#include "editor/WordRules.h"
+#include "editor/window/EditorWindow.h"
+#include "editor/window/PrintDialog.h"
+#include "editor/model/SetDraft.h"
+#include "editor/window/TeacherFolder.h"
+#include "editor/model/WordRules.h"
 
 #include "TestFiles.h"
 #include "toolkit/StringGrid.h"

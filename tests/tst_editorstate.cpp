@@ -1,9 +1,9 @@
 // The editor's state without a window: fields and their names, typing and refusing, toggling and the
 // grade rule's letters, a pasted word list, the preview, the findings list and the history of states.
-#include "editor/EditHistory.h"
-#include "editor/EditorActions.h"
-#include "editor/EditorState.h"
-#include "editor/WordRules.h"
+#include "editor/state/EditHistory.h"
+#include "editor/state/EditorActions.h"
+#include "editor/state/EditorState.h"
+#include "editor/model/WordRules.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Named sets in a teacher's folder: made blank or as a copy, renamed, removed, given to a grade, the shipped
 // set restored; what a folder is, for export; and where a named set is tried in the game.
-#include "editor/NamedSets.h"
-#include "editor/SetPack.h"
-#include "editor/TrialFolder.h"
+#include "editor/sets/NamedSets.h"
+#include "editor/sets/SetPack.h"
+#include "editor/sets/TrialFolder.h"
 
 #include "SetFolderFiles.h"
 #include "TestFiles.h"

@@ -1,7 +1,7 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
-#include "editor/SetDraft.h"
-#include "editor/WordList.h"
-#include "editor/WordRules.h"
+#include "editor/model/SetDraft.h"
+#include "editor/model/WordList.h"
+#include "editor/model/WordRules.h"
 #include "crossword/Catalogue.h"
 #include "crossword/Game.h"
 

@@ -1,6 +1,6 @@
 // .krossword files: a pack written and read back, and every way a pack from elsewhere is refused whole;
 // installing into a teacher's folder and the machine's.
-#include "editor/SetPack.h"
+#include "editor/sets/SetPack.h"
 
 #include "SetFolderFiles.h"
 #include "TestFiles.h"

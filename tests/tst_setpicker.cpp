@@ -2,11 +2,11 @@
 // them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
 // set kept), importing a .krossword file (what it holds shown first, a damaged one refused), and the
 // window's "Boshqa nom bilan saqlash".
-#include "editor/NamedSets.h"
-#include "editor/EditorWindow.h"
-#include "editor/SetDialogs.h"
-#include "editor/SetPack.h"
-#include "editor/SetPicker.h"
+#include "editor/sets/NamedSets.h"
+#include "editor/window/EditorWindow.h"
+#include "editor/window/SetDialogs.h"
+#include "editor/sets/SetPack.h"
+#include "editor/window/SetPicker.h"
 
 #include "SetFolderFiles.h"
 #include <QAction>

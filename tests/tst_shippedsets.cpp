@@ -3,7 +3,7 @@
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
-#include "editor/WordRules.h"
+#include "editor/model/WordRules.h"
 #include "checker/WordFindings.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Worksheets: krossword-print writes four A4 pages, the pupil's start on each crossword page, the answers
 // only on the key page, fonts embedded, and the board where the page layout puts it.
-#include "editor/SetDraft.h"
-#include "editor/Worksheet.h"
+#include "editor/model/SetDraft.h"
+#include "editor/worksheet/Worksheet.h"
 #include "text/CodePage.h"
 
 #include <QImage>

@@ -19,7 +19,12 @@ USES = {
     'screens/crossword': {'crossword', 'text', 'toolkit', 'board'},
     'screens/menu': {'crossword', 'text', 'toolkit'},
     'checker': {'crossword', 'text', 'board'},
-    'editor': {'crossword', 'text', 'toolkit', 'board', 'folders', 'checker'},
+    'editor/model': {'crossword', 'text'},
+    'editor/state': {'crossword', 'text', 'editor/model'},
+    'editor/worksheet': {'crossword', 'text', 'board', 'editor/model'},
+    'editor/sets': {'crossword', 'text', 'editor/model', 'editor/worksheet'},
+    'editor/window': {'crossword', 'text', 'toolkit', 'board', 'folders', 'checker', 'editor/model', 'editor/state',
+                      'editor/worksheet', 'editor/sets'},
     'program': {'crossword', 'toolkit', 'folders', 'screens/crossword', 'screens/menu'},
 }
 # The platform seams, by the library that compiles them; every library may include the seams' headers.
@@ -28,7 +33,7 @@ SEAMS = {
     'FontFaces': 'text',
     'SoundOutput': 'toolkit',
     'MachineFolder': 'folders',
-    'Console': 'editor',
+    'Console': 'editor/window',
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -40,7 +45,7 @@ def owner(path: pathlib.Path, root: pathlib.Path):
         return 'program' if rel.stem in ('Program', 'Project1') else None
     if parts[0] == 'platform':
         return SEAMS.get(rel.stem.split('_')[0])
-    folder = '/'.join(parts[:2]) if parts[0] == 'screens' else parts[0]
+    folder = '/'.join(parts[:2]) if parts[0] in ('screens', 'editor') else parts[0]
     return folder if folder in USES else None
 
 

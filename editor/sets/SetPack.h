@@ -1,0 +1,48 @@
+// A .krossword file: sets that go to another computer in one file, a zip of set folders with a manifest.
+#pragma once
+
+#include "editor/sets/NamedSets.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct PackedSet {
+    SetAbout about;
+    // The set its grade plays where it comes from: installing it makes it the grade's set there too.
+    bool forGrade = false;
+    SetFolder::Files files; // the four set files
+};
+
+namespace SetPack {
+
+inline constexpr const char* ManifestName = "krossword.json";
+inline constexpr qint64 MaxPackBytes = 16 * 1024 * 1024;
+// A set file is a few kilobytes; an entry larger than this, packed or unpacked, is not one.
+inline constexpr qint64 MaxEntryBytes = 64 * 1024;
+
+// The set in a folder, ready to pack: a named set with its description or a grade's set
+// (savollar/<subject>/<grade>); false with the reason for anything else or a set that needs repair.
+bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem);
+
+// Writes the sets into one file, replacing it in one step.
+bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString& problem);
+
+// Reads a pack made elsewhere. Everything is checked before anything is used: a zip whose central
+// directory is whole, the manifest, every entry a set file of a folder the manifest declares (no other
+// name, no link, no folder outside), each within MaxEntryBytes, each set a set in the game's format.
+// Any breach gives no sets and the reason.
+bool read(const QString& fileName, std::vector<PackedSet>& sets, QString& problem);
+
+// Installs read sets into a data folder, one set at a time, each whole or not at all. Into a teacher's
+// folder each set becomes a named set (one with the same name and the same files is left as it is; a
+// different one of that name gets a new name), and a set its grade played is given to the grade, the
+// teacher's own grade set kept as a named set; a grade's set that has no name but the grade's goes only
+// to the grade. Into the machine-wide folder (machine) only the grades'
+// sets go. Returns a line per set saying what was done; problem is set where a set could not be installed
+// (the sets before it stay installed).
+QStringList install(const std::vector<PackedSet>& sets, const QString& dataFolder, bool machine,
+                    const QString& shippedDataFolder, QString& problem);
+
+} // namespace SetPack

@@ -1,0 +1,102 @@
+// The teacher's edits as functions from one editor state to the next.
+#include "EditorActions.h"
+
+#include "editor/model/WordRules.h"
+
+#include <algorithm>
+
+namespace EditorActions {
+
+using namespace krossword;
+
+namespace {
+
+WordRow& rowOf(EditorState& state, int stage, int row)
+{
+    return state.draft.stages[static_cast<std::size_t>(stage)].rows[static_cast<std::size_t>(row)];
+}
+
+// "1-krossvord, 2-so'z: why" for every refused field, in the pages' order: what stops printing.
+QStringList refusedList(const EditorState& state)
+{
+    QStringList refused;
+    for (std::size_t i = 0; i < state.refusals.size(); ++i)
+        if (!state.refusals[i].isEmpty())
+            refused << QStringLiteral("%1: %2").arg(fieldName(fieldAt(i)), state.refusals[i]);
+    return refused;
+}
+
+} // namespace
+
+EditorState type(EditorState state, const FieldId& field, const QString& text)
+{
+    const std::size_t index = fieldIndex(field);
+    state.texts[index] = text;
+    const Typed typed = field.kind == FieldKind::Word ? wordFromTyped(text) : lineFromTyped(text);
+    state.refusals[index] = typed.problem;
+    if (typed.problem.isEmpty()) {
+        if (field.kind == FieldKind::Saying) {
+            state.draft.saying[static_cast<std::size_t>(field.row)] = typed.bytes;
+        } else {
+            WordRow& word = rowOf(state, field.stage, field.row);
+            if (field.kind == FieldKind::Clue) {
+                word.clue = typed.bytes;
+            } else {
+                word.given = fittedGiven(typed.bytes, word.given);
+                word.word = typed.bytes;
+            }
+        }
+    }
+    state.draft.refused = refusedList(state);
+    return state;
+}
+
+Step toggleGiven(EditorState state, int stage, int col, int row)
+{
+    WordRow& word = rowOf(state, stage, row);
+    if (col < 1 || static_cast<std::size_t>(col) > word.word.size())
+        return {std::move(state), {}};
+    const auto index = static_cast<std::size_t>(col - 1);
+    if (alwaysGiven(word.word[index]))
+        return {std::move(state), QStringLiteral("Apostrof va bosh harf doim beriladi: o'quvchi ularni yozmaydi")};
+    word.given[index] = word.given[index] == '1' ? '0' : '1';
+    return {std::move(state), {}};
+}
+
+Step proposeGiven(EditorState state, int stage, int grade)
+{
+    const StageDraft before = state.draft.stages[static_cast<std::size_t>(stage)];
+    for (WordRow& word : state.draft.stages[static_cast<std::size_t>(stage)].rows)
+        word.given = withProposed(word.word, word.given, grade);
+    if (state.draft.stages[static_cast<std::size_t>(stage)] == before)
+        return {std::move(state), QStringLiteral("Qoida bergan harflarning hammasi allaqachon berilgan")};
+    return {std::move(state), {}};
+}
+
+EditorState resetGiven(EditorState state, int stage, int grade)
+{
+    for (WordRow& word : state.draft.stages[static_cast<std::size_t>(stage)].rows)
+        word.given = proposedGiven(word.word, grade);
+    return state;
+}
+
+Step paste(EditorState state, int stage, int firstRow, const std::vector<PastedRow>& rows, int grade)
+{
+    const auto first = static_cast<std::size_t>(firstRow);
+    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount) - first);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        state = type(std::move(state), {FieldKind::Word, stage, row}, rows[i].word);
+        state = type(std::move(state), {FieldKind::Clue, stage, row}, numberedClue(row, rows[i].clue));
+        if (!wordRefused(state, stage, row)) {
+            WordRow& word = rowOf(state, stage, row);
+            word.given = proposedGiven(word.word, grade);
+        }
+    }
+    const QString note = rows.size() > count
+        ? QStringLiteral("%1 ta qator qo'yildi; qolgan %2 tasi sig'madi (sahifada 7 qator)").arg(count).arg(rows.size() - count)
+        : QStringLiteral("%1 ta qator qo'yildi").arg(count);
+    return {std::move(state), note};
+}
+
+} // namespace EditorActions

@@ -1,0 +1,39 @@
+// What the teacher does to a set in the editor, as functions from one state to the next: typing into a
+// field, toggling a given letter, the grade rule's letters, and a pasted word list. No widgets: the window
+// shows the result and keeps it in the history.
+#pragma once
+
+#include "editor/state/EditorState.h"
+#include "editor/model/WordList.h"
+
+#include <vector>
+
+namespace EditorActions {
+
+// The next state, and a word for the status bar where the teacher is told something (what was pasted,
+// why nothing changed).
+struct Step {
+    krossword::EditorState state;
+    QString note;
+};
+
+// A field's text as typed: kept in the draft, or refused with why (the draft keeps the older text). A
+// new word keeps the given marks its cells can still have.
+krossword::EditorState type(krossword::EditorState state, const krossword::FieldId& field, const QString& text);
+
+// A click on a cell of a crossword's board (col 1..9): given becomes open and open given. Cells past the
+// word change nothing; an apostrophe or a capital stays given, with a note.
+Step toggleGiven(krossword::EditorState state, int stage, int col, int row);
+
+// "Harflarni taklif qilish": the grade rule's letters added to every row of a crossword, none taken away.
+Step proposeGiven(krossword::EditorState state, int stage, int grade);
+
+// "Qoidaga qaytarish": every row of a crossword gives exactly the grade rule's letters.
+krossword::EditorState resetGiven(krossword::EditorState state, int stage, int grade);
+
+// A word list into a crossword's rows from firstRow on: words and numbered clues typed in, each kept word
+// given the grade rule's letters; rows past the page are left out, and the note says so.
+Step paste(krossword::EditorState state, int stage, int firstRow, const std::vector<krossword::PastedRow>& rows,
+           int grade);
+
+} // namespace EditorActions

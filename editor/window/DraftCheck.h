@@ -1,0 +1,20 @@
+// The checker on the set as the editor holds it, in memory: its findings as lines of the findings list,
+// each on the field it is about.
+#pragma once
+
+#include "editor/state/EditorState.h"
+
+#include "checker/SetChecker.h"
+
+#include <vector>
+
+class DraftCheck {
+public:
+    // The checker measures captions with the game's fonts: a QGuiApplication must exist.
+    DraftCheck() = default;
+
+    std::vector<krossword::ListedFinding> findings(const krossword::SetDraft& draft) const;
+
+private:
+    krossword::SetChecker m_checker;
+};

@@ -1,0 +1,301 @@
+// The editor's dialogs for whole sets: what a set is, a new one, export and import, all in Uzbek.
+#include "SetDialogs.h"
+
+#include "editor/sets/SetPack.h"
+#include "editor/worksheet/Worksheet.h"
+
+#include "crossword/Catalogue.h"
+#include "folders/DataFolders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace SetDialogs {
+
+namespace {
+
+const QString Title = QStringLiteral("Krossword muharriri");
+
+// Qt's own file dialog with its words in Uzbek; only .krossword files.
+QString askPackFile(QWidget* parent, bool saving)
+{
+    QFileDialog dialog(parent, saving ? QStringLiteral("To'plamlarni faylga yozish") : QStringLiteral("To'plamlar faylini ochish"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Krossword to'plamlari (*.krossword)"));
+    dialog.setDefaultSuffix(QStringLiteral("krossword"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Papka:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Fayl nomi:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Turi:"));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Yozish") : QStringLiteral("Ochish"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Bekor qilish"));
+    if (saving)
+        dialog.selectFile(QStringLiteral("toplamlar.krossword"));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+}
+
+// Whether this user may write the machine-wide folder: the folder or its nearest existing parent.
+bool mayWriteMachineFolder()
+{
+    QFileInfo place(DataFolders::machineFolder());
+    while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
+        place = QFileInfo(place.absolutePath());
+    return place.isDir() && place.isWritable();
+}
+
+QString describe(const PackedSet& set)
+{
+    const QString grade = NamedSets::gradeTitle(set.about.subject, set.about.grade);
+    QString line = set.about.name == NamedSets::gradeSetName(set.about.subject, set.about.grade)
+        ? QStringLiteral("• %1").arg(grade)
+        : QStringLiteral("• %1 — %2").arg(set.about.name, grade);
+    QStringList who;
+    for (const QString& part : {set.about.author, set.about.date})
+        if (!part.isEmpty())
+            who << part;
+    if (!who.isEmpty())
+        line += QStringLiteral(" (%1)").arg(who.join(QStringLiteral(", ")));
+    if (set.forGrade)
+        line += QStringLiteral(", sinfga beriladi");
+    return line;
+}
+
+// A set of no known grade starts as the catalogue's first subject and grade.
+SetAbout firstGrade()
+{
+    return SetAbout{QString(), krossword::Subjects.front().id, krossword::Grades.front(), {}, {}};
+}
+
+} // namespace
+
+QString teacherFolder()
+{
+    return DataFolders::teacherFolder();
+}
+
+QString shippedFolder()
+{
+    return DataFolders::installedFolder();
+}
+
+std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const SetAbout& initial)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* form = new QFormLayout(&dialog);
+    auto* name = new QLineEdit(initial.name);
+    name->setAccessibleName(QStringLiteral("To'plam nomi"));
+    auto* subject = new QComboBox;
+    auto* grade = new QComboBox;
+    for (const krossword::Subject& s : krossword::Subjects)
+        subject->addItem(QString::fromUtf8(s.name.data(), qsizetype(s.name.size())), s.id);
+    for (const int g : krossword::Grades)
+        grade->addItem(QStringLiteral("%1-sinf").arg(g), g);
+    subject->setCurrentIndex(std::max(0, subject->findData(initial.subject)));
+    grade->setCurrentIndex(std::max(0, grade->findData(initial.grade)));
+    form->addRow(QStringLiteral("&Nomi:"), name);
+    form->addRow(QStringLiteral("&Fan:"), subject);
+    form->addRow(QStringLiteral("&Sinf:"), grade);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(QStringLiteral("Saqlash"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Bekor qilish"), QDialogButtonBox::RejectRole);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    while (dialog.exec() == QDialog::Accepted) {
+        SetAbout about = initial;
+        about.name = name->text().trimmed();
+        about.subject = subject->currentData().toInt();
+        about.grade = grade->currentData().toInt();
+        QString problem;
+        if (NamedSets::fromJson(NamedSets::toJson(about), problem))
+            return about;
+        QMessageBox::warning(&dialog, title, QStringLiteral("To'plamni saqlab bo'lmaydi: %1").arg(problem));
+    }
+    return std::nullopt;
+}
+
+QString newSet(QWidget* parent, const QString& copyFrom)
+{
+    const std::optional<SetAbout> current = NamedSets::describe(copyFrom);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Yangi to'plam"),
+                         QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki ochiq to'plamning nusxasi?"), QMessageBox::NoButton, parent);
+    QPushButton* blank = question.addButton(QStringLiteral("&Bo'sh"), QMessageBox::AcceptRole);
+    QPushButton* copy = question.addButton(QStringLiteral("&Nusxa"), QMessageBox::AcceptRole);
+    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
+    copy->setEnabled(current.has_value());
+    question.exec();
+    if (question.clickedButton() != blank && question.clickedButton() != copy)
+        return {};
+    SetAbout initial = current.value_or(firstGrade());
+    initial.name.clear();
+    initial.author.clear();
+    initial.date.clear();
+    const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
+    if (!about)
+        return {};
+    SetFolder::Files files = SetFolder::fromDraft(krossword::SetDraft{});
+    QString problem;
+    NamedSet made;
+    if ((question.clickedButton() == copy && !SetFolder::read(copyFrom, files, problem))
+        || !NamedSets::create(teacherFolder(), *about, files, made, problem)) {
+        QMessageBox::critical(parent, QStringLiteral("Yangi to'plam"), problem);
+        return {};
+    }
+    return made.folder;
+}
+
+QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDraft& draft)
+{
+    SetAbout initial = NamedSets::describe(setFolder).value_or(firstGrade());
+    // A grade's set is named after its grade, which a named set keeps for the grade's own (an import gives
+    // such a set to the grade only): its copy is called a copy.
+    if (initial.name.isEmpty())
+        initial.name = QStringLiteral("Yangi to'plam");
+    else if (initial.name == NamedSets::gradeSetName(initial.subject, initial.grade))
+        initial.name += QStringLiteral(" nusxa");
+    initial.name = NamedSets::uniqueName(teacherFolder(), initial.name);
+    initial.date.clear();
+    const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Boshqa nom bilan saqlash"), initial);
+    if (!about)
+        return {};
+    QString problem;
+    NamedSet made;
+    if (!NamedSets::create(teacherFolder(), *about, SetFolder::fromDraft(draft), made, problem)) {
+        QMessageBox::critical(parent, QStringLiteral("Boshqa nom bilan saqlash"), problem);
+        return {};
+    }
+    return made.folder;
+}
+
+void exportSets(QWidget* parent, const QString& setFolder)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Eksport"),
+                         QStringLiteral("Qaysi to'plamlar faylga yozilsin?"), QMessageBox::NoButton, parent);
+    QPushButton* one = question.addButton(QStringLiteral("&Shu to'plam"), QMessageBox::AcceptRole);
+    QPushButton* all = question.addButton(QStringLiteral("&Barcha to'plamlarim"), QMessageBox::AcceptRole);
+    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
+    auto* forGrade = new QCheckBox(QStringLiteral("Boshqa kompyuterlarda shu to'plam o'z sinfiga berilsin"));
+    forGrade->setChecked(true);
+    question.setCheckBox(forGrade);
+    question.exec();
+    std::vector<PackedSet> sets;
+    QString problem;
+    if (question.clickedButton() == one) {
+        PackedSet set;
+        if (!SetPack::fromFolder(setFolder, set, problem)) {
+            QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
+            return;
+        }
+        set.forGrade = forGrade->isChecked();
+        sets.push_back(set);
+    } else if (question.clickedButton() == all) {
+        // The grades' sets the teacher changed, for their grades; then every named set, by name only.
+        for (const krossword::Subject& catalogued : krossword::Subjects) {
+            const int subject = catalogued.id;
+            for (const int grade : krossword::Grades) {
+                PackedSet set;
+                SetFolder::Files shipped;
+                const QString folder = NamedSets::gradeFolder(teacherFolder(), subject, grade);
+                if (QFileInfo::exists(folder) && SetPack::fromFolder(folder, set, problem)
+                    && !(SetFolder::read(NamedSets::gradeFolder(shippedFolder(), subject, grade), shipped, problem) && shipped == set.files))
+                    sets.push_back(set);
+            }
+        }
+        for (const NamedSet& named : NamedSets::list(teacherFolder())) {
+            PackedSet set;
+            if (!SetPack::fromFolder(named.folder, set, problem)) {
+                QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
+                return;
+            }
+            sets.push_back(set);
+        }
+    } else {
+        return;
+    }
+    if (sets.empty()) {
+        QMessageBox::information(parent, QStringLiteral("Eksport"),
+                                 QStringLiteral("Yoziladigan to'plam yo'q: o'zgartirilgan yoki nomli to'plamlaringiz hali yo'q."));
+        return;
+    }
+    const QString fileName = askPackFile(parent, true);
+    if (fileName.isEmpty())
+        return;
+    if (!SetPack::write(fileName, sets, problem)) {
+        QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
+        return;
+    }
+    QStringList lines;
+    for (const PackedSet& set : sets)
+        lines << describe(set);
+    QMessageBox::information(parent, QStringLiteral("Eksport"),
+                             QStringLiteral("%1 ta to'plam yozildi:\n%2\n\nFayl: %3")
+                                 .arg(sets.size())
+                                 .arg(lines.join(QLatin1Char('\n')), QDir::toNativeSeparators(fileName)));
+}
+
+QString importPack(QWidget* parent, QString fileName)
+{
+    if (fileName.isEmpty())
+        fileName = askPackFile(parent, false);
+    if (fileName.isEmpty())
+        return {};
+    std::vector<PackedSet> sets;
+    QString problem;
+    if (!SetPack::read(fileName, sets, problem)) {
+        QMessageBox::critical(parent, QStringLiteral("Import"), problem);
+        return {};
+    }
+    QStringList lines;
+    for (const PackedSet& set : sets)
+        lines << describe(set);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Import"),
+                         QStringLiteral("%1 faylida %2 ta to'plam bor:\n%3\n\nO'rnatilsinmi? Har biri to'liq o'rnatiladi yoki umuman o'rnatilmaydi.")
+                             .arg(QFileInfo(fileName).fileName())
+                             .arg(sets.size())
+                             .arg(lines.join(QLatin1Char('\n'))),
+                         QMessageBox::NoButton, parent);
+    QPushButton* install = question.addButton(QStringLiteral("&O'rnatish"), QMessageBox::AcceptRole);
+    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
+    QCheckBox* machine = nullptr;
+    if (mayWriteMachineFolder()) {
+        machine = new QCheckBox(QStringLiteral("Kompyuterdagi barcha foydalanuvchilar uchun (%1)")
+                                    .arg(QDir::toNativeSeparators(DataFolders::machineFolder())));
+        question.setCheckBox(machine);
+    }
+    question.exec();
+    if (question.clickedButton() != install)
+        return {};
+    const bool forMachine = machine && machine->isChecked();
+    const QString dataFolder = forMachine ? DataFolders::machineFolder() : teacherFolder();
+    const QStringList done = SetPack::install(sets, dataFolder, forMachine, shippedFolder(), problem);
+    const QString report = done.join(QLatin1Char('\n'));
+    if (!problem.isEmpty()) {
+        QMessageBox::critical(parent, QStringLiteral("Import"), QStringLiteral("%1\n\nTo'xtadi: %2").arg(report, problem));
+        return {};
+    }
+    QMessageBox::information(parent, QStringLiteral("Import"), report);
+    if (forMachine)
+        return {};
+    const PackedSet& first = sets.front();
+    if (first.forGrade)
+        return NamedSets::gradeFolder(dataFolder, first.about.subject, first.about.grade);
+    for (const NamedSet& named : NamedSets::list(dataFolder))
+        if (named.about.name == first.about.name)
+            return named.folder;
+    return {};
+}
+
+} // namespace SetDialogs

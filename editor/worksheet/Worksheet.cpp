@@ -1,0 +1,290 @@
+// Printable worksheets of a set, drawn in points on any paged device.
+#include "Worksheet.h"
+
+#include "editor/model/WordRules.h"
+#include "text/CodePage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <array>
+
+namespace krossword {
+
+namespace {
+
+const std::array<QString, 3> SubjectNames = {QStringLiteral("Matematika"), QStringLiteral("Ingliz tili"),
+                                             QStringLiteral("Geografiya")};
+
+// Grey enough to tell from white on any printer, light enough to save toner.
+const QColor BlockedGrey(160, 160, 160);
+const QColor NumberShade(225, 225, 225);
+
+// Sizes in points; the painter draws in points, so a pixel of the font is a point on paper.
+QFont printFont(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(qRound(points));
+    font.setBold(bold);
+    return font;
+}
+
+QString shown(const std::string& bytes)
+{
+    return CodePage::toUnicode(bytes);
+}
+
+// One board, cell by cell: column 0 the row number, blocked cells grey, and either the pupil's start
+// (given letters, empty open cells) or every answer.
+void paintBoard(QPainter& painter, const StageDraft& stage, QPointF origin, qreal cell, bool answers)
+{
+    painter.setFont(printFont(cell * 0.5, true));
+    for (int row = 0; row < RowCount; ++row) {
+        const WordRow& word = stage.rows[static_cast<std::size_t>(row)];
+        const std::string given = fittedGiven(word.word, word.given);
+        for (int col = 0; col < ColCount; ++col) {
+            const QRectF box(origin.x() + col * cell, origin.y() + row * cell, cell, cell);
+            QString text;
+            QColor fill = Qt::white;
+            if (col == 0) {
+                fill = NumberShade;
+                text = QString::number(row + 1);
+            } else if (static_cast<std::size_t>(col) > word.word.size()) {
+                fill = BlockedGrey;
+            } else {
+                const auto index = static_cast<std::size_t>(col - 1);
+                if (answers || given[index] == '1')
+                    text = shown(word.word.substr(index, 1));
+            }
+            painter.setPen(QPen(Qt::black, 0.8));
+            painter.setBrush(fill);
+            painter.drawRect(box);
+            if (!text.isEmpty())
+                painter.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+}
+
+QString titleText(const SetTitle& title, int stage)
+{
+    QStringList parts{title.subject};
+    if (!title.grade.isEmpty())
+        parts << title.grade;
+    parts << QStringLiteral("%1-krossvord").arg(stage + 1);
+    return parts.join(QStringLiteral(" · "));
+}
+
+// Text that wraps within width, from top; returns the height it took.
+qreal paintWrapped(QPainter& painter, const QString& text, QPointF topLeft, qreal width)
+{
+    const QRectF area(topLeft, QSizeF(width, 1000));
+    const QRectF used = painter.boundingRect(area, Qt::TextWordWrap, text);
+    painter.drawText(area, Qt::TextWordWrap, text);
+    return used.height();
+}
+
+// Bands of fixed height above the board, so that the board stands at the same place on every page.
+constexpr qreal TitleBand = 40;
+constexpr qreal FieldsBand = 44;
+
+void paintHeading(QPainter& painter, const QSizeF& page, const QString& text, const QString& topic)
+{
+    painter.setPen(Qt::black);
+    painter.setFont(printFont(18, true));
+    const QString heading = QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, page.width());
+    painter.drawText(QRectF(0, 0, page.width(), TitleBand), Qt::AlignLeft | Qt::AlignTop, heading);
+    if (topic.isEmpty())
+        return;
+    painter.setFont(printFont(12));
+    const QString line = QFontMetricsF(painter.font()).elidedText(topic, Qt::ElideRight, page.width());
+    painter.drawText(QRectF(0, 22, page.width(), TitleBand - 22), Qt::AlignLeft | Qt::AlignTop, line);
+}
+
+QString wordBankText(const StageDraft& stage)
+{
+    QStringList words;
+    for (const WordRow& row : stage.rows)
+        if (!row.word.empty())
+            words << shown(row.word);
+    std::sort(words.begin(), words.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return words.join(QStringLiteral(",   "));
+}
+
+void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& stage, const SetTitle& title, int index,
+                    const PrintOptions& options)
+{
+    paintHeading(painter, page, titleText(title, index), options.topic);
+
+    painter.setFont(printFont(11));
+    const QString fields[] = {QStringLiteral("Ism, familiya:"), QStringLiteral("Sinf:"), QStringLiteral("Sana:")};
+    const qreal widths[] = {page.width() * 0.55, page.width() * 0.2, page.width() * 0.25};
+    qreal x = 0;
+    const qreal baseline = TitleBand + 14;
+    for (int i = 0; i < 3; ++i) {
+        painter.drawText(QPointF(x, baseline), fields[i]);
+        const qreal start = x + QFontMetricsF(painter.font()).horizontalAdvance(fields[i]) + 4;
+        painter.drawLine(QPointF(start, baseline + 2), QPointF(x + widths[i] - 12, baseline + 2));
+        x += widths[i];
+    }
+
+    const QRectF board = worksheetBoardRect(page);
+    paintBoard(painter, stage, board.topLeft(), WorksheetCellPoints, false);
+    qreal y = board.bottom() + 28;
+
+    painter.setPen(Qt::black);
+    if (!options.instructions.isEmpty()) {
+        painter.setFont(printFont(12, true));
+        y += paintWrapped(painter, options.instructions, QPointF(0, y - 12), page.width()) + 8;
+    }
+    painter.setFont(printFont(13, true));
+    painter.drawText(QPointF(0, y), QStringLiteral("Savollar"));
+    y += 10;
+    painter.setFont(printFont(12));
+    for (const WordRow& row : stage.rows)
+        y += paintWrapped(painter, shown(row.clue), QPointF(0, y), page.width()) + 6;
+    if (!options.wordBank)
+        return;
+    y += 18;
+    painter.setFont(printFont(13, true));
+    painter.drawText(QPointF(0, y), QStringLiteral("So'zlar banki"));
+    y += 10;
+    painter.setFont(printFont(12));
+    const QRectF bank(0, y, page.width(), 0);
+    const QRectF used = painter.boundingRect(bank.adjusted(6, 6, -6, 1000), Qt::TextWordWrap, wordBankText(stage));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, y, page.width(), used.height() + 12));
+    painter.drawText(used, Qt::TextWordWrap, wordBankText(stage));
+}
+
+void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, const SetTitle& title,
+                  const PrintOptions& options)
+{
+    QStringList heading{title.subject};
+    if (!title.grade.isEmpty())
+        heading << title.grade;
+    heading << QStringLiteral("javoblar (o'qituvchi uchun)");
+    paintHeading(painter, page, heading.join(QStringLiteral(" · ")), options.topic);
+    qreal y = TitleBand;
+
+    const qreal cell = 22;
+    for (int stage = 0; stage < StageCount; ++stage) {
+        const StageDraft& stageDraft = draft.stages[static_cast<std::size_t>(stage)];
+        painter.setFont(printFont(12, true));
+        painter.drawText(QPointF(0, y + 12), QStringLiteral("%1-krossvord").arg(stage + 1));
+        y += 20;
+        paintBoard(painter, stageDraft, QPointF(0, y), cell, true);
+        painter.setPen(Qt::black);
+        painter.setFont(printFont(11));
+        const qreal listLeft = ColCount * cell + 24;
+        for (int row = 0; row < RowCount; ++row)
+            painter.drawText(QPointF(listLeft, y + row * cell + cell * 0.7),
+                             QStringLiteral("%1. %2").arg(row + 1).arg(shown(stageDraft.rows[static_cast<std::size_t>(row)].word)));
+        y += RowCount * cell + 18;
+    }
+
+    painter.setFont(printFont(12, true));
+    painter.drawText(QPointF(0, y + 12), QStringLiteral("Hikmat"));
+    y += 20;
+    painter.setFont(printFont(12));
+    for (const std::string& line : draft.saying)
+        y += paintWrapped(painter, shown(line), QPointF(0, y), page.width()) + 2;
+}
+
+} // namespace
+
+QRectF worksheetBoardRect(const QSizeF& printable)
+{
+    const QSizeF size(ColCount * WorksheetCellPoints, RowCount * WorksheetCellPoints);
+    return QRectF(QPointF((printable.width() - size.width()) / 2, TitleBand + FieldsBand), size);
+}
+
+SetTitle titleOfFolder(const QString& setFolder)
+{
+    // Tab completion's trailing slash names the same folder.
+    const QFileInfo folder(QDir::cleanPath(setFolder));
+    SetTitle title;
+    bool gradeOk = false, subjectOk = false;
+    const int grade = folder.fileName().toInt(&gradeOk);
+    const QString parent = QFileInfo(folder.absolutePath()).fileName();
+    const int subject = parent.toInt(&subjectOk);
+    if (gradeOk && grade >= 5 && grade <= 7) {
+        title.grade = QStringLiteral("%1-sinf").arg(grade);
+        title.gradeNumber = grade;
+    }
+    title.subject = subjectOk && subject >= 1 && subject <= 3 ? SubjectNames[static_cast<std::size_t>(subject - 1)]
+                                                              : (title.grade.isEmpty() ? folder.fileName() : parent);
+    return title;
+}
+
+int worksheetPageCount(const PrintOptions& options)
+{
+    return (options.worksheets ? StageCount : 0) + (options.key ? 1 : 0);
+}
+
+void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
+                        const SetTitle& title, const PrintOptions& options)
+{
+    if (options.worksheets && page < StageCount)
+        paintStagePage(painter, printable, draft.stages[static_cast<std::size_t>(page)], title, page, options);
+    else
+        paintKeyPage(painter, printable, draft, title, options);
+}
+
+QString unprintableReason(const SetDraft& draft)
+{
+    if (draft.refused.isEmpty())
+        return {};
+    return QStringLiteral("Xato maydon tuzatilmaguncha chop etilmaydi: %1").arg(draft.refused.first());
+}
+
+bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title, const PrintOptions& options)
+{
+    const int pages = worksheetPageCount(options);
+    if (!unprintableReason(draft).isEmpty() || pages == 0)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Drawn in points from the printable area's top-left corner, whatever the device's resolution.
+    const qreal scale = device.logicalDpiX() / 72.0;
+    const QRectF paintable = device.pageLayout().paintRect(QPageLayout::Point);
+    painter.scale(scale, scale);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        paintWorksheetPage(painter, paintable.size(), page, draft, title, options);
+    }
+    return painter.end();
+}
+
+bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title,
+                       const PrintOptions& options, QString& problem)
+{
+    problem = unprintableReason(draft);
+    if (!problem.isEmpty())
+        return false;
+    if (worksheetPageCount(options) == 0) {
+        problem = QStringLiteral("Chop etish uchun na varaqlar, na javoblar tanlangan");
+        return false;
+    }
+    QPdfWriter writer(fileName);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
+                          QPageLayout::Millimeter);
+    writer.setResolution(600);
+    writer.setTitle(titleText(title, 0).section(QStringLiteral(" · "), 0, -2));
+    writer.setCreator(QStringLiteral("krossword-print"));
+    if (!paintWorksheets(writer, draft, title, options)) {
+        problem = QStringLiteral("PDF faylini yozib bo'lmadi: %1").arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+} // namespace krossword

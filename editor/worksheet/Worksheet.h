@@ -1,0 +1,57 @@
+// Printable worksheets of a set: an A4 page per crossword as the pupil starts it, and the answer key.
+#pragma once
+
+#include "editor/model/SetDraft.h"
+
+#include <QRectF>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace krossword {
+
+// What a worksheet's title says of a set folder: "savollar/1/5" is "Matematika", "5-sinf".
+struct SetTitle {
+    QString subject;
+    QString grade; // empty where the folder names no grade
+    int gradeNumber = 0;
+};
+SetTitle titleOfFolder(const QString& setFolder);
+
+// Where a worksheet page puts the board, in points from the printable area's top-left corner, on an A4
+// page with margins of WorksheetMarginMm all round.
+inline constexpr qreal WorksheetMarginMm = 18;
+inline constexpr qreal WorksheetCellPoints = 36;
+QRectF worksheetBoardRect(const QSizeF& printable);
+
+// What a teacher chooses to print.
+struct PrintOptions {
+    bool worksheets = true;
+    bool key = true;
+    QString topic;         // a line under each page's heading, e.g. "Tabiat hodisalari"
+    QString instructions;  // a line above the clues, e.g. "Bo'sh kataklarga harflarni yozing."
+    bool wordBank = false; // the seven answers in alphabetical order under the clues, for weaker pupils
+};
+
+// The pages the options give: the worksheets first, then the key.
+int worksheetPageCount(const PrintOptions& options);
+// Paints one of those pages in points, from the printable area's top-left corner.
+void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
+                        const SetTitle& title, const PrintOptions& options);
+
+// Why a draft cannot be printed (a refused field, which the draft holds only as an older text), or empty.
+QString unprintableReason(const SetDraft& draft);
+
+// Paints the chosen pages on a printer or a PDF writer already set up for A4. Everything is drawn as
+// lines, boxes and text, so it stays sharp at any size. False, with nothing painted, where the draft is
+// unprintable, no page is chosen, or the device cannot be painted on (a file that cannot be written).
+bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title,
+                     const PrintOptions& options = {});
+
+// Writes the pages to a PDF file; false with the reason where the draft is unprintable or the file
+// cannot be written.
+bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title,
+                       const PrintOptions& options, QString& problem);
+
+} // namespace krossword
