@@ -21,6 +21,10 @@ set(KROSSWORD_TEXT_SOURCES
   ${KROSSWORD_ROOT}/platform/FontFaces.h
   ${KROSSWORD_ROOT}/platform/FontFaces_$<IF:$<PLATFORM_ID:Windows>,windows,liberation>.cpp)
 
+# The board drawn with a plain painter: the screen's grid, the editor's preview and paper.
+set(KROSSWORD_PAINTER_SOURCES
+  ${KROSSWORD_ROOT}/board/BoardPainter.cpp ${KROSSWORD_ROOT}/board/BoardPainter.h)
+
 # The set checker's logic.
 set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/checker/SetChecker.cpp ${KROSSWORD_ROOT}/checker/SetChecker.h
