@@ -9,6 +9,7 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Feedback.h
   ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
+  ${KROSSWORD_ROOT}/crossword/PlayableStage.cpp ${KROSSWORD_ROOT}/crossword/PlayableStage.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h
