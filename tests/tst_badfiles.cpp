@@ -232,8 +232,8 @@ private slots:
         QTest::newRow("krs1.txt in UTF-8")
             << Bad::Contents << "krs1.txt" << goodStage('B').replace("Bqwertyu0z", "B\xC3\xA9wertyu0z") << 1
             << "Line 1 is UTF-8, whose letters would take two cells each" << startBoard << startRow0 << startClue;
-        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; so no mask row holds a 0 or 1
-        // where it counts.
+        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; so every other line is a lone
+        // NUL, mask row 1 among them.
         QTest::newRow("krs1.txt in UTF-16")
             << Bad::Contents << "krs1.txt" << utf16(goodStage('B')) << 1
             << "Line 8 (mask row 1) has 1 character, fewer than the 10 cells of a row" << startBoard << startRow0
