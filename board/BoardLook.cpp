@@ -1,11 +1,28 @@
 // The crossword board's look on a string grid.
 #include "BoardLook.h"
 
+#include "board/BoardPainter.h"
 #include "board/Layout.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 
 namespace BoardLook {
+
+namespace {
+
+// The screen's board: letters where the grid puts its texts, the grid's own lines between the cells.
+krossword::BoardStyle screenStyle(const QFont& font)
+{
+    krossword::BoardStyle style;
+    style.font = font;
+    style.textOffset = QPointF(StringGrid::TextInset, StringGrid::TextInset);
+    style.blocked = SystemColors::Gray;
+    style.blockedOutline = QPen(QColor(0, 0, 0));
+    style.inset = 1;
+    return style;
+}
+
+} // namespace
 
 void dress(StringGrid& grid)
 {
@@ -17,11 +34,9 @@ void dress(StringGrid& grid)
 
 void drawCell(const StringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas)
 {
-    if (grid.cell(col, row) != "#")
-        return;
-    canvas.setBrush(SystemColors::Gray);
-    canvas.setPen(QColor(0, 0, 0));
-    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+    // The hook comes with the cell's ground as the brush and its letters' colour as the pen.
+    krossword::paintCell(canvas, rect, grid.cell(col, row), canvas.brush().color(), canvas.pen().color(),
+                         screenStyle(grid.font()));
 }
 
 } // namespace BoardLook

@@ -1,5 +1,5 @@
 // The crossword board's look on a string grid, shared by the crossword screen and the editor's preview:
-// the letters' font and colour, and the grey box of a blocked cell.
+// the letters' font and colour, and each cell painted by the board painter.
 #pragma once
 
 #include <QPainter>
@@ -10,6 +10,7 @@ class StringGrid;
 namespace BoardLook {
 // The board's font and its red letters.
 void dress(StringGrid& grid);
-// The draw-cell hook's work: a cell holding "#" becomes a grey box with a black border.
+// The draw-cell hook's work: the cell painted again by the board painter in the grid's colours for it,
+// a blocked cell as a grey box with a black border.
 void drawCell(const StringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas);
 } // namespace BoardLook

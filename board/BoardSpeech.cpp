@@ -1,6 +1,7 @@
 // What a screen reader hears of the board: each cell by its letter and place, the rows and columns by number.
 #include "BoardSpeech.h"
 
+#include "crossword/Board.h"
 #include "text/CodePage.h"
 
 namespace krossword {
@@ -18,7 +19,7 @@ QString position(int row, int col)
 
 StringGrid::CellSpeech cellSpeech(const std::string& text, int col, int row)
 {
-    if (text == "#")
+    if (blockedCell(text))
         return {QStringLiteral("yopiq"), QStringLiteral("yopiq katak, ") + position(row, col), true};
     const QString shown = CodePage::toUnicode(text).trimmed();
     return {shown.isEmpty() ? QStringLiteral("bo'sh") : shown, col == 0 ? RowNumberCell : position(row, col), false};

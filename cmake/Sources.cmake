@@ -9,6 +9,7 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Feedback.h
   ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
+  ${KROSSWORD_ROOT}/crossword/PlayableStage.cpp ${KROSSWORD_ROOT}/crossword/PlayableStage.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h
@@ -20,6 +21,10 @@ set(KROSSWORD_TEXT_SOURCES
   ${KROSSWORD_ROOT}/text/Fonts.cpp ${KROSSWORD_ROOT}/text/Fonts.h
   ${KROSSWORD_ROOT}/platform/FontFaces.h
   ${KROSSWORD_ROOT}/platform/FontFaces_$<IF:$<PLATFORM_ID:Windows>,windows,liberation>.cpp)
+
+# The board drawn with a plain painter: the screen's grid, the editor's preview and paper.
+set(KROSSWORD_PAINTER_SOURCES
+  ${KROSSWORD_ROOT}/board/BoardPainter.cpp ${KROSSWORD_ROOT}/board/BoardPainter.h)
 
 # The set checker: its rules and its command line.
 set(KROSSWORD_CHECKER_SOURCES

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace krossword {
 
@@ -39,6 +40,11 @@ inline constexpr const char* SayingFileName = "hikmat.txt";
 std::string stageFileName(int stage); // "krs1.txt" .. "krs3.txt"
 // The files a set folder holds: the three stage files and the saying.
 std::array<std::string, 4> setFileNames();
+
+// A cell holding exactly this text is blocked: the board shows it as a grey box, out of play. A given
+// answer character '#' puts it there.
+inline constexpr std::string_view BlockedCell = "#";
+inline bool blockedCell(std::string_view text) { return text == BlockedCell; }
 
 // Character number col + 1 of a row text, if the row is that long.
 std::optional<char> rowChar(const std::string& row, int col);

@@ -5,6 +5,19 @@
 
 namespace krossword {
 
+std::string_view subjectName(int id)
+{
+    for (const Subject& subject : Subjects)
+        if (subject.id == id)
+            return subject.name;
+    return {};
+}
+
+std::string gradeName(int grade)
+{
+    return std::to_string(grade) + "-sinf";
+}
+
 std::optional<int> subjectOfFolder(std::string_view name)
 {
     for (const Subject& subject : Subjects)

@@ -21,6 +21,10 @@ struct Subject {
 inline constexpr std::array<Subject, 3> Subjects{{{1, "Matematika"}, {2, "Ingliz tili"}, {3, "Geografiya"}}};
 inline constexpr std::array<int, 3> Grades{5, 6, 7};
 
+// A subject's name by its id, empty for an id the catalogue lacks; a grade as the pupil reads it: "5-sinf".
+std::string_view subjectName(int id);
+std::string gradeName(int grade);
+
 // The id a subject's or a grade's folder name stands for, where the catalogue has one.
 std::optional<int> subjectOfFolder(std::string_view name);
 std::optional<int> gradeOfFolder(std::string_view name);

@@ -1,7 +1,9 @@
 // The game in progress: starting a set, the check and its progression, the cursor and typing.
 #include "Game.h"
 
+#include "PlayableStage.h"
 #include "SetFiles.h"
+#include "platform/FileSystem.h"
 
 #include <limits>
 
@@ -19,8 +21,13 @@ SuccessStep successStep(int solvedCount)
 
 LoadedStage loadStage(const std::string& setFolderPath, int stage)
 {
+    const std::string path = setFilePath(setFolderPath, stageFileName(stage));
+    const LineBuffer lines = loadLines(path, StageLineCount);
+    // A stage that would show a wrong grid or could never be solved is refused as a file that cannot be read.
+    if (const std::optional<std::string> reason = unplayableReason(lines, stage))
+        throw fileOpenError(FileSystem::fullPath(path), *reason);
     LoadedStage loaded;
-    loaded.stage = stageFromLines(loadLines(setFilePath(setFolderPath, stageFileName(stage)), StageLineCount));
+    loaded.stage = stageFromLines(lines);
     if (stage == 1)
         loaded.saying = sayingFromLines(loadLines(setFilePath(setFolderPath, SayingFileName), SayingLineCount));
     return loaded;

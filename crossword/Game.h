@@ -21,7 +21,8 @@ struct SuccessStep {
 };
 SuccessStep successStep(int solvedCount);
 
-// One stage file as read, and for stage 1 also the saying. Throws FileOpenError before anything is returned.
+// One stage file as read, and for stage 1 also the saying. Throws FileOpenError before anything is returned,
+// also for a stage file the game refuses to play (unplayableReason), with the reason in place of the system's.
 struct LoadedStage {
     StageText stage;
     std::optional<SayingText> saying;

@@ -80,7 +80,7 @@ bool checkRow(const StageText& stage, int stageNumber, int row, std::size_t line
             untypeable.push_back(col);
         } else if (!onKeyboard(byte)) {
             offKeyboard.push_back(col);
-        } else if (*answer == '#') {
+        } else if (blockedCell(std::string_view(&*answer, 1))) {
             blocked.push_back(col);
         } else if (capitalLetter(byte)) {
             capitals.push_back(col);

@@ -11,6 +11,9 @@ namespace krossword::FileSystem {
 // fails with FileOpenError naming the full path and the system's reason, without blocking.
 std::string readRegularFile(const std::string& path);
 
+// The path completed with the working directory, as errors name a file.
+std::string fullPath(const std::string& path);
+
 // Replaces the file's whole content so that it is never seen half written: a temporary file in the same
 // folder, flushed to the disk, then moved over the old file in one step. On any failure the old file is
 // left whole, the temporary file removed, and FileWriteError raised.

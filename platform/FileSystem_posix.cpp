@@ -17,11 +17,7 @@ namespace {
 
 [[noreturn]] void failToOpen(const std::string& path, int error)
 {
-    std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(path, ec);
-    if (ec)
-        full = path;
-    throw fileOpenError(full.string(), std::strerror(error));
+    throw fileOpenError(fullPath(path), std::strerror(error));
 }
 
 [[noreturn]] void failToWrite(const std::string& path, int error)
@@ -48,6 +44,13 @@ struct TemporaryFile {
 };
 
 } // namespace
+
+std::string fullPath(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.string();
+}
 
 std::string readRegularFile(const std::string& path)
 {

@@ -96,6 +96,11 @@ struct TemporaryFile {
 
 } // namespace
 
+std::string fullPath(const std::string& path)
+{
+    return narrow(fullPath(widen(path)));
+}
+
 std::string readRegularFile(const std::string& path)
 {
     const std::wstring wide = widen(path);

@@ -1,5 +1,6 @@
 // Set files as teachers and file systems really leave them, loaded through the crossword screen: what is
-// not a regular file gives the file-open error and leaves the board as it was; odd contents load as bytes.
+// not a regular file, and a stage that would show a wrong grid or could not be solved, gives the file-open
+// error and leaves the board as it was; other odd contents load as bytes.
 // The big files are made here, in a temporary folder, and never kept.
 #include "screens/crossword/Unit1.h"
 #include "toolkit/Accessibility.h"
@@ -185,7 +186,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<int>("stage");        // 1: the pick-up; 2, 3: the check's load after a good pick-up
-        QTest::addColumn<QString>("error");    // the system's text in the file-open error; empty: it loads
+        QTest::addColumn<QString>("error");    // the reason in the file-open error; empty: it loads
         QTest::addColumn<QByteArrayList>("cells");
         QTest::addColumn<QByteArray>("answerRow0");
         QTest::addColumn<QString>("clue1");
@@ -212,13 +213,37 @@ private slots:
             << Bad::RemovedAfterStage1 << "krs2.txt" << QByteArray() << 2 << "No such file or directory"
             << untouched << goodRow0 << goodClue;
 
-        // One line of NULs: an answer row 0 of NULs, no mask rows, so no cell changes; the clues empty.
-        QTest::newRow("krs1.txt of NUL bytes") << Bad::Contents << "krs1.txt" << QByteArray(4096, '\0') << 1 << QString()
-                                               << startBoard << QByteArray(4096, '\0') << QString();
-        QTest::newRow("krs2.txt of NUL bytes") << Bad::Contents << "krs2.txt" << QByteArray(4096, '\0') << 2
-                                               << QString() << untouched << QByteArray(4096, '\0') << QString();
-        QTest::newRow("krs1.txt of CR only: empty lines") << Bad::Contents << "krs1.txt" << QByteArray(40, '\r') << 1
-                                                          << QString() << startBoard << QByteArray() << QString();
+        // A stage that would show a wrong grid or could never be solved is refused the same way, with its reason.
+        const QString nulLine = QStringLiteral("The file has 1 line, fewer than the 14 answer and mask rows of a stage");
+        QTest::newRow("krs1.txt of NUL bytes")
+            << Bad::Contents << "krs1.txt" << QByteArray(4096, '\0') << 1 << nulLine << startBoard << startRow0
+            << startClue;
+        QTest::newRow("krs2.txt of NUL bytes")
+            << Bad::Contents << "krs2.txt" << QByteArray(4096, '\0') << 2 << nulLine << untouched << goodRow0 << goodClue;
+        QTest::newRow("krs1.txt of CR only: empty lines")
+            << Bad::Contents << "krs1.txt" << QByteArray(40, '\r') << 1
+            << "Line 1 (answer row 1) has 0 characters, fewer than the 10 cells of a row" << startBoard << startRow0
+            << startClue;
+        QTest::newRow("krs1.txt with a byte-order mark")
+            << Bad::Contents << "krs1.txt" << "\xEF\xBB\xBF" + goodStage('B') << 1
+            << "The file begins with a UTF-8 byte-order mark, which would shift row 1" << startBoard << startRow0
+            << startClue;
+        // UTF-8 is not read byte by byte into the grid: the two bytes of 'é' (C3 A9) would take two cells.
+        QTest::newRow("krs1.txt in UTF-8")
+            << Bad::Contents << "krs1.txt" << goodStage('B').replace("Bqwertyu0z", "B\xC3\xA9wertyu0z") << 1
+            << "Line 1 is UTF-8, whose letters would take two cells each" << startBoard << startRow0 << startClue;
+        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; so every other line is a lone
+        // NUL, mask row 1 among them.
+        QTest::newRow("krs1.txt in UTF-16")
+            << Bad::Contents << "krs1.txt" << utf16(goodStage('B')) << 1
+            << "Line 8 (mask row 1) has 1 character, fewer than the 10 cells of a row" << startBoard << startRow0
+            << startClue;
+        QTest::newRow("krs3.txt with a mask character other than 0 and 1")
+            << Bad::Contents << "krs3.txt" << goodStage('B').replace("1010101010\r\n", "1010x01010\r\n") << 3
+            << "Line 8 (mask row 1) has a character other than 0 and 1 in column 4" << untouched << goodRow0
+            << goodClue;
+
+        // Odd contents that leave a grid a pupil can solve load as they are.
         QTest::newRow("krs1.txt with CR line ends") << Bad::Contents << "krs1.txt" << goodStage('B', "\r") << 1
                                                     << QString() << goodBoard << goodRow0 << goodClue;
         // Rows of 100 000 characters: only the first ten reach the grid; the clue is taken whole.
@@ -231,18 +256,10 @@ private slots:
         QTest::newRow("hikmat.txt with lines of 100 000 characters")
             << Bad::Contents << "hikmat.txt" << repeated(QByteArray(100000, 's') + "\n", 3) << 1 << QString()
             << goodBoard << goodRow0 << goodClue;
-        // UTF-8 is read byte by byte: the two bytes of 'é' (C3 A9) in place of the 'q' push the row one
-        // cell to the right, and the clue shows "Ã©".
-        QTest::newRow("krs1.txt in UTF-8")
-            << Bad::Contents << "krs1.txt"
-            << goodStage('B').replace("Bqwertyu0z", "B\xC3\xA9wertyu0z").replace("B izoh 1", "B izoh \xC3\xA9")
-            << 1 << QString() << QByteArrayList{"B \xA9 e t u "} + goodBoard.mid(1) << QByteArray("B\xC3\xA9wertyu0z")
-            << QString::fromUtf8("B izoh \xC3\x83\xC2\xA9");
-        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; so stored lines land on
-        // every other line, each behind a NUL. No mask row holds a 0 or 1 where it counts: no cell changes.
-        QTest::newRow("krs1.txt in UTF-16")
-            << Bad::Contents << "krs1.txt" << utf16(goodStage('B')) << 1 << QString() << startBoard
-            << utf16(goodRow0) << QString::fromLatin1(QByteArray("\0", 1) + utf16("1010101010").mid(2));
+        // UTF-8 in a clue alone: the grid is right, and the clue shows its bytes one by one ("Ã©").
+        QTest::newRow("krs1.txt with a clue in UTF-8")
+            << Bad::Contents << "krs1.txt" << goodStage('B').replace("B izoh 1", "B izoh \xC3\xA9") << 1 << QString()
+            << goodBoard << goodRow0 << QString::fromUtf8("B izoh \xC3\x83\xC2\xA9");
     }
     void load()
     {

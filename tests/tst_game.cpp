@@ -1,6 +1,7 @@
 // The game in progress without a window: starting a set, the check and its progression through the three
 // stages, what a failed read leaves, the cursor and typing, and the data folder each set and cue comes from.
 #include "crossword/Game.h"
+#include "crossword/PlayableStage.h"
 
 #include "SolveBoard.h"
 #include "TestFiles.h"
@@ -102,6 +103,9 @@ private slots:
         QTest::newRow("a set that cannot be read keeps the count, the saying and the board")
             << QStringList{"start savollar/1/5", "solve", "check", "start savollar/9/9"} << "savollar/9/9" << 1 << 2
             << "100" << -1 << "savollar/9/9/krs1.txt" << stage2;
+        QTest::newRow("a set the game refuses to play is reported as one that cannot be read")
+            << QStringList{"start savollar/1/5", "solve", "check", "start savollar/3/5"} << "savollar/3/5" << 1 << 2
+            << "100" << -1 << "savollar/3/5/krs1.txt" << stage2;
         QTest::newRow("a set without its saying changes nothing but the folder")
             << QStringList{"start savollar/1/5", "start savollar/2/6"} << "savollar/2/6" << 0 << 1 << "000" << -1
             << "savollar/2/6/hikmat.txt" << stage1;
@@ -177,22 +181,88 @@ private slots:
         QCOMPARE(int(step.message), message);
     }
 
-    void cellsWithOtherMasksKeepWhatEarlierStagesLeft()
+    void aRefusedSetLeavesTheBoardAsItWas()
     {
-        // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x".
+        // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x", so it is refused.
         Game game;
         game.startSet("savollar/1/5");
         walkTo(game, 1, 1);
         QVERIFY(game.type('q'));
         walkTo(game, 2, 1);
         QVERIFY(game.type('r'));
-        game.startSet("savollar/3/5");
-        QCOMPARE(game.board().cell(1, 1), "q"); // kept
-        QCOMPARE(game.board().cell(2, 1), " "); // open again
-        QCOMPARE(game.board().cell(3, 2), "");  // given past the short answer row "3gh"
-        QCOMPARE(game.board().cell(5, 3), "#"); // row 3 has the mask "10": the rest is kept from 1/5
-        // The cursor stays where it was across the pick-up.
+        const Outcome outcome = game.startSet("savollar/3/5");
+        QVERIFY(outcome.error);
+        QVERIFY2(QString::fromStdString(*outcome.error)
+                     .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 in column 1"),
+                 outcome.error->c_str());
+        QCOMPARE(game.board().cell(1, 1), "q");
+        QCOMPARE(game.board().cell(2, 1), "r");
+        QCOMPARE(game.board().cell(5, 3), "#");
         QCOMPARE(QPoint(game.board().CursorCol, game.board().CursorRow), QPoint(2, 1));
+    }
+
+    // Which stage files the game refuses: only a wrong grid or a stage no pupil can solve; the rest plays.
+    void refusedStages_data()
+    {
+        QTest::addColumn<QByteArrayList>("lines"); // the stage's 21 lines, changed from a clean one
+        QTest::addColumn<QString>("reason");      // empty: the stage plays
+
+        QByteArrayList clean;
+        for (int row = 0; row < RowCount; ++row)
+            clean << QByteArray::number(row + 1) + "olma#####";
+        for (int row = 0; row < RowCount; ++row)
+            clean << "1100011111";
+        for (int clue = 1; clue <= ClueCount; ++clue)
+            clean << "izoh " + QByteArray::number(clue);
+        // Lines counted from 1, as the reasons count them.
+        const auto changed = [&clean](std::initializer_list<std::pair<int, QByteArray>> changes) {
+            QByteArrayList lines = clean;
+            for (const auto& [line, text] : changes)
+                lines[line - 1] = text;
+            return lines;
+        };
+
+        QTest::newRow("a clean stage") << clean << "";
+        QTest::newRow("14 lines: no clues, still solvable") << clean.mid(0, 14) << "";
+        QTest::newRow("13 lines") << clean.mid(0, 13)
+                                  << "The file has 13 lines, fewer than the 14 answer and mask rows of a stage";
+        QTest::newRow("a byte-order mark")
+            << changed({{1, "\xEF\xBB\xBF" + clean[0]}})
+            << "The file begins with a UTF-8 byte-order mark, which would shift row 1";
+        QTest::newRow("UTF-8 in an answer row")
+            << changed({{2, "2o\xCA\xBBrik###"}})
+            << "Line 2 is UTF-8, whose letters would take two cells each";
+        QTest::newRow("UTF-8 in a clue only") << changed({{15, "izoh \xC3\xA9"}}) << "";
+        QTest::newRow("a short answer row")
+            << changed({{3, "3olma"}})
+            << "Line 3 (answer row 3) has 5 characters, fewer than the 10 cells of a row";
+        QTest::newRow("an empty mask row")
+            << changed({{12, ""}})
+            << "Line 12 (mask row 5) has 0 characters, fewer than the 10 cells of a row";
+        QTest::newRow("a mask character other than 0 and 1")
+            << changed({{9, "1x00011111"}})
+            << "Line 9 (mask row 2) has a character other than 0 and 1 in column 1";
+        QTest::newRow("column 0 open over a letter")
+            << changed({{8, "0100011111"}})
+            << "Line 8 (mask row 1) opens column 0, which the cursor never reaches";
+        QTest::newRow("column 0 open over a space") << changed({{1, " olma#####"}, {8, "0100011111"}}) << "";
+        QTest::newRow("an open cell no key fills")
+            << changed({{4, "4o\x01ma#####"}})
+            << "Line 4 (answer row 4) has an open cell no key can fill, in column 2";
+        QTest::newRow("rows longer than the board") << changed({{1, "1olma######xyz"}}) << "";
+        QTest::newRow("an open '#', a capital and a letter off the keyboard")
+            << changed({{1, "1o#M\xA9#####"}}) << "";
+        QByteArrayList allGiven = clean;
+        for (int row = 0; row < RowCount; ++row)
+            allGiven[RowCount + row] = "1111111111";
+        QTest::newRow("no open cell: solved as it loads") << allGiven << "";
+    }
+    void refusedStages()
+    {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QString, reason);
+        const std::optional<std::string> refused = unplayableReason(LineBuffer(lines.join("\r\n").toStdString()), 2);
+        QCOMPARE(QString::fromStdString(refused.value_or("")), reason);
     }
 
     void typing_data()
@@ -249,8 +319,11 @@ private slots:
         QFETCH(QString, setFrom);
         QFETCH(QString, cueFrom);
         QTemporaryDir base;
+        // Every file a stage the game plays: rows and masks, all given.
+        const QByteArray stage =
+            QByteArray("1olma#####\r\n").repeated(RowCount) + QByteArray("1111111111\r\n").repeated(RowCount);
         for (const QString& file : files)
-            QVERIFY(writeFile(base.filePath(file), "1olma#####\r\n"));
+            QVERIFY(writeFile(base.filePath(file), stage));
         DataRoots roots;
         for (const char* root : {"a", "b", "c"})
             roots.push_back(base.filePath(root).toStdString());

@@ -2,6 +2,7 @@
 // and Chiqish presses over sets with missing files, with the game's invariants checked after every event.
 // KROSSWORD_MONKEY_SEED and KROSSWORD_MONKEY_EVENTS replay or lengthen a run; the seed is printed.
 #include "Program.h"
+#include "crossword/PlayableStage.h"
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -145,6 +146,10 @@ private:
             if (!info.isFile())
                 return QStringLiteral("Cannot open file \"%1\". %2")
                     .arg(path, info.isDir() ? "Is a directory" : "No such file or directory");
+            // A stage the game refuses to play is reported the same way, with why.
+            if (name != SayingFileName)
+                if (const auto reason = unplayableReason(loadLines(path.toStdString(), StageLineCount), stage))
+                    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromStdString(*reason));
         }
         return std::nullopt;
     }
@@ -469,7 +474,7 @@ private slots:
         easySet("savollar/2/5", {{1, 0}}, {"krs2.txt"});
         easySet("savollar/2/6", {{1, 0}}, {"hikmat.txt"});
         easySet("savollar/2/7", {{1, 0}}, {"krs3.txt"});
-        copySet(FIXTURES_DIR "/play/savollar/3/5", "savollar/3/5"); // masks other than 0 and 1
+        copySet(FIXTURES_DIR "/play/savollar/3/5", "savollar/3/5"); // refused: masks other than 0 and 1
         copySet(FIXTURES_DIR "/play/savollar/1/6", "savollar/3/6"); // a real crossword
         easySet("savollar/3/7", {{1, 0}}, {"hikmat.txt"});
         QVERIFY(QDir().mkpath(m_root.filePath("savollar/3/7/hikmat.txt"))); // a folder in its place

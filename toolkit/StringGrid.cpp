@@ -290,7 +290,7 @@ void StringGrid::paintCell(QPainter& painter, int col, int row)
     painter.fillRect(area, background);
     painter.setFont(font());
     painter.setPen(text);
-    painter.drawText(area.left() + 2, area.top() + 2 + painter.fontMetrics().ascent(),
+    painter.drawText(area.left() + TextInset, area.top() + TextInset + painter.fontMetrics().ascent(),
                      CodePage::toUnicode(cell(col, row)));
     if (m_drawCell) {
         painter.setPen(QPen(text, 1, Qt::SolidLine));

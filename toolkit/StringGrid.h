@@ -74,6 +74,8 @@ public:
     static constexpr int CellSize = 30;
     static constexpr int LineWidth = 1;
     static constexpr int BorderWidth = 2;
+    // A cell's text starts this far in from its top-left corner, at the top of the font's ascent.
+    static constexpr int TextInset = 2;
     QRect cellRect(int col, int row) const;
 
 signals:

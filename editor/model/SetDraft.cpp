@@ -189,15 +189,24 @@ SetReading readSet(const std::string& setFolder)
     return reading;
 }
 
+StageText stageText(const StageDraft& stage)
+{
+    StageText text;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(RowCount); ++r) {
+        const WordRow& row = stage.rows[r];
+        text.answerRows[r] = answerRow(static_cast<int>(r), row.word);
+        text.maskRows[r] = maskRow(fittedGiven(row.word, row.given));
+        text.clues[r] = row.clue;
+    }
+    return text;
+}
+
 std::vector<std::string> stageLines(const StageDraft& stage)
 {
-    std::vector<std::string> lines;
-    for (int r = 0; r < RowCount; ++r)
-        lines.push_back(answerRow(r, stage.rows[static_cast<std::size_t>(r)].word));
-    for (const WordRow& row : stage.rows)
-        lines.push_back(maskRow(fittedGiven(row.word, row.given)));
-    for (const WordRow& row : stage.rows)
-        lines.push_back(row.clue);
+    const StageText text = stageText(stage);
+    std::vector<std::string> lines(text.answerRows.begin(), text.answerRows.end());
+    lines.insert(lines.end(), text.maskRows.begin(), text.maskRows.end());
+    lines.insert(lines.end(), text.clues.begin(), text.clues.end());
     return lines;
 }
 

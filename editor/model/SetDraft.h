@@ -50,6 +50,8 @@ struct SetReading {
 // written.
 SetReading readSet(const std::string& setFolder);
 
+// A stage as the game reads it from the file the draft writes.
+StageText stageText(const StageDraft& stage);
 // The 21 lines of a stage file and the 3 of the saying, as the game reads them.
 std::vector<std::string> stageLines(const StageDraft& stage);
 std::vector<std::string> sayingLines(const SayingText& saying);

@@ -1,6 +1,8 @@
 // Printable worksheets of a set, drawn in points on any paged device.
 #include "Worksheet.h"
 
+#include "board/BoardPainter.h"
+#include "crossword/Catalogue.h"
 #include "editor/model/WordRules.h"
 #include "text/CodePage.h"
 
@@ -12,14 +14,10 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <array>
 
 namespace krossword {
 
 namespace {
-
-const std::array<QString, 3> SubjectNames = {QStringLiteral("Matematika"), QStringLiteral("Ingliz tili"),
-                                             QStringLiteral("Geografiya")};
 
 // Grey enough to tell from white on any printer, light enough to save toner.
 const QColor BlockedGrey(160, 160, 160);
@@ -39,35 +37,32 @@ QString shown(const std::string& bytes)
     return CodePage::toUnicode(bytes);
 }
 
-// One board, cell by cell: column 0 the row number, blocked cells grey, and either the pupil's start
-// (given letters, empty open cells) or every answer.
-void paintBoard(QPainter& painter, const StageDraft& stage, QPointF origin, qreal cell, bool answers)
+// The paper's board: every cell outlined, its letter in the middle, column 0 the row numbers on a shade.
+BoardStyle paperStyle(qreal cell)
 {
-    painter.setFont(printFont(cell * 0.5, true));
-    for (int row = 0; row < RowCount; ++row) {
-        const WordRow& word = stage.rows[static_cast<std::size_t>(row)];
-        const std::string given = fittedGiven(word.word, word.given);
-        for (int col = 0; col < ColCount; ++col) {
-            const QRectF box(origin.x() + col * cell, origin.y() + row * cell, cell, cell);
-            QString text;
-            QColor fill = Qt::white;
-            if (col == 0) {
-                fill = NumberShade;
-                text = QString::number(row + 1);
-            } else if (static_cast<std::size_t>(col) > word.word.size()) {
-                fill = BlockedGrey;
-            } else {
-                const auto index = static_cast<std::size_t>(col - 1);
-                if (answers || given[index] == '1')
-                    text = shown(word.word.substr(index, 1));
-            }
-            painter.setPen(QPen(Qt::black, 0.8));
-            painter.setBrush(fill);
-            painter.drawRect(box);
-            if (!text.isEmpty())
-                painter.drawText(box, Qt::AlignCenter, text);
-        }
-    }
+    BoardStyle style;
+    style.font = printFont(cell * 0.5, true);
+    style.centred = true;
+    style.outline = QPen(Qt::black, 0.8);
+    style.blocked = BlockedGrey;
+    style.blockedOutline = style.outline;
+    style.header = NumberShade;
+    style.ground = Qt::white;
+    return style;
+}
+
+// One board as the pupil starts it (given letters, empty open cells), or with every answer.
+void paintStageBoard(QPainter& painter, const StageDraft& stage, QPointF origin, qreal cell, bool answers)
+{
+    Board board;
+    board.takeStage(stageText(stage));
+    const CellText shown = [&board, answers](int col, int row) {
+        if (!answers)
+            return board.cell(col, row);
+        const std::optional<char> answer = rowChar(board.AnswerRows[static_cast<std::size_t>(row)], col);
+        return answer ? std::string(1, *answer) : std::string();
+    };
+    krossword::paintBoard(painter, shown, origin, cell, Qt::black, paperStyle(cell));
 }
 
 QString titleText(const SetTitle& title, int stage)
@@ -134,7 +129,7 @@ void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& sta
     }
 
     const QRectF board = worksheetBoardRect(page);
-    paintBoard(painter, stage, board.topLeft(), WorksheetCellPoints, false);
+    paintStageBoard(painter, stage, board.topLeft(), WorksheetCellPoints, false);
     qreal y = board.bottom() + 28;
 
     painter.setPen(Qt::black);
@@ -178,7 +173,7 @@ void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, 
         painter.setFont(printFont(12, true));
         painter.drawText(QPointF(0, y + 12), QStringLiteral("%1-krossvord").arg(stage + 1));
         y += 20;
-        paintBoard(painter, stageDraft, QPointF(0, y), cell, true);
+        paintStageBoard(painter, stageDraft, QPointF(0, y), cell, true);
         painter.setPen(Qt::black);
         painter.setFont(printFont(11));
         const qreal listLeft = ColCount * cell + 24;
@@ -209,16 +204,16 @@ SetTitle titleOfFolder(const QString& setFolder)
     // Tab completion's trailing slash names the same folder.
     const QFileInfo folder(QDir::cleanPath(setFolder));
     SetTitle title;
-    bool gradeOk = false, subjectOk = false;
-    const int grade = folder.fileName().toInt(&gradeOk);
     const QString parent = QFileInfo(folder.absolutePath()).fileName();
-    const int subject = parent.toInt(&subjectOk);
-    if (gradeOk && grade >= 5 && grade <= 7) {
-        title.grade = QStringLiteral("%1-sinf").arg(grade);
-        title.gradeNumber = grade;
+    if (const std::optional<int> grade = gradeOfFolder(folder.fileName().toStdString())) {
+        title.grade = QString::fromStdString(gradeName(*grade));
+        title.gradeNumber = *grade;
     }
-    title.subject = subjectOk && subject >= 1 && subject <= 3 ? SubjectNames[static_cast<std::size_t>(subject - 1)]
-                                                              : (title.grade.isEmpty() ? folder.fileName() : parent);
+    const std::optional<int> subject = subjectOfFolder(parent.toStdString());
+    if (subject)
+        title.subject = QString::fromLatin1(subjectName(*subject).data(), qsizetype(subjectName(*subject).size()));
+    else
+        title.subject = title.grade.isEmpty() ? folder.fileName() : parent;
     return title;
 }
 

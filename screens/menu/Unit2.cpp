@@ -1,6 +1,7 @@
 // TForm2: the menu screen, where the pupil picks a subject and a grade.
 #include "Unit2.h"
 
+#include "crossword/Catalogue.h"
 #include "crossword/Game.h"
 #include "crossword/SetFiles.h"
 #include "text/Fonts.h"
@@ -35,9 +36,17 @@ const QColor Purple(128, 0, 128);
 const QColor Teal(0, 128, 128);
 const QColor Maroon(128, 0, 0);
 
-// The grade labels stand in three subject columns of three grade rows, stored column by column.
-constexpr std::size_t SubjectColumns = 3;
-constexpr std::size_t GradeRows = 3;
+// The grade labels stand in a column for each subject of the catalogue and a row for each grade, stored
+// column by column.
+constexpr std::size_t SubjectColumns = krossword::Subjects.size();
+constexpr std::size_t GradeRows = krossword::Grades.size();
+
+// A subject's name as the menu shows it, in small letters.
+QString shownSubject(std::size_t column)
+{
+    const std::string_view name = krossword::Subjects[column].name;
+    return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower();
+}
 
 const QStringList CreditLines{
     QStringLiteral("Dastur mualliflari —"),
@@ -94,26 +103,29 @@ void TForm2::createControls()
     Image1->decodeAhead();
     Image2 = picture("english@2x.jpg", Picture::Fit::Stretch, {452, 24, 80, 80});
     Image3 = picture("maths@2x.jpg", Picture::Fit::Stretch, {228, 24, 80, 80});
-    Label1 = new Label(QStringLiteral("matematika       ingliz tili      geografiya"),
-                       Fonts::font(SerifFace, 40, true, true), Purple, s);
+    // The subjects' names, spaced out to stand over their columns.
+    const std::array<int, SubjectColumns - 1> headerGaps{7, 6};
+    QString header = shownSubject(0);
+    for (std::size_t column = 1; column < SubjectColumns; ++column)
+        header += QString(headerGaps[column - 1], u' ') + shownSubject(column);
+    Label1 = new Label(header, Fonts::font(SerifFace, 40, true, true), Purple, s);
     Label1->move(160, 120);
     Image4 = picture("geography@2x.jpg", Picture::Fit::Natural, {668, 24, 80, 80});
 
     const QFont gradeFont = Fonts::font(SerifFace, 67, true);
-    struct GradePlace { int x, y; const char* caption; };
-    const std::array<GradePlace, 9> places{{
-        {168, 176, "5-sinf"}, {168, 288, "6-sinf"}, {168, 408, "7-sinf"},
-        {416, 176, "5-sinf"}, {416, 288, "6-sinf"}, {416, 400, "7-sinf"},
-        {656, 184, "5-sinf"}, {656, 288, "6-sinf"}, {656, 392, "7-sinf"},
+    const std::array<QPoint, SubjectColumns * GradeRows> places{{
+        {168, 176}, {168, 288}, {168, 408},
+        {416, 176}, {416, 288}, {416, 400},
+        {656, 184}, {656, 288}, {656, 392},
     }};
-    // A screen reader hears a grade label as a button naming the subject too: "5-sinf" alone says too little.
-    const std::array<const char*, 3> subjects{"matematika", "ingliz tili", "geografiya"};
+    static_assert(places.size() == std::tuple_size_v<decltype(m_gradeLabels)>);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        m_gradeLabels[i] = new Label(QString::fromLatin1(places[i].caption), gradeFont, Navy, s);
-        m_gradeLabels[i]->move(places[i].x, places[i].y);
+        const QString caption = QString::fromStdString(krossword::gradeName(krossword::Grades[i % GradeRows]));
+        m_gradeLabels[i] = new Label(caption, gradeFont, Navy, s);
+        m_gradeLabels[i]->move(places[i]);
         m_gradeLabels[i]->setCursor(Qt::PointingHandCursor);
-        m_gradeLabels[i]->setPressable(QLatin1String(subjects[i / 3]) + QStringLiteral(", ")
-                                       + QLatin1String(places[i].caption), Red);
+        // A screen reader hears a grade label as a button naming the subject too: "5-sinf" alone says too little.
+        m_gradeLabels[i]->setPressable(shownSubject(i / GradeRows) + QStringLiteral(", ") + caption, Red);
         m_gradeLabels[i]->installEventFilter(this);
     }
     Label2 = m_gradeLabels[0]; Label3 = m_gradeLabels[1]; Label4 = m_gradeLabels[2];
@@ -210,20 +222,21 @@ void TForm2::Label11MouseMove()
     GroupBox1->show();
 }
 
-void TForm2::Label2Click() { chooseGrade(1, 5); }
-void TForm2::Label3Click() { chooseGrade(1, 6); }
-void TForm2::Label4Click() { chooseGrade(1, 7); }
-void TForm2::Label5Click() { chooseGrade(2, 5); }
-void TForm2::Label6Click() { chooseGrade(2, 6); }
-void TForm2::Label7Click() { chooseGrade(2, 7); }
-void TForm2::Label8Click() { chooseGrade(3, 5); }
-void TForm2::Label9Click() { chooseGrade(3, 6); }
-void TForm2::Label10Click() { chooseGrade(3, 7); }
+void TForm2::Label2Click() { chooseGrade(0); }
+void TForm2::Label3Click() { chooseGrade(1); }
+void TForm2::Label4Click() { chooseGrade(2); }
+void TForm2::Label5Click() { chooseGrade(3); }
+void TForm2::Label6Click() { chooseGrade(4); }
+void TForm2::Label7Click() { chooseGrade(5); }
+void TForm2::Label8Click() { chooseGrade(6); }
+void TForm2::Label9Click() { chooseGrade(7); }
+void TForm2::Label10Click() { chooseGrade(8); }
 
-void TForm2::chooseGrade(int subject, int grade)
+void TForm2::chooseGrade(std::size_t label)
 {
     // The folder is stored first: the crossword screen picks the set up from it as it shows.
-    SelectedFolder = krossword::setFolderFor(subject, grade);
+    SelectedFolder =
+        krossword::setFolderFor(krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]);
     emit gradeChosen();
 }
 

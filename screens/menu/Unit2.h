@@ -91,7 +91,8 @@ protected:
 private:
     void createControls();
     void createCredits();
-    void chooseGrade(int subject, int grade);
+    // The set of a grade label, by its place among the labels: the catalogue's subjects by column, grades by row.
+    void chooseGrade(std::size_t label);
 
     krossword::DataRoots m_roots;
     QScrollArea* m_scroll;

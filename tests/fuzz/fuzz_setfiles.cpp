@@ -1,8 +1,11 @@
 // The line reader on any bytes: lines hold no line ends and give the text back, a line limit only cuts
 // the tail, and a file on disk reads exactly as the same bytes in memory. The format's reading of the same
-// lines gives the game's values and findings that point inside the file and the grid.
+// lines gives the game's values and findings that point inside the file and the grid, and a stage the game
+// does not refuse is solved by typing its open answers, whatever an earlier stage left on the board.
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
+#include "SolveBoard.h"
+#include "crossword/PlayableStage.h"
 #include "crossword/SetFiles.h"
 #include "crossword/SetFormat.h"
 
@@ -72,6 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(stage.stage.answerRows == loaded.answerRows && stage.stage.maskRows == loaded.maskRows
                && stage.stage.clues == loaded.clues);
     checkPlaces(stage.findings, 1, lines.lineCount());
+    if (!unplayableReason(lines, 1)) {
+        Board board;
+        for (int row = 0; row < RowCount; ++row)
+            for (int col = 0; col < ColCount; ++col)
+                board.setCell(col, row, "?");
+        board.takeStage(loaded);
+        forEachOpenAnswer(board, [&board](int col, int row, char answer) {
+            if (std::optional<std::string> typed = typedCellText(static_cast<unsigned char>(answer)))
+                board.setCell(col, row, std::move(*typed));
+        });
+        FUZZ_CHECK(board.solved());
+    }
     const SayingRead saying = readSaying(lines);
     FUZZ_CHECK(saying.saying == sayingFromLines(lines));
     checkPlaces(saying.findings, SayingStage, lines.lineCount());
