@@ -120,15 +120,13 @@ bool wordRefused(const EditorState& state, int stage, int row)
 
 StageText previewOf(const EditorState& state, int stage)
 {
-    StageText text;
+    // The board as the game would load it, with a refused word's row left empty.
+    StageDraft shown = state.draft.stages[static_cast<std::size_t>(stage)];
     for (int row = 0; row < RowCount; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        const WordRow& word = state.draft.stages[static_cast<std::size_t>(stage)].rows[r];
-        const std::string cells = wordRefused(state, stage, row) ? std::string() : word.word;
-        text.answerRows[r] = answerRow(row, cells);
-        text.maskRows[r] = maskRow(fittedGiven(cells, word.given));
+        if (wordRefused(state, stage, row))
+            shown.rows[static_cast<std::size_t>(row)].word.clear();
     }
-    return text;
+    return stageText(shown);
 }
 
 } // namespace krossword
