@@ -1,6 +1,7 @@
 // The main program: the application, the two screens wired together, the menu shown, the event loop.
 #include "Program.h"
 #include "folders/DataFolders.h"
+#include "platform/FontList.h"
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -34,6 +35,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    FontList::limitToGameFaces();
     QApplication application(argc, argv);
     Accessibility::installFactories();
     // The game's icon on both windows (and on an error box), in every size compiled in.
