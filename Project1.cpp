@@ -6,6 +6,7 @@
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/BringUp.h"
+#include "toolkit/ImageFile.h"
 #include "toolkit/ScreenFit.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ int main(int argc, char* argv[])
     // The game's icon on both windows (and on an error box), in every size compiled in.
     QIcon icon;
     for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)
-        icon.addFile(sizes.next());
+        icon.addPixmap(QPixmap::fromImage(ImageFile::read(sizes.next())));
     QApplication::setWindowIcon(icon);
     ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
 
