@@ -17,9 +17,10 @@
 
 namespace {
 
-// Where Debian's fonts-liberation puts the faces. fontconfig reads the cache that fc-cache keeps for this
-// folder (it checks the folder's time, so a cache is never stale); without one it reads the sixteen files
-// itself, and the game still writes nothing.
+// Where Debian's fonts-liberation puts the faces. fontconfig reads the cache that the package's fc-cache keeps
+// for this folder (it checks the folder's time, so an old cache is never used); without a valid one it reads
+// the sixteen files itself. No cache folder of the user's is named: fontconfig would write one there, and the
+// game writes nothing.
 constexpr const char* LiberationFolder = "/usr/share/fonts/truetype/liberation";
 constexpr const char* SystemCacheFolder = "/var/cache/fontconfig";
 
@@ -46,8 +47,8 @@ std::vector<std::string> renderingDefaults(FcConfig* config)
 
 std::string configuration(FcConfig* config)
 {
-    std::string xml = std::string("<fontconfig><dir>") + LiberationFolder + "</dir><cachedir>" + SystemCacheFolder
-                      + "</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>";
+    std::string xml =
+        std::string("<fontconfig><dir>") + LiberationFolder + "</dir><cachedir>" + SystemCacheFolder + "</cachedir>";
     for (const std::string& file : renderingDefaults(config))
         xml += "<include ignore_missing=\"yes\">" + file + "</include>";
     // A family not listed here (the toolkit's default font, "Sans Serif", in an error box) is drawn with the twin
