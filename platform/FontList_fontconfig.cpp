@@ -1,7 +1,8 @@
-// On Linux the game's text is looked up in a font configuration of its own that lists only the Liberation fonts.
-// Reading the system's configuration (some sixty files of rules) and listing every installed font cost more than
-// all the rest of the menu's text; the game draws only Windows-1252 text, which these faces hold. The editor,
-// which shows whatever a teacher types, keeps the system's configuration.
+// On Linux the game's text is looked up in a font configuration of its own that lists only the Liberation fonts,
+// and the DejaVu fonts for the toolkit's default face. Reading the system's configuration (some sixty files of
+// rules) and listing every installed font cost more than all the rest of the menu's text; the game draws only
+// Windows-1252 text, which these faces hold. The editor, which shows whatever a teacher types, keeps the
+// system's configuration.
 #include "platform/FontList.h"
 
 #include "platform/FontFaces.h"
@@ -18,10 +19,13 @@
 namespace {
 
 // Where Debian's fonts-liberation puts the faces. fontconfig reads the cache that the package's fc-cache keeps
-// for this folder (it checks the folder's time, so an old cache is never used); without a valid one it reads
-// the sixteen files itself. No cache folder of the user's is named: fontconfig would write one there, and the
+// for each folder (it checks the folder's time, so an old cache is never used); without a valid one it reads
+// the folder's files itself. No cache folder of the user's is named: fontconfig would write one there, and the
 // game writes nothing.
 constexpr const char* LiberationFolder = "/usr/share/fonts/truetype/liberation";
+// Debian's sans-serif face (fonts-dejavu-core, which fontconfig's own package asks for): an error box is drawn in
+// the toolkit's default font, as by the system's configuration.
+constexpr const char* DefaultFaceFolder = "/usr/share/fonts/truetype/dejavu";
 constexpr const char* SystemCacheFolder = "/var/cache/fontconfig";
 
 // The machine's rendering defaults (antialiasing, hinting, the LCD filter), so the faces are drawn as by the
@@ -48,19 +52,20 @@ std::vector<std::string> renderingDefaults(FcConfig* config)
 std::string configuration(FcConfig* config)
 {
     std::string xml =
-        std::string("<fontconfig><dir>") + LiberationFolder + "</dir><cachedir>" + SystemCacheFolder + "</cachedir>";
+        std::string("<fontconfig><dir>") + LiberationFolder + "</dir><dir>" + DefaultFaceFolder + "</dir><cachedir>"
+        + SystemCacheFolder + "</cachedir>";
     for (const std::string& file : renderingDefaults(config))
         xml += "<include ignore_missing=\"yes\">" + file + "</include>";
-    // A family not listed here (the toolkit's default font, "Sans Serif", in an error box) is drawn with the twin
-    // of the layouts' sans face, as the system's configuration does with its own sans face.
+    // A family not listed here (the toolkit's default font, "Sans Serif") is drawn with the sans-serif face, as
+    // the system's configuration does.
     xml += "<match><test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
            "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
            "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>";
-    const std::string generics[][2] = {{"sans-serif", "Liberation Sans"},
-                                       {"serif", "Liberation Serif"},
-                                       {"monospace", "Liberation Mono"}};
-    for (const auto& [generic, face] : generics)
-        xml += "<alias><family>" + generic + "</family><prefer><family>" + face + "</family></prefer></alias>";
+    const std::string generics[][2] = {{"sans-serif", "<family>DejaVu Sans</family><family>Liberation Sans</family>"},
+                                       {"serif", "<family>DejaVu Serif</family><family>Liberation Serif</family>"},
+                                       {"monospace", "<family>DejaVu Sans Mono</family><family>Liberation Mono</family>"}};
+    for (const auto& [generic, faces] : generics)
+        xml += "<alias><family>" + generic + "</family><prefer>" + faces + "</prefer></alias>";
     return xml + "</fontconfig>";
 }
 
