@@ -1,10 +1,12 @@
 // The main program: the application, the two screens wired together, the menu shown, the event loop.
 #include "Program.h"
 #include "folders/DataFolders.h"
+#include "platform/FontList.h"
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/BringUp.h"
+#include "toolkit/ImageFile.h"
 #include "toolkit/ScreenFit.h"
 
 #include <QApplication>
@@ -34,12 +36,13 @@ private:
 
 int main(int argc, char* argv[])
 {
+    FontList::limitToGameFaces();
     QApplication application(argc, argv);
     Accessibility::installFactories();
     // The game's icon on both windows (and on an error box), in every size compiled in.
     QIcon icon;
     for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)
-        icon.addFile(sizes.next());
+        icon.addPixmap(QPixmap::fromImage(ImageFile::read(sizes.next())));
     QApplication::setWindowIcon(icon);
     ScreenFit::scaleToFit({TForm2::ClientSize, TForm1::LargestClientSize});
 

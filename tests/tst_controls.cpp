@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -721,6 +722,8 @@ void TestControls::buttonKeys()
     grade.show();
     grade.setFocus();
     QVERIFY(grade.hasFocus());
+    // Shown and focused, it has built no text document: it draws its caption itself.
+    QVERIFY(!grade.findChild<QTextDocument*>());
     QSignalSpy gradeClicked(&grade, &Label::clicked);
     holdKey(&grade, key, repeats, QString(), marking);
     QCOMPARE(gradeClicked.count(), clicks);

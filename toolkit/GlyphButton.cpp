@@ -3,8 +3,8 @@
 
 #include "toolkit/DeviceScale.h"
 #include "toolkit/FocusFrame.h"
+#include "toolkit/ImageFile.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -21,7 +21,7 @@ GlyphButton::GlyphButton(const QString& caption, const QString& glyphResource, c
 
 QPixmap GlyphButton::keyedGlyph(const QString& glyphResource)
 {
-    QImage image = QImageReader(glyphResource).read();
+    QImage image = ImageFile::read(glyphResource);
     if (image.isNull())
         return {};
     image.convertTo(QImage::Format_ARGB32);

@@ -85,6 +85,10 @@ bool Label::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !m_fitted)
         fitToCaption();
+    // QLabel builds a text document for a label that takes the focus when it is polished, laid out in the
+    // application's font; a Label draws its caption itself and never shows that document.
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
     return QLabel::event(event);
 }
 
@@ -187,7 +191,8 @@ void Label::keyReleaseEvent(QKeyEvent* event)
 
 void Label::focusInEvent(QFocusEvent* event)
 {
-    QLabel::focusInEvent(event);
+    // Past QLabel's own, which builds the text document (see event()).
+    QFrame::focusInEvent(event);
     showColor();
 }
 
