@@ -34,6 +34,7 @@ SEAMS = {
     'SoundOutput': 'toolkit',
     'MachineFolder': 'folders',
     'Console': 'editor/window',
+    'FontList': 'program',
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
