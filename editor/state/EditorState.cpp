@@ -68,6 +68,20 @@ std::optional<FieldId> fieldOfLine(const std::string& fileName, int line)
     return std::nullopt;
 }
 
+namespace {
+
+// A field's bytes in the draft: a row of a crossword, or a line of the saying.
+const std::string& fieldBytes(const SetDraft& draft, const FieldId& field)
+{
+    const auto row = static_cast<std::size_t>(field.row);
+    if (field.kind == FieldKind::Saying)
+        return draft.saying[row];
+    const WordRow& word = draft.stages[static_cast<std::size_t>(field.stage)].rows[row];
+    return field.kind == FieldKind::Word ? word.word : word.clue;
+}
+
+} // namespace
+
 EditorState stateOf(const SetDraft& draft)
 {
     EditorState state;
@@ -75,12 +89,7 @@ EditorState stateOf(const SetDraft& draft)
     state.draft.refused.clear();
     for (std::size_t i = 0; i < static_cast<std::size_t>(FieldCount); ++i) {
         const FieldId field = fieldAt(i);
-        const std::string* bytes = &draft.saying[static_cast<std::size_t>(field.row)];
-        if (field.kind != FieldKind::Saying) {
-            const WordRow& row = draft.stages[static_cast<std::size_t>(field.stage)].rows[static_cast<std::size_t>(field.row)];
-            bytes = field.kind == FieldKind::Word ? &row.word : &row.clue;
-        }
-        state.texts[i] = CodePage::toUnicode(*bytes);
+        state.texts[i] = CodePage::toUnicode(fieldBytes(draft, field));
     }
     return state;
 }
