@@ -100,6 +100,18 @@ Window waitForMap(Display* display, pid_t child, double deadline)
     fail("no window was mapped in time");
 }
 
+// A window of a program that has just ended can go between listing the screen's windows and asking about one:
+// that is not a failure. Any other error is, as with Xlib's own handler.
+int onXError(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow)
+        return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "startup-probe: X error: %s (request %d)\n", text, error->request_code);
+    std::exit(2);
+}
+
 // The first top-level window shown on the screen, or None; waits up to two seconds for the windows of a program
 // that has just ended to go.
 Window windowOnScreen(Display* display)
@@ -239,6 +251,7 @@ int main(int argc, char* argv[])
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         fail("cannot open the display");
+    XSetErrorHandler(onXError);
     if (const Window stale = windowOnScreen(display); stale != None) {
         char* name = nullptr;
         XFetchName(display, stale, &name);
