@@ -10,12 +10,10 @@ namespace BoardLook {
 
 namespace {
 
-// The screen's board: letters where the grid puts its texts, the grid's own lines between the cells.
-krossword::BoardStyle screenStyle(const QFont& font)
+// A blocked cell on the screen: the grid's own lines between the cells, the box's outline on its own pixels.
+krossword::BoardStyle screenStyle()
 {
     krossword::BoardStyle style;
-    style.font = font;
-    style.textOffset = QPointF(StringGrid::TextInset, StringGrid::TextInset);
     style.blocked = SystemColors::Gray;
     style.blockedOutline = QPen(QColor(0, 0, 0));
     style.inset = 1;
@@ -34,9 +32,11 @@ void dress(StringGrid& grid)
 
 void drawCell(const StringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas)
 {
-    // The hook comes with the cell's ground as the brush and its letters' colour as the pen.
-    krossword::paintCell(canvas, rect, grid.cell(col, row), canvas.brush().color(), canvas.pen().color(),
-                         screenStyle(grid.font()));
+    // The grid has already painted the cell's ground and letter as the painter would; only a blocked cell
+    // changes. The hook comes with the cell's ground as the brush and its letters' colour as the pen.
+    const std::string text = grid.cell(col, row);
+    if (krossword::blockedCell(text))
+        krossword::paintCell(canvas, rect, text, canvas.brush().color(), canvas.pen().color(), screenStyle());
 }
 
 } // namespace BoardLook

@@ -10,7 +10,6 @@ class StringGrid;
 namespace BoardLook {
 // The board's font and its red letters.
 void dress(StringGrid& grid);
-// The draw-cell hook's work: the cell painted again by the board painter in the grid's colours for it,
-// a blocked cell as a grey box with a black border.
+// The draw-cell hook's work: a blocked cell painted by the board painter, a grey box with a black border.
 void drawCell(const StringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas);
 } // namespace BoardLook

@@ -24,11 +24,7 @@ void paintCell(QPainter& painter, const QRectF& box, const std::string& text, co
         return;
     painter.setPen(ink);
     painter.setFont(style.font);
-    const QString shown = CodePage::toUnicode(text);
-    if (style.centred)
-        painter.drawText(box, Qt::AlignCenter, shown);
-    else
-        painter.drawText(box.topLeft() + style.textOffset + QPointF(0, painter.fontMetrics().ascent()), shown);
+    painter.drawText(box, Qt::AlignCenter, CodePage::toUnicode(text));
 }
 
 void paintBoard(QPainter& painter, const CellText& cellText, QPointF origin, qreal cellSize, const QColor& ink,

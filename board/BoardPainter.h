@@ -18,11 +18,8 @@ class QPainter;
 namespace krossword {
 
 struct BoardStyle {
+    // The letters' font; a letter stands in the middle of its cell.
     QFont font;
-    // The letter in the middle of its cell, or textOffset in from the cell's top-left corner to the top of
-    // the font's ascent, where a string grid puts its texts.
-    bool centred = false;
-    QPointF textOffset;
     // Drawn round every cell where no grid draws the lines between them; none on a grid.
     QPen outline = Qt::NoPen;
     // A blocked cell: a box of this colour with blockedOutline round it.

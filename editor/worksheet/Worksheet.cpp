@@ -42,7 +42,6 @@ BoardStyle paperStyle(qreal cell)
 {
     BoardStyle style;
     style.font = printFont(cell * 0.5, true);
-    style.centred = true;
     style.outline = QPen(Qt::black, 0.8);
     style.blocked = BlockedGrey;
     style.blockedOutline = style.outline;

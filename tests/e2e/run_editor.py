@@ -172,6 +172,22 @@ def installed_tree(base, source_dir, build_dir):
     return prefix
 
 
+def launch_editor(session, binary, arguments, cwd, screen_reader):
+    """Starts an editor on the session's X server, its output in the artifacts' editor.log."""
+    env = dict(session.env, QT_QPA_PLATFORM="xcb")
+    if screen_reader:
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    else:
+        # With the bridge on, Qt hands every key to the accessibility registry and waits for its answer,
+        # which under a test client that blocks in its own calls stalls long typing: type without it.
+        env.pop("DBUS_SESSION_BUS_ADDRESS")
+    with open(os.path.join(session.artifacts, "editor.log"), "a") as output:
+        started = subprocess.Popen([binary, *arguments], cwd=cwd, env=env, start_new_session=True,
+                                   stdout=output, stderr=output)
+    session._processes.append(started)
+    return Editor(session, started)
+
+
 def scenario_editor(scenario, source_dir, build_dir):
     session = scenario.session
     base = os.path.dirname(session.runtime)
@@ -182,18 +198,7 @@ def scenario_editor(scenario, source_dir, build_dir):
     folder = os.path.join(teacher, "savollar", "1", "5")
 
     def start_editor(screen_reader):
-        env = dict(session.env, QT_QPA_PLATFORM="xcb")
-        if screen_reader:
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        else:
-            # With the bridge on, Qt hands every key to the accessibility registry and waits for its answer,
-            # which under a test client that blocks in its own calls stalls long typing: type without it.
-            env.pop("DBUS_SESSION_BUS_ADDRESS")
-        with open(os.path.join(session.artifacts, "editor.log"), "a") as output:
-            started = subprocess.Popen([os.path.join(prefix, "bin", "krossword-editor")], cwd=elsewhere, env=env,
-                                       start_new_session=True, stdout=output, stderr=output)
-        session._processes.append(started)
-        return Editor(session, started)
+        return launch_editor(session, os.path.join(prefix, "bin", "krossword-editor"), [], elsewhere, screen_reader)
 
     def close_discarding(editor):
         editor.keys("ctrl+q")
@@ -349,16 +354,7 @@ def scenario_safety(scenario, source_dir, build_dir):
     teacher = os.path.join(session.env["XDG_DATA_HOME"], "krossword")
 
     def start_editor(arguments, screen_reader=True):
-        env = dict(session.env, QT_QPA_PLATFORM="xcb")
-        if screen_reader:
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        else:
-            env.pop("DBUS_SESSION_BUS_ADDRESS")
-        with open(os.path.join(session.artifacts, "editor.log"), "a") as output:
-            started = subprocess.Popen([editor_binary, *arguments], cwd=base, env=env, start_new_session=True,
-                                       stdout=output, stderr=output)
-        session._processes.append(started)
-        editor = Editor(session, started)
+        editor = launch_editor(session, editor_binary, arguments, base, screen_reader)
         wait_until("the editor's window", lambda: (editor.window() is not None, editor.mapped()), 15)
         return editor
 
