@@ -215,6 +215,15 @@ std::vector<std::string> sayingLines(const SayingText& saying)
     return {saying.begin(), saying.end()};
 }
 
+std::map<std::string, std::string> draftFiles(const SetDraft& draft)
+{
+    std::map<std::string, std::string> files;
+    for (int stage = 0; stage < StageCount; ++stage)
+        files[stageFileName(stage + 1)] = setFileText(stageLines(draft.stages[static_cast<std::size_t>(stage)]));
+    files[SayingFileName] = setFileText(sayingLines(draft.saying));
+    return files;
+}
+
 bool holdsSet(const QString& folder)
 {
     for (std::size_t i = 0; i <= static_cast<std::size_t>(StageCount); ++i)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ StageText stageText(const StageDraft& stage);
 // The 21 lines of a stage file and the 3 of the saying, as the game reads them.
 std::vector<std::string> stageLines(const StageDraft& stage);
 std::vector<std::string> sayingLines(const SayingText& saying);
+// The set's four files as the draft writes them, by file name.
+std::map<std::string, std::string> draftFiles(const SetDraft& draft);
 
 // A folder that holds at least one of the set's four files: what the editor opens and the print reads.
 bool holdsSet(const QString& folder);

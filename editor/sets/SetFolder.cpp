@@ -22,12 +22,6 @@ QString besideTarget(const QString& target, const QString& kind)
         .arg(place.fileName(), kind, QUuid::createUuid().toString(QUuid::Id128).left(8));
 }
 
-QByteArray text(const std::vector<std::string>& lines)
-{
-    const std::string bytes = krossword::setFileText(lines);
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
-}
-
 bool writeAll(const QString& folder, const Files& files, QString& problem)
 {
     for (const auto& [name, bytes] : files) {
@@ -69,10 +63,8 @@ bool read(const QString& folder, Files& files, QString& problem)
 Files fromDraft(const krossword::SetDraft& draft)
 {
     Files files;
-    for (int stage = 0; stage < krossword::StageCount; ++stage)
-        files[QString::fromStdString(krossword::stageFileName(stage + 1))] =
-            text(krossword::stageLines(draft.stages[static_cast<std::size_t>(stage)]));
-    files[QString::fromLatin1(krossword::SayingFileName)] = text(krossword::sayingLines(draft.saying));
+    for (const auto& [name, bytes] : krossword::draftFiles(draft))
+        files[QString::fromStdString(name)] = QByteArray(bytes.data(), qsizetype(bytes.size()));
     return files;
 }
 

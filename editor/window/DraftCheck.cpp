@@ -5,13 +5,8 @@ using namespace krossword;
 
 std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft) const
 {
-    std::map<std::string, std::string> files;
-    for (int stage = 0; stage < StageCount; ++stage)
-        files[stageFileName(stage + 1)] = setFileText(stageLines(draft.stages[static_cast<std::size_t>(stage)]));
-    files[SayingFileName] = setFileText(sayingLines(draft.saying));
-
     std::vector<ListedFinding> listed;
-    for (const Finding& finding : m_checker.checkFiles(files)) {
+    for (const Finding& finding : m_checker.checkFiles(draftFiles(draft))) {
         const std::optional<FieldId> field = fieldOfLine(finding.path, finding.line);
         // A finding on no field (a whole crossword) is named as the checker names its place.
         QString where = field ? fieldName(*field) : QString::fromStdString(findingPlace(finding));
