@@ -177,9 +177,10 @@ bool EditorWindow::openFolder(const QString& setFolder)
         QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"), notASetText(folder));
         return false;
     }
-    const SetReading reading = readSet(folder.toStdString());
+    const SetFolderRead read = readSetFolder(folder.toStdString());
+    const SetReading reading = readSet(read.bytes);
     m_folder = folder;
-    m_onDisk = setFileBytes(m_folder.toStdString());
+    m_onDisk = read.bytes;
     m_readOnly = isReadOnly();
     m_title = NamedSets::titleOfSet(m_folder);
     m_readProblems = reading.problems;
@@ -305,7 +306,7 @@ bool EditorWindow::writeTo(const QString& folder)
                                   .arg(what.left(what.lastIndexOf(QStringLiteral("\". ")) + 1)));
         return false;
     }
-    m_onDisk = setFileBytes(folder.toStdString());
+    m_onDisk = readSetFolder(folder.toStdString()).bytes;
     m_history.setClean();
     m_readProblems.clear();
     render();
@@ -327,7 +328,7 @@ bool EditorWindow::save()
         return false;
     // Another editor or program may have written the set since it was read: its work is not overwritten
     // without asking.
-    const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));
+    const QStringList changed = changedFiles(m_onDisk, readSetFolder(m_folder.toStdString()).bytes);
     if (!changed.isEmpty()) {
         switch (EditorQuestions::changedOnDisk(this, changed)) {
         case EditorQuestions::OnDiskChange::Reload:
