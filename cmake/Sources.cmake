@@ -14,6 +14,7 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/PuzzleSet.cpp ${KROSSWORD_ROOT}/crossword/PuzzleSet.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
+  ${KROSSWORD_ROOT}/crossword/SetTitle.cpp ${KROSSWORD_ROOT}/crossword/SetTitle.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h
   ${KROSSWORD_ROOT}/platform/FileSystem_$<IF:$<PLATFORM_ID:Windows>,win32,posix>.cpp)
 

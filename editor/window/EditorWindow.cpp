@@ -182,7 +182,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_folder = folder;
     m_onDisk = read.bytes;
     m_readOnly = isReadOnly();
-    m_title = NamedSets::titleOfSet(m_folder);
+    m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
     opened.findings = m_check.findings(opened.draft);
@@ -212,7 +212,8 @@ bool EditorWindow::isReadOnly() const
 
 void EditorWindow::showTitle()
 {
-    const QString name = m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
+    const QString name = QString::fromStdString(m_title.grade.empty() ? m_title.subject
+                                                                      : m_title.subject + ' ' + m_title.grade);
     setWindowTitle(QStringLiteral("Krossword muharriri - %1%2 (%3)[*]")
                        .arg(name, m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
                             QDir::toNativeSeparators(m_folder)));
@@ -246,7 +247,7 @@ void EditorWindow::resetGiven(int stage)
                                 QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
                                                "qoidasidagilari qoladi. Davom etamizmi?")
                                     .arg(stage + 1)
-                                    .arg(m_title.grade)))
+                                    .arg(QString::fromStdString(m_title.grade))))
         apply(EditorActions::resetGiven(state(), stage, m_title.gradeNumber));
 }
 
