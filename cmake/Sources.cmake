@@ -32,6 +32,7 @@ set(KROSSWORD_PAINTER_SOURCES
 # The set checker: its rules and its command line.
 set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/checker/CheckCommand.cpp ${KROSSWORD_ROOT}/checker/CheckCommand.h
+  ${KROSSWORD_ROOT}/checker/FindingKinds.cpp ${KROSSWORD_ROOT}/checker/FindingKinds.h
   ${KROSSWORD_ROOT}/checker/SetChecker.cpp ${KROSSWORD_ROOT}/checker/SetChecker.h
   ${KROSSWORD_ROOT}/checker/SetFolderNames.cpp ${KROSSWORD_ROOT}/checker/SetFolderNames.h
   ${KROSSWORD_ROOT}/checker/WordFindings.cpp ${KROSSWORD_ROOT}/checker/WordFindings.h
