@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -19,7 +18,6 @@ namespace NamedSets {
 namespace {
 
 constexpr int MaxNameLength = 80;
-constexpr qint64 MaxDescriptionBytes = 16 * 1024;
 
 // A folder name from a set's name that every system takes: Latin letters, digits and dashes.
 QString folderNameFor(const QString& name)
@@ -117,10 +115,12 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem)
 
 std::optional<SetAbout> describe(const QString& setFolder)
 {
-    QFile description(setFolder + QLatin1Char('/') + QLatin1String(DescriptionFileName));
-    if (description.size() <= MaxDescriptionBytes && description.open(QIODevice::ReadOnly)) {
-        QString problem;
-        return fromJson(QJsonDocument::fromJson(description.readAll()).object(), problem);
+    if (const std::optional<std::string> description = krossword::readSetFolder(setFolder.toStdString()).bytes.about) {
+        const std::optional<krossword::SetAbout> about = krossword::parseAbout(*description);
+        if (!about)
+            return std::nullopt;
+        return SetAbout{QString::fromStdString(about->name), about->subject, about->grade,
+                        QString::fromStdString(about->author), QString::fromStdString(about->date)};
     }
     const QFileInfo folder(QDir::cleanPath(QDir(setFolder).absolutePath()));
     const QFileInfo subjectFolder(folder.absolutePath());

@@ -1,10 +1,10 @@
 // A set folder in memory, checked with the game's reader, and put in place whole.
 #include "SetFolder.h"
 
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
@@ -47,14 +47,14 @@ QStringList fileNames()
 bool read(const QString& folder, Files& files, QString& problem)
 {
     files.clear();
-    for (const QString& name : fileNames()) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            problem = QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QDir::toNativeSeparators(file.fileName()));
-            return false;
-        }
-        files[name] = file.readAll();
+    const krossword::SetFolderRead read = krossword::readSetFolder(folder.toStdString());
+    if (!read.faults.empty()) {
+        problem = QStringLiteral("%1 faylini o'qib bo'lmadi")
+                      .arg(QDir::toNativeSeparators(QString::fromStdString(read.faults.front().path)));
+        return false;
     }
+    for (const krossword::SetRole role : krossword::SetRoles)
+        files[QString::fromLatin1(krossword::setFileName(role))] = QByteArray::fromStdString(*read.bytes[role]);
     return true;
 }
 
