@@ -51,7 +51,7 @@ QString shownSubject(std::size_t column)
 const QStringList CreditLines{
     QStringLiteral("Dastur mualliflari —"),
     QStringLiteral("Krossword loyihasi jamoasi"),
-    QStringLiteral("Hududi: O'zbekiston Respublikasi"),
+    QStringLiteral("Hudud: O'zbekiston Respublikasi"),
     QStringLiteral("Maktablar uchun ochiq dasturlar"),
     QStringLiteral("Savollar: fan o'qituvchilari"),
     QStringLiteral("Dastur va rasmlar:"),
