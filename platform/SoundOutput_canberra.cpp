@@ -132,11 +132,13 @@ public:
 private:
     void alert()
     {
-        const int result = m_canberra->play(m_context, soundId, CA_PROP_EVENT_ID, "bell", nullptr);
+        const int result = m_canberra->play(m_context, soundId, CA_PROP_EVENT_ID, "bell",
+                                               CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
         if (result == CA_ERROR_NOTFOUND) {
             const std::string tone = alertTonePath();
             if (!tone.empty())
-                m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, tone.c_str(), nullptr);
+                m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, tone.c_str(),
+                                 CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
         }
     }
 

@@ -290,6 +290,96 @@ private slots:
         QCOMPARE(QString::fromLatin1(game.board().cell(cell.x(), cell.y())), text);
     }
 
+    // The hints of a check that finds a wrong board: Caps Lock only where the board would be right in lower
+    // case. Cells from stage 1 of 1/5 solved, then changed.
+    void checkHints_data()
+    {
+        QTest::addColumn<QString>("changes"); // "col,row=text;...", applied to the solved board
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<bool>("capsLock");
+        QTest::newRow("a right board") << "" << true << false;
+        QTest::newRow("every open cell in capitals") << "*" << false << true;
+        QTest::newRow("one capital, the rest right") << "2,0=L" << false << true;
+        QTest::newRow("capitals and another wrong letter") << "*;2,1=x" << false << false;
+        QTest::newRow("capitals and an empty cell") << "*;2,1= " << false << false;
+        QTest::newRow("a capital of another letter") << "2,0=M" << false << false;
+        QTest::newRow("a given letter in capitals") << "1,0=O" << false << true;
+        QTest::newRow("a capital over a blocked cell") << "5,0=#;6,0=A" << false << false;
+    }
+    void checkHints()
+    {
+        QFETCH(QString, changes);
+        QFETCH(bool, solved);
+        QFETCH(bool, capsLock);
+        Game game;
+        game.startSet("savollar/1/5");
+        solve(game);
+        for (const QString& change : changes.split(u';', Qt::SkipEmptyParts)) {
+            if (change == "*") {
+                forEachOpenAnswer(game.board(), [&](int col, int row, char answer) {
+                    game.setCell(col, row, std::string(1, char(std::toupper(static_cast<unsigned char>(answer)))));
+                });
+                continue;
+            }
+            const QStringList place = change.section(u'=', 0, 0).split(u',');
+            game.setCell(place[0].toInt(), place[1].toInt(), change.section(u'=', 1).toStdString());
+        }
+        const Outcome outcome = game.check();
+        QCOMPARE(outcome.message == Message::Failure, !solved);
+        QCOMPARE(outcome.hint, capsLock ? std::optional(Hint::CapsLock) : std::nullopt);
+    }
+
+    // Caps Lock in the letters of Windows-1252 beyond ASCII: a board whose one answer letter is lower case.
+    void capitalsBeyondAscii_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<bool>("capsLock");
+        QTest::newRow("\xFC typed as \xDC") << 0xFC << 0xDC << true;
+        QTest::newRow("\x9A typed as \x8A") << 0x9A << 0x8A << true;
+        QTest::newRow("\xFF typed as \x9F") << 0xFF << 0x9F << true;
+        QTest::newRow("the division sign is no letter") << 0xF7 << 0xD7 << false;
+        QTest::newRow("a capital answer typed in lower case") << int('T') << int('t') << false;
+        QTest::newRow("an apostrophe has no capital") << int('\'') << int('"') << false;
+    }
+    void capitalsBeyondAscii()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, typed);
+        QFETCH(bool, capsLock);
+        Board board;
+        for (int row = 0; row < RowCount; ++row) {
+            board.AnswerRows[std::size_t(row)] = std::string(ColCount, '#');
+            for (int col = 0; col < ColCount; ++col)
+                board.setCell(col, row, "#");
+        }
+        board.AnswerRows[3][4] = char(answer);
+        board.setCell(4, 3, std::string(1, char(typed)));
+        QCOMPARE(checkHint(board), capsLock ? std::optional(Hint::CapsLock) : std::nullopt);
+    }
+
+    // A typed character the board cannot take: the hint names the keyboard only for a Cyrillic letter.
+    void typedHints_data()
+    {
+        QTest::addColumn<uint>("typed");
+        QTest::addColumn<bool>("latinKeyboard");
+        QTest::newRow("Russian ef") << 0x0444u << true;
+        QTest::newRow("Russian capital ya") << 0x042Fu << true;
+        QTest::newRow("Uzbek Cyrillic short u") << 0x045Eu << true;
+        QTest::newRow("Uzbek Cyrillic qa") << 0x049Bu << true;
+        QTest::newRow("Uzbek Cyrillic ha") << 0x04B3u << true;
+        QTest::newRow("a Latin letter") << uint('a') << false;
+        QTest::newRow("the o' mark") << 0x02BBu << false;
+        QTest::newRow("Greek alpha") << 0x03B1u << false;
+        QTest::newRow("past the Cyrillic supplement") << 0x0530u << false;
+    }
+    void typedHints()
+    {
+        QFETCH(uint, typed);
+        QFETCH(bool, latinKeyboard);
+        QCOMPARE(typedHint(char32_t(typed)), latinKeyboard ? std::optional(Hint::LatinKeyboard) : std::nullopt);
+    }
+
     // Each set from the first data folder that holds all of it; each cue from the first that holds that file.
     void dataFolders_data()
     {

@@ -495,6 +495,11 @@ def group_errors(scenario):
     game.request_close(MENU)
     scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
 
+    scenario.step("the alerts wrote nothing: no sound lookup cache in the private cache folder")
+    cache = session.env["XDG_CACHE_HOME"]
+    written = [name for name in (os.listdir(cache) if os.path.isdir(cache) else []) if "sound" in name]
+    scenario.expect(written == [], "no sound cache file", written)
+
 
 def error_box(game):
     """(node, text) of an error box of the game that shows a text, or None."""
