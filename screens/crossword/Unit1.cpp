@@ -166,7 +166,7 @@ void TForm1::createControls()
 
 void TForm1::Tanlash(int stage)
 {
-    showOutcome(m_game.enterStage(stage), ErrorReport::report);
+    showOutcome(m_game.enterStage(stage), [this](const QString& message) { ErrorReport::report(message, this); });
 }
 
 void TForm1::showStage(int stage)
@@ -216,7 +216,7 @@ void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
 
 void TForm1::FormCreate()
 {
-    pickUpSet(ErrorReport::report);
+    pickUpSet([this](const QString& message) { ErrorReport::report(message, this); });
 }
 
 void TForm1::FormActivate()
@@ -231,7 +231,7 @@ void TForm1::Cntrol()
     // The second press of a double-click on Ok would check the empty stage this success loads.
     if (outcome.message != Message::Failure)
         m_okDoubleClick->passRestOfDoubleClick();
-    showOutcome(outcome, ErrorReport::report);
+    showOutcome(outcome, [this](const QString& message) { ErrorReport::report(message, this); });
     if (outcome.message == Message::Failure)
         Edit1->setFocus();
 }
