@@ -193,7 +193,7 @@ private slots:
         const Outcome outcome = game.startSet("savollar/3/5");
         QVERIFY(outcome.error);
         QVERIFY2(QString::fromStdString(*outcome.error)
-                     .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 in column 1"),
+                     .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 at character 2"),
                  outcome.error->c_str());
         QCOMPARE(game.board().cell(1, 1), "q");
         QCOMPARE(game.board().cell(2, 1), "r");
@@ -241,14 +241,31 @@ private slots:
             << "Line 12 (mask row 5) has 0 characters, fewer than the 10 cells of a row";
         QTest::newRow("a mask character other than 0 and 1")
             << changed({{9, "1x00011111"}})
-            << "Line 9 (mask row 2) has a character other than 0 and 1 in column 1";
+            << "Line 9 (mask row 2) has a character other than 0 and 1 at character 2";
         QTest::newRow("column 0 open over a letter")
             << changed({{8, "0100011111"}})
-            << "Line 8 (mask row 1) opens column 0, which the cursor never reaches";
+            << "Line 8 (mask row 1) opens the first column, which the cursor never reaches";
         QTest::newRow("column 0 open over a space") << changed({{1, " olma#####"}, {8, "0100011111"}}) << "";
         QTest::newRow("an open cell no key fills")
             << changed({{4, "4o\x01ma#####"}})
-            << "Line 4 (answer row 4) has an open cell no key can fill, in column 2";
+            << "Line 4 (answer row 4) has an open cell no key can fill, at character 3";
+        // A file that is no single-byte text is named for what it is, not by the first row it upsets.
+        QByteArrayList utf16;
+        for (const QByteArray& line : clean) {
+            QByteArray wide;
+            for (const char c : line)
+                wide += QByteArray(1, c) + QByteArray(1, '\0');
+            utf16 << wide;
+        }
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << utf16 << "The file is UTF-16, whose letters take two bytes each";
+        utf16[0].prepend("\xFF\xFE");
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << utf16 << "The file is UTF-16, whose letters take two bytes each";
+        QTest::newRow("binary bytes")
+            << QByteArrayList{QByteArray("\x89PNG\x1A\0\0\0\rIHDR\xC3", 15), QByteArray("\0\xFF\x80", 3)}
+            << "The file is not text: it holds bytes no text file holds";
+        QTest::newRow("a NUL in a clue of a stage that plays") << changed({{16, QByteArray("izoh\0", 5)}}) << "";
         QTest::newRow("rows longer than the board") << changed({{1, "1olma######xyz"}}) << "";
         QTest::newRow("an open '#', a capital and a letter off the keyboard")
             << changed({{1, "1o#M\xA9#####"}}) << "";
