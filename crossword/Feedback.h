@@ -42,7 +42,7 @@ constexpr const char* hintText(Hint hint)
 {
     switch (hint) {
     case Hint::LatinKeyboard: return "Klaviaturani lotin yozuviga o'tkazing!";
-    case Hint::CapsLock: return "Caps Lock yoqilgan: kichik harflar bilan yozing!";
+    case Hint::CapsLock: return "Caps Lock yoqilgan, uni o'chiring!";
     }
     return nullptr;
 }
