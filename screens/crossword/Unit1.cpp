@@ -166,7 +166,7 @@ void TForm1::createControls()
 
 void TForm1::Tanlash(int stage)
 {
-    showOutcome(m_game.enterStage(stage), [this](const QString& message) { ErrorReport::report(message, this); });
+    showOutcome(m_game.enterStage(stage), reportHere());
 }
 
 void TForm1::showStage(int stage)
@@ -209,6 +209,11 @@ void TForm1::showHint(std::optional<Hint> hint)
     m_hintLabel->show();
 }
 
+std::function<void(const QString&)> TForm1::reportHere()
+{
+    return [this](const QString& message) { ErrorReport::report(message, this); };
+}
+
 void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
 {
     showOutcome(m_game.startSet(m_chosenSet), report);
@@ -216,7 +221,7 @@ void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
 
 void TForm1::FormCreate()
 {
-    pickUpSet([this](const QString& message) { ErrorReport::report(message, this); });
+    pickUpSet(reportHere());
 }
 
 void TForm1::FormActivate()
@@ -231,7 +236,7 @@ void TForm1::Cntrol()
     // The second press of a double-click on Ok would check the empty stage this success loads.
     if (outcome.message != Message::Failure)
         m_okDoubleClick->passRestOfDoubleClick();
-    showOutcome(outcome, [this](const QString& message) { ErrorReport::report(message, this); });
+    showOutcome(outcome, reportHere());
     if (outcome.message == Message::Failure)
         Edit1->setFocus();
 }

@@ -87,6 +87,8 @@ private:
     void createControls();
     // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
     void showStage(int stage);
+    // The error report over this screen.
+    std::function<void(const QString&)> reportHere();
     // The set pick-up of FormCreate and FormActivate; a set that cannot be read goes to report.
     void pickUpSet(const std::function<void(const QString&)>& report);
     // Shows what the game answered, in its order; an error goes to report and ends it.
