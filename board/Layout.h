@@ -46,6 +46,8 @@ inline constexpr QRect Image4{920, 208, 73, 81};
 // The bubble and its message.
 inline constexpr QRect Shape1{576, 24, 337, 105};
 inline constexpr QPoint Label12{592, 64};
+// A hint beneath the message, centred in the ellipse: the top of its line.
+inline constexpr int HintTop = 86;
 
 inline constexpr QRect StringGrid1{0, 8, 313, 225};
 inline constexpr QRect Edit1{416, 24, 1, 21};

@@ -13,7 +13,7 @@ namespace krossword {
 
 namespace {
 
-constexpr std::array<AllowedTerm, 6> AllowedTerms{{
+constexpr std::array<AllowedTerm, 5> AllowedTerms{{
     {"kasr", "", "kasrlar mavzusida surat, maxraj, to'g'ri, noto'g'ri va aralash kasr \"kasr\" so'zi bilan "
                  "ta'riflanadi, boshqa so'z yo'q"},
     {"tenglama", "", "chiziqli tenglama va tenglamalar sistemasi atamalarining o'zi \"tenglama\" so'zini talab "
@@ -21,7 +21,6 @@ constexpr std::array<AllowedTerm, 6> AllowedTerms{{
     {"burchak", "uchburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
     {"burchak", "to'rtburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
     {"burchak", "ko'pburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
-    {"ordinata", "koordinata", "\"koordinata\" so'zining boshqa nomi yo'q, \"ordinata\" uning ichida turadi"},
 }};
 
 // The shortest answer looked for inside other words or with an ending: shorter ones stand by chance in too many.

@@ -33,6 +33,20 @@ constexpr std::optional<Cue> cueOf(Message message)
     return std::nullopt;
 }
 
+// A hint the bubble gives beneath its message, in the pupil's words, when what the pupil did shows a
+// keyboard set the wrong way: a Cyrillic layout types nothing the board holds, and Caps Lock makes every
+// letter a capital where the answers are lower case.
+enum class Hint { LatinKeyboard, CapsLock };
+
+constexpr const char* hintText(Hint hint)
+{
+    switch (hint) {
+    case Hint::LatinKeyboard: return "Klaviaturani lotin yozuviga o'tkazing!";
+    case Hint::CapsLock: return "Caps Lock yoqilgan, uni o'chiring!";
+    }
+    return nullptr;
+}
+
 // Below a data folder; the names are matched exactly, letter case included. Null for a number that is no cue.
 constexpr const char* cueFile(Cue cue)
 {

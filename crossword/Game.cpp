@@ -90,6 +90,7 @@ Outcome Game::check()
     Outcome outcome;
     if (!m_board.solved()) {
         outcome.message = Message::Failure;
+        outcome.hint = checkHint(m_board);
         return outcome;
     }
     // Saturate rather than overflow: a pupil pressing Ok forever only ever hears praise.
@@ -126,6 +127,53 @@ bool Game::type(unsigned char typed)
         return false;
     m_board.setCell(m_board.CursorCol, m_board.CursorRow, std::move(*text));
     return true;
+}
+
+std::optional<Hint> typedHint(char32_t typed)
+{
+    // The Cyrillic block and its supplement: Russian, Uzbek Cyrillic (ў, қ, ғ, ҳ) and their neighbours.
+    if (typed >= 0x0400 && typed <= 0x052F)
+        return Hint::LatinKeyboard;
+    return std::nullopt;
+}
+
+namespace {
+
+// The capital Caps Lock gives for a lower-case letter of Windows-1252; none for any other byte.
+std::optional<unsigned char> capitalOf(unsigned char letter)
+{
+    if (letter >= 'a' && letter <= 'z')
+        return static_cast<unsigned char>(letter - 'a' + 'A');
+    // à .. þ but the division sign; š, œ, ž; ÿ.
+    if (letter >= 0xE0 && letter <= 0xFE && letter != 0xF7)
+        return static_cast<unsigned char>(letter - 0x20);
+    switch (letter) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<Hint> checkHint(const Board& board)
+{
+    bool capitalFound = false;
+    for (int row = 0; row < RowCount; ++row)
+        for (int col = 0; col < ColCount; ++col) {
+            const std::string& text = board.cell(col, row);
+            const std::optional<char> answer = rowChar(board.AnswerRows[static_cast<std::size_t>(row)], col);
+            if (text.size() == 1 && answer == text[0])
+                continue;
+            const std::optional<unsigned char> capital =
+                answer ? capitalOf(static_cast<unsigned char>(*answer)) : std::nullopt;
+            if (text.size() != 1 || !capital || static_cast<unsigned char>(text[0]) != *capital)
+                return std::nullopt;
+            capitalFound = true;
+        }
+    return capitalFound ? std::optional<Hint>(Hint::CapsLock) : std::nullopt;
 }
 
 std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists)

@@ -32,6 +32,13 @@ LoadedStage loadStage(const std::string& setFolderPath, int stage);
 // The file of a cue, from the first data folder that holds it; empty for a number that is no cue.
 std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists = regularFileExists);
 
+// The hint for a typed character that the board cannot take: a Cyrillic letter, which only a Cyrillic
+// keyboard layout gives. Characters are Unicode code points.
+std::optional<Hint> typedHint(char32_t typed);
+// The hint of a check that finds a wrong board: Caps Lock, when every cell that differs holds the capital of
+// its lower-case answer letter, so that the board would be right in lower case.
+std::optional<Hint> checkHint(const Board& board);
+
 // What starting a set or a check did, to be shown in this order: the saying line revealed, the stage put on
 // the board, the saying hidden again, then the message, unless an error came first and ended the intent.
 struct Outcome {
@@ -39,6 +46,8 @@ struct Outcome {
     std::optional<int> loadedStage;
     bool sayingHidden = false;
     std::optional<Message> message;
+    // Shown beneath the message, and gone with it.
+    std::optional<Hint> hint;
     // A set file that could not be read, as the pupil is told; whatever the outcome holds above it was done.
     std::optional<std::string> error;
 };

@@ -19,6 +19,12 @@ std::string rowPlace(const FormatFinding& found, const char* kind)
     return "Line " + std::to_string(found.line) + " (" + kind + " row " + std::to_string(found.row + 1) + ")";
 }
 
+// "character 5": a place in a row's text, counted from 1 as the lines and rows are.
+std::string characterPlace(int column)
+{
+    return "character " + std::to_string(column + 1);
+}
+
 std::string shortRow(const FormatFinding& found, const char* kind)
 {
     return rowPlace(found, kind) + " has " + counted(found.count, "character") + ", fewer than the "
@@ -47,16 +53,36 @@ std::optional<std::string> stopping(const FormatFinding& found)
     case FormatKind::ShortMask:
         return shortRow(found, "mask");
     case FormatKind::BadMaskCharacter:
-        return rowPlace(found, "mask") + " has a character other than 0 and 1 in column "
-            + std::to_string(found.columns.front());
+        return rowPlace(found, "mask") + " has a character other than 0 and 1 at "
+            + characterPlace(found.columns.front());
     case FormatKind::OpenColumn0:
-        return rowPlace(found, "mask") + " opens column 0, which the cursor never reaches";
+        return rowPlace(found, "mask") + " opens the first column, which the cursor never reaches";
     case FormatKind::UntypeableAnswer:
-        return rowPlace(found, "answer") + " has an open cell no key can fill, in column "
-            + std::to_string(found.columns.front());
+        return rowPlace(found, "answer") + " has an open cell no key can fill, at "
+            + characterPlace(found.columns.front());
     default:
         return std::nullopt;
     }
+}
+
+// A refused file that is no single-byte text at all is named for what it is, not by the first line it upsets.
+std::optional<std::string> notSingleByteText(const LineBuffer& lines)
+{
+    const std::string& first = lines.line(0);
+    // The high bytes of ASCII letters: a NUL at every other place, and none between.
+    const auto nulsEvery2nd = [&first](std::size_t from) {
+        for (std::size_t i = 0; i < first.size(); ++i)
+            if ((first[i] == '\0') != (i % 2 == from))
+                return false;
+        // A short line could hold a NUL by chance.
+        return first.size() >= 4;
+    };
+    if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") || nulsEvery2nd(0) || nulsEvery2nd(1))
+        return std::string("The file is UTF-16, whose letters take two bytes each");
+    for (std::size_t line = 0; line < lines.lineCount() && line < std::size_t(StageLineCount); ++line)
+        if (lines.line(line).find('\0') != std::string::npos)
+            return std::string("The file is not text: it holds bytes no text file holds");
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,8 +94,11 @@ std::optional<std::string> unplayableReason(const LineBuffer& lines, int stage)
     const std::vector<FormatFinding> grid = checkGrid(stageFromLines(lines), stage, lines.lineCount());
     findings.insert(findings.end(), grid.begin(), grid.end());
     for (const FormatFinding& found : findings)
-        if (std::optional<std::string> reason = stopping(found))
+        if (std::optional<std::string> reason = stopping(found)) {
+            if (std::optional<std::string> kind = notSingleByteText(lines))
+                return kind;
             return reason;
+        }
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 // One sound at a time through libcanberra, which streams the file to the sound server (PulseAudio, or
-// PipeWire's pulse server) and cuts a sound off by its id. The alert is the sound theme's "bell", or the
+// PipeWire's pulse server) and cuts a sound off by its id. The alert is the sound theme's bell, or the
 // tone compiled into the program where the theme has none.
 // Every canberra call is made on a thread of the player's own, started by the first request: the first
 // call loads the audio backend and connects (25 to 105 ms here), and a sound server that has stopped
@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <canberra.h>
 #include <dlfcn.h>
@@ -123,21 +124,40 @@ public:
             alert();
             return;
         }
-        const int result = m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, path.c_str(),
-            CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
-        if (fileAtFault(result))
+        if (fileAtFault(playFile(path)))
             alert();
     }
 
 private:
+    // Played by name and never cached: the game writes nothing, not even the sound server's sample cache.
+    int playFile(const std::string& path)
+    {
+        return m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, path.c_str(),
+                                CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    }
+
     void alert()
     {
-        const int result = m_canberra->play(m_context, soundId, CA_PROP_EVENT_ID, "bell", nullptr);
-        if (result == CA_ERROR_NOTFOUND) {
-            const std::string tone = alertTonePath();
-            if (!tone.empty())
-                m_canberra->play(m_context, soundId, CA_PROP_MEDIA_FILENAME, tone.c_str(), nullptr);
+        const std::string bell = themeBellPath();
+        if (!bell.empty() && !fileAtFault(playFile(bell)))
+            return;
+        const std::string tone = alertTonePath();
+        if (!tone.empty())
+            playFile(tone);
+    }
+
+    // The sound theme's bell, found where canberra finds the "bell" event of the default theme: asked for by
+    // its event name, canberra keeps a lookup cache file in the user's cache folder.
+    static std::string themeBellPath()
+    {
+        for (const char* file : {"bell.oga", "bell.ogg", "bell.wav"}) {
+            const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("sounds/freedesktop/stereo/")
+                                                             + QLatin1String(file));
+            if (!found.isEmpty())
+                return QFile::encodeName(found).toStdString();
         }
+        return {};
     }
 
     // canberra plays files by name only: the built-in tone is copied once into an anonymous memory file.

@@ -214,7 +214,7 @@ private slots:
             << untouched << goodRow0 << goodClue;
 
         // A stage that would show a wrong grid or could never be solved is refused the same way, with its reason.
-        const QString nulLine = QStringLiteral("The file has 1 line, fewer than the 14 answer and mask rows of a stage");
+        const QString nulLine = QStringLiteral("The file is not text: it holds bytes no text file holds");
         QTest::newRow("krs1.txt of NUL bytes")
             << Bad::Contents << "krs1.txt" << QByteArray(4096, '\0') << 1 << nulLine << startBoard << startRow0
             << startClue;
@@ -232,15 +232,13 @@ private slots:
         QTest::newRow("krs1.txt in UTF-8")
             << Bad::Contents << "krs1.txt" << goodStage('B').replace("Bqwertyu0z", "B\xC3\xA9wertyu0z") << 1
             << "Line 1 is UTF-8, whose letters would take two cells each" << startBoard << startRow0 << startClue;
-        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; so every other line is a lone
-        // NUL, mask row 1 among them.
+        // UTF-16: each CR ends a line and its NUL starts the next, up to the LF; the rows cannot be read.
         QTest::newRow("krs1.txt in UTF-16")
             << Bad::Contents << "krs1.txt" << utf16(goodStage('B')) << 1
-            << "Line 8 (mask row 1) has 1 character, fewer than the 10 cells of a row" << startBoard << startRow0
-            << startClue;
+            << "The file is UTF-16, whose letters take two bytes each" << startBoard << startRow0 << startClue;
         QTest::newRow("krs3.txt with a mask character other than 0 and 1")
             << Bad::Contents << "krs3.txt" << goodStage('B').replace("1010101010\r\n", "1010x01010\r\n") << 3
-            << "Line 8 (mask row 1) has a character other than 0 and 1 in column 4" << untouched << goodRow0
+            << "Line 8 (mask row 1) has a character other than 0 and 1 at character 5" << untouched << goodRow0
             << goodClue;
 
         // Odd contents that leave a grid a pupil can solve load as they are.

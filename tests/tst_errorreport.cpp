@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ private slots:
     void guardReportsWhatEscapes_data();
     void guardReportsWhatEscapes();
     void guardLetsACleanBodyRun();
+    void reportShowsAModalErrorBox_data();
     void reportShowsAModalErrorBox();
 };
 
@@ -60,8 +62,28 @@ void TestErrorReport::guardLetsACleanBodyRun()
     QVERIFY(reports.isEmpty());
 }
 
+// The box belongs to the window it reports over, so that it cannot be minimised apart from it; with no
+// window on screen it stands alone.
+void TestErrorReport::reportShowsAModalErrorBox_data()
+{
+    QTest::addColumn<QString>("over"); // "": no window; "named", "active": a shown window; "hidden"
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("no window") << "" << false;
+    QTest::newRow("over the window named") << "named" << true;
+    QTest::newRow("over the active window") << "active" << true;
+    QTest::newRow("a hidden window") << "hidden" << false;
+}
+
 void TestErrorReport::reportShowsAModalErrorBox()
 {
+    QFETCH(QString, over);
+    QFETCH(bool, owned);
+    QWidget window;
+    window.resize(200, 100);
+    if (!over.isEmpty() && over != "hidden") {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
     const QString message = QStringLiteral(R"(Cannot open file "<savollar>\1\5\krs1.txt". No such file)");
 
     // Seen from inside the box's own event loop; the checks run once report() has come back.
@@ -72,7 +94,9 @@ void TestErrorReport::reportShowsAModalErrorBox()
     Qt::TextFormat format = Qt::AutoText;
     QList<QAbstractButton*> buttons;
     QMessageBox::StandardButton button = QMessageBox::NoButton;
-    bool parentless = false;
+    QWidget* parent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWindow* transientParent = nullptr;
 
     QTimer poll;
     poll.setInterval(10);
@@ -87,7 +111,9 @@ void TestErrorReport::reportShowsAModalErrorBox()
         title = box->windowTitle();
         format = box->textFormat();
         buttons = box->buttons();
-        parentless = box->parentWidget() == nullptr;
+        parent = box->parentWidget();
+        modality = box->windowModality();
+        transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
         if (buttons.size() == 1)
             button = box->standardButton(buttons.first());
         if (!buttons.isEmpty())
@@ -97,7 +123,7 @@ void TestErrorReport::reportShowsAModalErrorBox()
     });
     poll.start();
 
-    ErrorReport::report(message);
+    ErrorReport::report(message, over == "named" || over == "hidden" ? &window : nullptr);
 
     QVERIFY(seen.isNull() || !seen->isVisible());
     QVERIFY2(!title.isNull(), "no modal message box appeared");
@@ -108,8 +134,13 @@ void TestErrorReport::reportShowsAModalErrorBox()
     QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(button, QMessageBox::Ok);
-    QVERIFY(parentless);
+    QCOMPARE(parent, owned ? &window : nullptr);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(transientParent, owned ? window.windowHandle() : nullptr);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The window has the keyboard back.
+    if (owned)
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 QTEST_MAIN(TestErrorReport)

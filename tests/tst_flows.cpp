@@ -282,6 +282,44 @@ private slots:
         QVERIFY(crossword().Shape1->isHidden());
     }
 
+    // And back: the second click of a double-click on "Chiqish" comes down on the menu, on a grade perhaps.
+    void doubleClickOnChiqish_data()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::addColumn<int>("after"); // ms from the Chiqish click's release to the next press
+        QTest::addColumn<bool>("takesEffect");
+        QTest::newRow("second click of a double-click") << 150 << false;
+        QTest::newRow("last moment of the double-click interval") << interval - 1 << false;
+        QTest::newRow("once the interval is over") << interval << true;
+    }
+    void doubleClickOnChiqish()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, takesEffect);
+        start(FIXTURES_DIR "/play");
+        const auto click = [](QWidget* widget, QPoint at, int time) {
+            QWindow* window = widget->window()->windowHandle();
+            const QPointF local = widget->mapTo(widget->window(), at);
+            const QPointF global = window->mapToGlobal(local);
+            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                                time);
+            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                                time + 40);
+        };
+        const int start = QTest::lastMouseTimestamp + 10000;
+        QTest::lastMouseTimestamp = start + 20000;
+        click(menu().Label2, QPoint(5, 5), start);
+        QVERIFY(crossword().isVisible());
+        const int chiqish = start + 5000;
+        click(crossword().BitBtn1, crossword().BitBtn1->rect().center(), chiqish);
+        QVERIFY(menu().isVisible());
+        click(menu().Label3, QPoint(5, 5), chiqish + 40 + after);
+
+        QCOMPARE(crossword().isVisible(), takesEffect);
+        QCOMPARE(menu().isVisible(), !takesEffect);
+        QCOMPARE(crossword().game().setFolder(), std::string(takesEffect ? "savollar/1/6" : "savollar/1/5"));
+    }
+
     void setWithAMissingFileStillSwitches()
     {
         start(FIXTURES_DIR "/play");

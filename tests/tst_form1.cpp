@@ -9,6 +9,9 @@
 #include "toolkit/StringGrid.h"
 
 #include <QLineEdit>
+#include <QStyleHints>
+#include <QWindow>
+#include "toolkit/SystemColors.h"
 
 #include "ControlTable.h"
 #include "HeldKey.h"
@@ -321,6 +324,166 @@ private slots:
         QTest::keyClick(form().StringGrid1, Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
         QCOMPARE(QPoint(form().StringGrid1->col(), form().StringGrid1->row()), QPoint(1, 1));
+    }
+
+    // The highlight is always the cell typed into: a click, a drag or the grid's own arrows move nothing
+    // but the focus. Only the cursor's cell shows in the highlight colour afterwards.
+    void theHighlightIsAlwaysTheCursor_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a click on a playing cell") << "click";
+        QTest::newRow("a drag across playing cells") << "drag";
+        QTest::newRow("Down on the focused grid") << "Down";
+        QTest::newRow("End on the focused grid") << "End";
+    }
+    void theHighlightIsAlwaysTheCursor()
+    {
+        QFETCH(QString, action);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        press(Qt::Key_Right);
+        press(Qt::Key_Down); // the cursor on (1, 1)
+        StringGrid& grid = *form().StringGrid1;
+        const auto at = [&grid](int col, int row) { return grid.cellRect(col, row).center(); };
+        if (action == "click") {
+            QTest::mouseClick(&grid, Qt::LeftButton, {}, at(4, 3));
+        } else if (action == "drag") {
+            QTest::mousePress(&grid, Qt::LeftButton, {}, at(2, 2));
+            QMouseEvent drag(QEvent::MouseMove, QPointF(at(5, 4)), grid.mapToGlobal(QPointF(at(5, 4))),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&grid, &drag);
+            QTest::mouseRelease(&grid, Qt::LeftButton, {}, at(5, 4));
+        } else {
+            QTest::mousePress(&grid, Qt::LeftButton, {}, at(0, 2));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&grid));
+            QTest::keyClick(&grid, action == "Down" ? Qt::Key_Down : Qt::Key_End);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().Edit1));
+        QCOMPARE(QPoint(grid.col(), grid.row()), QPoint(1, 1));
+        const QImage painted = grid.grab().toImage();
+        for (int row = 0; row < RowCount; ++row)
+            for (int col = 1; col < ColCount; ++col) {
+                // A corner of the cell that no letter reaches.
+                const QPoint corner = grid.cellRect(col, row).bottomRight() - QPoint(3, 3);
+                const bool highlighted = painted.pixelColor(corner) == SystemColors::Highlight;
+                QVERIFY2(highlighted == (QPoint(col, row) == QPoint(1, 1)),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(col).arg(row)));
+            }
+    }
+
+    // Children double-click: after a success the second press of a double-click on Ok would check the empty
+    // stage just loaded. Within the double-click interval it passes; after a failure every click checks.
+    void doubleClickOnOk_data()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const QString praise = "sound/olqish.wav";
+        const QString error = "sound/Xato.wav";
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<int>("after"); // ms from the first click's release to the second press
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("solved, second click of a double-click") << true << 90 << QStringList{praise};
+        QTest::newRow("solved, last moment of the interval") << true << interval - 1 << QStringList{praise};
+        QTest::newRow("solved, once the interval is over") << true << interval << QStringList{praise, error};
+        QTest::newRow("wrong board, double-click") << false << 90 << QStringList{error, error};
+    }
+    void doubleClickOnOk()
+    {
+        QFETCH(bool, solved);
+        QFETCH(int, after);
+        QFETCH(QStringList, heard);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        if (solved)
+            solve();
+        m_recorded.sounds.clear();
+        // Through the window, as the window system hands clicks over, at times of the test's choosing.
+        const auto click = [this](int time) {
+            QWindow* window = form().windowHandle();
+            const QPointF local = form().BitBtn2->mapTo(&form(), form().BitBtn2->rect().center());
+            const QPointF global = window->mapToGlobal(local);
+            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                                time);
+            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                                time + 40);
+        };
+        const int first = QTest::lastMouseTimestamp + 10000;
+        QTest::lastMouseTimestamp = first + 10000;
+        click(first);
+        click(first + 40 + after);
+
+        QCOMPARE(m_recorded.sounds, heard);
+        QCOMPARE(form().game().solvedCount(), solved ? 1 : 0);
+        QCOMPARE(form().Label12->text(), message(heard.size() == 1 ? Message::Praise : Message::Failure));
+        // Whatever was let pass, a later click checks again.
+        click(first + 5000);
+        QCOMPARE(m_recorded.sounds.size(), heard.size() + 1);
+    }
+
+    // The hints beneath the bubble's message: a Cyrillic letter asks for the Latin keyboard, Caps Lock on an
+    // otherwise right board is named; both go with the bubble, and the messages stay as they are.
+    void hints_data()
+    {
+        QTest::addColumn<QString>("board"); // "caps": the answers typed in capitals; "caps+wrong": one not
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // the bubble's text afterwards; empty: Label12 hidden
+        QTest::addColumn<QString>("hint");    // empty: no hint
+        const QString latin = QString::fromLatin1(hintText(Hint::LatinKeyboard));
+        const QString caps = QString::fromLatin1(hintText(Hint::CapsLock));
+        QTest::newRow("a Russian letter") << "" << QString(QChar(0x0444)) << "" << latin;
+        QTest::newRow("an Uzbek Cyrillic letter") << "" << QString(QChar(0x049B)) << "" << latin;
+        QTest::newRow("a Latin letter") << "" << "a" << "" << "";
+        QTest::newRow("Caps Lock on a right board") << "caps" << "" << message(Message::Failure) << caps;
+        QTest::newRow("Caps Lock and another wrong letter") << "caps+wrong" << "" << message(Message::Failure)
+                                                            << "";
+        QTest::newRow("a plain wrong board") << "empty" << "" << message(Message::Failure) << "";
+    }
+    void hints()
+    {
+        QFETCH(QString, board);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, hint);
+        form().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QLabel* hintLabel = form().findChild<QLabel*>("Hint");
+        QVERIFY(hintLabel);
+        QVERIFY(hintLabel->isHidden());
+        press(Qt::Key_Right);
+        press(Qt::Key_Right); // the highlight moves: the greeting goes
+        QVERIFY(form().Shape1->isHidden());
+        m_recorded.sounds.clear();
+        if (!typed.isEmpty()) {
+            type(typed.at(0));
+            QVERIFY(m_recorded.sounds.isEmpty());
+            // Nothing the board cannot hold is entered.
+            QCOMPARE(cell(2, 0), hint.isEmpty() ? typed : QStringLiteral(" "));
+        } else {
+            if (board != "empty")
+                typeAnswersWithKeys(form().board(), [this](int key, const QString& text) {
+                    press(key, key ? text : text.toUpper());
+                });
+            if (board == "caps+wrong") {
+                moveTo(2, 1);
+                type(u'x');
+            }
+            form().BitBtn2Click();
+        }
+        QCOMPARE(form().Shape1->isHidden(), hint.isEmpty() && message.isEmpty());
+        QCOMPARE(form().Label12->isHidden(), message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(form().Label12->text(), message);
+        QCOMPARE(hintLabel->isHidden(), hint.isEmpty());
+        if (hint.isEmpty())
+            return;
+        QCOMPARE(hintLabel->text(), hint);
+        // Inside the ellipse, beneath the message.
+        QVERIFY(form().Shape1->geometry().contains(hintLabel->geometry()));
+        QVERIFY(hintLabel->y() >= form().Label12->geometry().bottom());
+        form().StringGrid1Click();
+        QVERIFY(form().Shape1->isHidden() && hintLabel->isHidden());
+        // The next message comes without the hint.
+        form().BitBtn2Click();
+        QVERIFY(!form().Label12->isHidden() && hintLabel->isHidden() == (board != "caps"));
     }
 
     void messages_data()

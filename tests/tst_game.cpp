@@ -193,7 +193,7 @@ private slots:
         const Outcome outcome = game.startSet("savollar/3/5");
         QVERIFY(outcome.error);
         QVERIFY2(QString::fromStdString(*outcome.error)
-                     .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 in column 1"),
+                     .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 at character 2"),
                  outcome.error->c_str());
         QCOMPARE(game.board().cell(1, 1), "q");
         QCOMPARE(game.board().cell(2, 1), "r");
@@ -241,14 +241,31 @@ private slots:
             << "Line 12 (mask row 5) has 0 characters, fewer than the 10 cells of a row";
         QTest::newRow("a mask character other than 0 and 1")
             << changed({{9, "1x00011111"}})
-            << "Line 9 (mask row 2) has a character other than 0 and 1 in column 1";
+            << "Line 9 (mask row 2) has a character other than 0 and 1 at character 2";
         QTest::newRow("column 0 open over a letter")
             << changed({{8, "0100011111"}})
-            << "Line 8 (mask row 1) opens column 0, which the cursor never reaches";
+            << "Line 8 (mask row 1) opens the first column, which the cursor never reaches";
         QTest::newRow("column 0 open over a space") << changed({{1, " olma#####"}, {8, "0100011111"}}) << "";
         QTest::newRow("an open cell no key fills")
             << changed({{4, "4o\x01ma#####"}})
-            << "Line 4 (answer row 4) has an open cell no key can fill, in column 2";
+            << "Line 4 (answer row 4) has an open cell no key can fill, at character 3";
+        // A file that is no single-byte text is named for what it is, not by the first row it upsets.
+        QByteArrayList utf16;
+        for (const QByteArray& line : clean) {
+            QByteArray wide;
+            for (const char c : line)
+                wide += QByteArray(1, c) + QByteArray(1, '\0');
+            utf16 << wide;
+        }
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << utf16 << "The file is UTF-16, whose letters take two bytes each";
+        utf16[0].prepend("\xFF\xFE");
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << utf16 << "The file is UTF-16, whose letters take two bytes each";
+        QTest::newRow("binary bytes")
+            << QByteArrayList{QByteArray("\x89PNG\x1A\0\0\0\rIHDR\xC3", 15), QByteArray("\0\xFF\x80", 3)}
+            << "The file is not text: it holds bytes no text file holds";
+        QTest::newRow("a NUL in a clue of a stage that plays") << changed({{16, QByteArray("izoh\0", 5)}}) << "";
         QTest::newRow("rows longer than the board") << changed({{1, "1olma######xyz"}}) << "";
         QTest::newRow("an open '#', a capital and a letter off the keyboard")
             << changed({{1, "1o#M\xA9#####"}}) << "";
@@ -288,6 +305,96 @@ private slots:
         walkTo(game, cell.x(), cell.y());
         QCOMPARE(game.type(static_cast<unsigned char>(byte)), written);
         QCOMPARE(QString::fromLatin1(game.board().cell(cell.x(), cell.y())), text);
+    }
+
+    // The hints of a check that finds a wrong board: Caps Lock only where the board would be right in lower
+    // case. Cells from stage 1 of 1/5 solved, then changed.
+    void checkHints_data()
+    {
+        QTest::addColumn<QString>("changes"); // "col,row=text;...", applied to the solved board
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<bool>("capsLock");
+        QTest::newRow("a right board") << "" << true << false;
+        QTest::newRow("every open cell in capitals") << "*" << false << true;
+        QTest::newRow("one capital, the rest right") << "2,0=L" << false << true;
+        QTest::newRow("capitals and another wrong letter") << "*;2,1=x" << false << false;
+        QTest::newRow("capitals and an empty cell") << "*;2,1= " << false << false;
+        QTest::newRow("a capital of another letter") << "2,0=M" << false << false;
+        QTest::newRow("a given letter in capitals") << "1,0=O" << false << true;
+        QTest::newRow("a capital over a blocked cell") << "5,0=#;6,0=A" << false << false;
+    }
+    void checkHints()
+    {
+        QFETCH(QString, changes);
+        QFETCH(bool, solved);
+        QFETCH(bool, capsLock);
+        Game game;
+        game.startSet("savollar/1/5");
+        solve(game);
+        for (const QString& change : changes.split(u';', Qt::SkipEmptyParts)) {
+            if (change == "*") {
+                forEachOpenAnswer(game.board(), [&](int col, int row, char answer) {
+                    game.setCell(col, row, std::string(1, char(std::toupper(static_cast<unsigned char>(answer)))));
+                });
+                continue;
+            }
+            const QStringList place = change.section(u'=', 0, 0).split(u',');
+            game.setCell(place[0].toInt(), place[1].toInt(), change.section(u'=', 1).toStdString());
+        }
+        const Outcome outcome = game.check();
+        QCOMPARE(outcome.message == Message::Failure, !solved);
+        QCOMPARE(outcome.hint, capsLock ? std::optional(Hint::CapsLock) : std::nullopt);
+    }
+
+    // Caps Lock in the letters of Windows-1252 beyond ASCII: a board whose one answer letter is lower case.
+    void capitalsBeyondAscii_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<bool>("capsLock");
+        QTest::newRow("\xFC typed as \xDC") << 0xFC << 0xDC << true;
+        QTest::newRow("\x9A typed as \x8A") << 0x9A << 0x8A << true;
+        QTest::newRow("\xFF typed as \x9F") << 0xFF << 0x9F << true;
+        QTest::newRow("the division sign is no letter") << 0xF7 << 0xD7 << false;
+        QTest::newRow("a capital answer typed in lower case") << int('T') << int('t') << false;
+        QTest::newRow("an apostrophe has no capital") << int('\'') << int('"') << false;
+    }
+    void capitalsBeyondAscii()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, typed);
+        QFETCH(bool, capsLock);
+        Board board;
+        for (int row = 0; row < RowCount; ++row) {
+            board.AnswerRows[std::size_t(row)] = std::string(ColCount, '#');
+            for (int col = 0; col < ColCount; ++col)
+                board.setCell(col, row, "#");
+        }
+        board.AnswerRows[3][4] = char(answer);
+        board.setCell(4, 3, std::string(1, char(typed)));
+        QCOMPARE(checkHint(board), capsLock ? std::optional(Hint::CapsLock) : std::nullopt);
+    }
+
+    // A typed character the board cannot take: the hint names the keyboard only for a Cyrillic letter.
+    void typedHints_data()
+    {
+        QTest::addColumn<uint>("typed");
+        QTest::addColumn<bool>("latinKeyboard");
+        QTest::newRow("Russian ef") << 0x0444u << true;
+        QTest::newRow("Russian capital ya") << 0x042Fu << true;
+        QTest::newRow("Uzbek Cyrillic short u") << 0x045Eu << true;
+        QTest::newRow("Uzbek Cyrillic qa") << 0x049Bu << true;
+        QTest::newRow("Uzbek Cyrillic ha") << 0x04B3u << true;
+        QTest::newRow("a Latin letter") << uint('a') << false;
+        QTest::newRow("the o' mark") << 0x02BBu << false;
+        QTest::newRow("Greek alpha") << 0x03B1u << false;
+        QTest::newRow("past the Cyrillic supplement") << 0x0530u << false;
+    }
+    void typedHints()
+    {
+        QFETCH(uint, typed);
+        QFETCH(bool, latinKeyboard);
+        QCOMPARE(typedHint(char32_t(typed)), latinKeyboard ? std::optional(Hint::LatinKeyboard) : std::nullopt);
     }
 
     // Each set from the first data folder that holds all of it; each cue from the first that holds that file.

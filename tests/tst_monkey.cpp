@@ -448,10 +448,12 @@ private:
             if (sayings[static_cast<std::size_t>(line)]->isHidden() == (game.solvedCount() > line))
                 return QStringLiteral("saying line %1 %2 with SolvedCount %3")
                     .arg(line + 1).arg(game.solvedCount() > line ? "hidden" : "shown").arg(game.solvedCount());
-        if (crossword().Shape1->isHidden() != crossword().Label12->isHidden())
+        // The bubble shows a message, a hint or both, or nothing at all.
+        const QWidget* hint = crossword().findChild<QWidget*>("Hint");
+        if (crossword().Shape1->isHidden() != (crossword().Label12->isHidden() && hint->isHidden()))
             return "half of the feedback bubble is shown";
         for (QWidget* control : crossword().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const bool optional = control == crossword().Shape1 || control == crossword().Label12
+            const bool optional = control == crossword().Shape1 || control == crossword().Label12 || control == hint
                 || std::find(sayings.begin(), sayings.end(), control) != sayings.end();
             if (!optional && control->isHidden())
                 return control->objectName() + " of the crossword screen is hidden";

@@ -29,17 +29,21 @@ struct ExtraLetter {
     std::string_view ruledOut;
 };
 
-constexpr std::array<ExtraLetter, 10> ExtraLetters{{
+constexpr std::array<ExtraLetter, 14> ExtraLetters{{
     {1, 6, 2, 1, "kasr", "1000", "qism"},           // "Butunning ... teng ulushi"; row 7 calls 1/4 a qism
+    {1, 7, 2, 7, "grafik", "100000", "chiziq"},     // "y = 2x + 1 ning ... tasviri": that graph is a line
     {1, 7, 3, 1, "gradus", "100000", "daraja"},     // "Burchakni o'lchash birligi"
     {2, 5, 1, 6, "son", "100", "boy"},              // "O'g'il (farzand)"
     {2, 6, 2, 1, "hat", "100", "cap"},              // "Shlyapa"
-    {2, 7, 2, 4, "station", "1000000", "railway"},  // "Vokzal, bekat"
-    {2, 7, 2, 5, "hotel", "10000", "motel"},        // "Mehmonxona"
-    {2, 7, 3, 6, "winner", "100000", "victor"},     // "G'olib"
+    {2, 7, 2, 4, "station", "1000000", "railway"},  // "A stop on a railway line ..."
+    {2, 7, 2, 5, "hotel", "10000", "motel"},        // "A building where travellers pay to sleep"
+    {2, 7, 3, 6, "winner", "100000", "victor"},     // "The person who comes first in a game"
     {3, 5, 2, 3, "vulqon", "100100", "vulkan"},     // the spelling of older books
     {3, 6, 2, 5, "Himolay", "1001000", "Himalay"},  // a common variant
     {3, 7, 1, 1, "Pomir", "11000", "Pamir"},        // the Russian and English spelling
+    {3, 7, 1, 2, "Turon", "10010", "Turan"},        // the Russian spelling
+    {3, 7, 1, 4, "Balxash", "1001000", "Balqash"},  // the Kazakh name, also in print
+    {3, 7, 3, 1, "Chotqol", "1010000", "Chimyon"},  // the mountains pupils know in the same place
 }};
 
 const ExtraLetter* extraLetter(int subject, int grade, int stage, int row)

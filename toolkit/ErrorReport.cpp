@@ -1,8 +1,11 @@
-// The default error report: a modal box over no window, after which the caller's event loop goes on.
+// The default error report: a modal box over the window it reports on, after which the event loop goes on.
 #include "toolkit/ErrorReport.h"
 
-#include <QCoreApplication>
+#include "toolkit/BringUp.h"
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,7 +24,8 @@ Recorder& recorder()
 // Waits on a window for its first exposure after a show, then reports once that event is handled.
 class ReportWhenExposed : public QObject {
 public:
-    ReportWhenExposed(QWindow* window, const QString& message) : QObject(window), m_message(message)
+    ReportWhenExposed(QWidget* over, QWindow* window, const QString& message)
+        : QObject(window), m_over(over), m_message(message)
     {
         window->installEventFilter(this);
     }
@@ -33,7 +37,8 @@ protected:
         if (event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
             const QString message = m_message;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [message] { report(message); },
+            QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                      [message, over = m_over] { report(message, over.data()); },
                                       Qt::QueuedConnection);
             deleteLater();
         }
@@ -41,6 +46,7 @@ protected:
     }
 
 private:
+    QPointer<QWidget> m_over;
     QString m_message;
 };
 
@@ -50,22 +56,31 @@ void reportWhenShown(QWidget* window, const QString& message)
 {
     QWindow* handle = window ? window->window()->windowHandle() : nullptr;
     if (!handle || handle->isExposed()) {
-        report(message);
+        report(message, window);
         return;
     }
-    new ReportWhenExposed(handle, message);
+    new ReportWhenExposed(window, handle, message);
 }
 
-void report(const QString& message)
+void report(const QString& message, QWidget* over)
 {
     if (recorder()) {
         recorder()(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok);
+    QPointer<QWidget> window = over ? over->window() : QApplication::activeWindow();
+    if (window && !window->isVisible())
+        window = nullptr;
+    // A box of its own could be minimised apart from the window it blocks, which would then look frozen.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok,
+                    window.data());
+    box.setWindowModality(Qt::ApplicationModal);
     // Messages carry file paths, which may hold anything that would otherwise read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // Without a window manager nothing gives the window the keyboard back once the box has gone.
+    if (window && window->isVisible())
+        bringToFront(window.data());
 }
 
 void setRecorder(Recorder newRecorder)

@@ -11,7 +11,10 @@ class QWidget;
 
 namespace ErrorReport {
 
-void report(const QString& message);
+// The box belongs to the window it reports over, given or else the active one: modal, it stands over that
+// window, is minimised and raised with it, and hands the keyboard back to it when it closes. With no window
+// on screen it stands alone.
+void report(const QString& message, QWidget* over = nullptr);
 
 // Tests route reports here instead of a modal box; an empty recorder restores the box.
 using Recorder = std::function<void(const QString& message)>;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 GlyphButton::GlyphButton(const QString& caption, const QString& glyphResource, const QFont& font,
                          const QColor& textColor, QWidget* parent)
     : QPushButton(caption, parent), m_glyph(keyedGlyph(glyphResource)), m_textColor(textColor)
@@ -61,7 +63,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
     initStyleOption(&panel);
     panel.text.clear();
     panel.icon = QIcon();
-    style()->drawControl(QStyle::CE_PushButtonBevel, &panel, &painter, this);
+    drawPanel(painter, panel);
 
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(text());
@@ -82,6 +84,32 @@ void GlyphButton::paintEvent(QPaintEvent*)
 
     if (hasFocus())
         drawFocusFrame(painter, textBox.adjusted(-2, -1, 2, 1), m_textColor);
+}
+
+void GlyphButton::drawPanel(QPainter& painter, QStyleOptionButton& panel)
+{
+    const qreal ratio = devicePixelRatioF();
+    // The Windows style draws a themed part through a painter the toolkit has scaled as a flat box with no
+    // frame. It scales a part by the widget's ratio itself above 1, so there it is given the painter as Qt
+    // opened it; below 1 it scales nothing, so it is given the device pixels the widget covers.
+    if (ratio != 1.0 && style()->name() == QLatin1String("windowsvista")) {
+        painter.save();
+        painter.resetTransform();
+        if (ratio < 1.0) {
+            // Qt's painter stands at the widget's unscaled place; the widget covers these device pixels.
+            const QTransform unscaled = painter.deviceTransform();
+            const QRectF covered(QPointF(unscaled.dx(), unscaled.dy()) * ratio, QSizeF(size()) * ratio);
+            const QPoint from(int(std::ceil(covered.left())), int(std::ceil(covered.top())));
+            const QPoint to(int(std::floor(covered.right())), int(std::floor(covered.bottom())));
+            painter.setWorldTransform(
+                QTransform::fromTranslate(from.x() - unscaled.dx(), from.y() - unscaled.dy()));
+            panel.rect = QRect(QPoint(0, 0), QSize(to.x() - from.x(), to.y() - from.y()));
+        }
+        style()->drawControl(QStyle::CE_PushButtonBevel, &panel, &painter, this);
+        painter.restore();
+        return;
+    }
+    style()->drawControl(QStyle::CE_PushButtonBevel, &panel, &painter, this);
 }
 
 void GlyphButton::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QStyleOptionButton;
+
 class GlyphButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The style's panel of the button, under the glyph and the caption.
+    void drawPanel(QPainter& painter, QStyleOptionButton& panel);
     // The glyph with the colour of its bottom-left pixel made transparent.
     static QPixmap keyedGlyph(const QString& glyphResource);
 

@@ -6,6 +6,7 @@
 #include "board/BoardSpeech.h"
 #include "board/Layout.h"
 #include "toolkit/ClickThrough.h"
+#include "toolkit/DoubleClickGuard.h"
 #include "text/CodePage.h"
 #include "toolkit/ErrorReport.h"
 #include "text/Fonts.h"
@@ -107,6 +108,8 @@ void TForm1::createControls()
     Label12 = new Label(QString(96, u' '), Fonts::font(layout::BubbleFont), SystemColors::WindowText, this);
     Label12->setOpaque(white);
     Label12->move(layout::Label12);
+    m_hintLabel = new Label(QString(), Fonts::font(layout::BubbleFont), SystemColors::WindowText, this);
+    m_hintLabel->hide();
     // The bubble reads as a notification saying its message.
     Shape1->setAccessibleRole(QAccessible::Notification);
     Shape1->setNamedBy(Label12);
@@ -143,6 +146,7 @@ void TForm1::createControls()
                               Fonts::font(layout::OkButtonFont), QColor(0, 0, 0), this);
     BitBtn2->setGeometry(layout::BitBtn2);
     connect(BitBtn2, &GlyphButton::clicked, this, &TForm1::BitBtn2Click);
+    m_okDoubleClick = new DoubleClickGuard(BitBtn2);
 
     // Layout names, for tests and for whoever inspects the running screen.
     const std::pair<QWidget*, const char*> names[] = {
@@ -150,7 +154,7 @@ void TForm1::createControls()
         {Label5, "Label5"}, {Label6, "Label6"}, {Label7, "Label7"}, {Label8, "Label8"}, {Label9, "Label9"},
         {Label10, "Label10"}, {Label11, "Label11"}, {Image2, "Image2"}, {Image3, "Image3"}, {Image4, "Image4"},
         {Shape1, "Shape1"}, {Label12, "Label12"}, {StringGrid1, "StringGrid1"}, {Edit1, "Edit1"},
-        {BitBtn1, "BitBtn1"}, {BitBtn2, "BitBtn2"}};
+        {BitBtn1, "BitBtn1"}, {BitBtn2, "BitBtn2"}, {m_hintLabel, "Hint"}};
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));
 
@@ -162,7 +166,7 @@ void TForm1::createControls()
 
 void TForm1::Tanlash(int stage)
 {
-    showOutcome(m_game.enterStage(stage), ErrorReport::report);
+    showOutcome(m_game.enterStage(stage), reportHere());
 }
 
 void TForm1::showStage(int stage)
@@ -188,8 +192,26 @@ void TForm1::showOutcome(const Outcome& outcome, const std::function<void(const 
         report(QString::fromLocal8Bit(*outcome.error));
         return;
     }
-    if (outcome.message)
+    if (outcome.message) {
         Gap(*outcome.message);
+        showHint(outcome.hint);
+    }
+}
+
+void TForm1::showHint(std::optional<Hint> hint)
+{
+    if (!hint) {
+        m_hintLabel->hide();
+        return;
+    }
+    m_hintLabel->setCaption(QString::fromLatin1(hintText(*hint)));
+    m_hintLabel->move(layout::Shape1.center().x() - m_hintLabel->width() / 2, layout::HintTop);
+    m_hintLabel->show();
+}
+
+std::function<void(const QString&)> TForm1::reportHere()
+{
+    return [this](const QString& message) { ErrorReport::report(message, this); };
 }
 
 void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
@@ -199,7 +221,7 @@ void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
 
 void TForm1::FormCreate()
 {
-    pickUpSet(ErrorReport::report);
+    pickUpSet(reportHere());
 }
 
 void TForm1::FormActivate()
@@ -211,7 +233,10 @@ void TForm1::FormActivate()
 void TForm1::Cntrol()
 {
     const Outcome outcome = m_game.check();
-    showOutcome(outcome, ErrorReport::report);
+    // The second press of a double-click on Ok would check the empty stage this success loads.
+    if (outcome.message != Message::Failure)
+        m_okDoubleClick->passRestOfDoubleClick();
+    showOutcome(outcome, reportHere());
     if (outcome.message == Message::Failure)
         Edit1->setFocus();
 }
@@ -269,6 +294,7 @@ void TForm1::StringGrid1Click()
     Edit1->setFocus();
     Shape1->hide();
     Label12->hide();
+    m_hintLabel->hide();
 }
 
 void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas)
@@ -312,9 +338,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::typeCharacters(const QString& text)
 {
-    for (QChar typed : text)
-        if (auto byte = CodePage::letterFromTyped(typed))
+    for (QChar typed : text) {
+        if (auto byte = CodePage::letterFromTyped(typed)) {
             Edit1KeyPress(*byte);
+        } else if (const std::optional<Hint> hint = typedHint(typed.unicode())) {
+            Shape1->show();
+            showHint(hint);
+        }
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)

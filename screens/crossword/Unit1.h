@@ -9,6 +9,7 @@
 
 #include <array>
 
+class DoubleClickGuard;
 class GlyphButton;
 class Label;
 class Picture;
@@ -86,17 +87,24 @@ private:
     void createControls();
     // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
     void showStage(int stage);
+    // The error report over this screen.
+    std::function<void(const QString&)> reportHere();
     // The set pick-up of FormCreate and FormActivate; a set that cannot be read goes to report.
     void pickUpSet(const std::function<void(const QString&)>& report);
     // Shows what the game answered, in its order; an error goes to report and ends it.
     void showOutcome(const krossword::Outcome& outcome, const std::function<void(const QString&)>& report);
-    // Edit1KeyPress for each character of a key's or an input method's text that the code page holds.
+    // Edit1KeyPress for each character of a key's or an input method's text that the code page holds; a
+    // character the board cannot take may show a hint.
     void typeCharacters(const QString& text);
+    // The hint beneath the bubble's message, or none.
+    void showHint(std::optional<krossword::Hint> hint);
 
     krossword::Game m_game;
     std::string m_chosenSet;
     std::array<Label*, krossword::SayingLineCount> m_sayingLabels{};
     std::array<Label*, krossword::ClueCount> m_clueLabels{};
+    Label* m_hintLabel = nullptr;
+    DoubleClickGuard* m_okDoubleClick = nullptr;
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 #include "crossword/Game.h"
 #include "crossword/SetFiles.h"
 #include "text/Fonts.h"
+#include "toolkit/ClickThrough.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/HiddenWindow.h"
@@ -51,7 +52,7 @@ QString shownSubject(std::size_t column)
 const QStringList CreditLines{
     QStringLiteral("Dastur mualliflari —"),
     QStringLiteral("Krossword loyihasi jamoasi"),
-    QStringLiteral("Hududi: O'zbekiston Respublikasi"),
+    QStringLiteral("Hudud: O'zbekiston Respublikasi"),
     QStringLiteral("Maktablar uchun ochiq dasturlar"),
     QStringLiteral("Savollar: fan o'qituvchilari"),
     QStringLiteral("Dastur va rasmlar:"),
@@ -86,6 +87,8 @@ TForm2::TForm2(krossword::DataRoots roots, QWidget* parent) : QWidget(parent), m
     // The designed place, unless the window would not be whole on the screen there.
     move(ScreenFit::placeOnScreen(*this, ClientSize, DesignedPlace));
     BitBtn1->setFocus();
+    // A double-click on "Chiqish": its second click must not choose the grade that lies under it here.
+    ClickThrough::guard(this);
 
     FormCreate();
 }

@@ -573,6 +573,19 @@ class Game:
         self.xdotool("click", "1")
         self._last_click = time.monotonic()
 
+    def double_click(self, window, x, y, gap=0.09):
+        """A pupil's double-click: two clicks this many seconds apart, well within the double-click interval."""
+        self.wait_past_last_click()
+        self.move(window, x, y)
+        self.xdotool("click", "--repeat", "2", "--delay", str(int(gap * 1000)), "1")
+        self._last_click = time.monotonic()
+
+    def focused_window(self):
+        """The id of the window that holds the X keyboard focus (0 or 1 for none or the pointer's)."""
+        found = subprocess.run(["xdotool", "getwindowfocus"], env=self.session.env, timeout=20,
+                               capture_output=True, text=True)
+        return int(found.stdout.strip() or 0)
+
     def keys(self, *names):
         """Real key presses through the X server, to whichever window holds the focus."""
         if names:

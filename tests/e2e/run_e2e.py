@@ -363,13 +363,19 @@ def group_play(scenario):
     scenario.expect(ink[0] == 0 and ink[1] > 20, f"a letter in cell {last} once a playing cell was clicked",
                     f"ink before, after: {ink}")
 
-    scenario.step("stage 2 solved by typing: praise with applause, the second saying line, stage 3")
+    scenario.step("stage 2 solved by typing and Ok double-clicked: praise with the whole applause, the second "
+                  "saying line, stage 3; the second click checks nothing")
     game.wait_quiet()
     mark = audio.now()
     type_answers(game, cursor, stages[1])
-    game.click(CROSSWORD, *centre(OK_BUTTON))
+    game.double_click(CROSSWORD, *centre(OK_BUTTON))
     scenario.wait_message(PRAISE)
     game.wait_sound("olqish", mark)
+    heard = audio.sounds(mark)
+    scenario.expect([s[0] for s in heard] == ["olqish"] and heard[0][2] >= CUE_SECONDS["olqish"] - 0.1,
+                    "the applause in full and no error cue", heard)
+    scenario.expect(scenario.shown_message() == [PRAISE], "the praise still in the bubble",
+                    scenario.shown_message())
     scenario.check_sayings(lines, [True, True, False])
     scenario.wait_board(stages[2])
 
@@ -479,6 +485,10 @@ def group_errors(scenario):
     game.click(CROSSWORD, *centre(OK_BUTTON))
     box = wait_error(scenario, work, "2/5/krs2.txt")
     dismiss(game, box)
+    # With no window manager to do it, the game hands the keyboard back to the window the box was over.
+    crossword_id = game.geometry(CROSSWORD)[0]
+    wait_until("the keyboard focus back on the crossword window",
+               lambda: (game.focused_window() == crossword_id, game.focused_window()), 5)
     scenario.check_sayings(lines, [True, False, False])
     time.sleep(0.5)
     scenario.expect(scenario.shown_message() == [], "no message in the bubble after the failed load",
@@ -490,10 +500,22 @@ def group_errors(scenario):
     scenario.wait_message(PRAISE)
     wait_until("an alert in place of the missing applause cue",
                lambda: (any(s[0] == "other" for s in audio.sounds(mark, 0.05)), audio.sounds(mark, 0.025)), 6)
-    game.request_close(CROSSWORD)
+
+    scenario.step("\"Chiqish\" after the box, then a grade: the keys go to \"Chiqish\" again, Enter leaves")
+    game.click(CROSSWORD, *centre(CHIQISH))
+    game.wait_mapped([MENU])
+    game.click(MENU, *centre(GRADE_LABELS["1/6"] + GRADE_SIZE))
+    game.wait_mapped([CROSSWORD])
+    scenario.wait_message(GREETING)
+    game.keys("Return")
     game.wait_mapped([MENU])
     game.request_close(MENU)
     scenario.expect(game.wait_exit(10) == 0, "exit status 0", game.process.returncode)
+
+    scenario.step("the alerts wrote nothing: no sound lookup cache in the private cache folder")
+    cache = session.env["XDG_CACHE_HOME"]
+    written = [name for name in (os.listdir(cache) if os.path.isdir(cache) else []) if "sound" in name]
+    scenario.expect(written == [], "no sound cache file", written)
 
 
 def error_box(game):
@@ -525,8 +547,11 @@ def dismiss(game, box):
     for role, name, showing, node in a11y.nodes(box):
         if role == "push button" and name.replace("&", "") == "OK":
             extents = node.get_extents(a11y.Atspi.CoordType.SCREEN)
+            game.wait_past_last_click()
             game.xdotool("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2),
                          "click", "1")
+            # A pupil's next click is a click of its own, not the rest of a double-click on the box.
+            game._last_click = time.monotonic()
             wait_until("the error box to close", lambda: (error_box(game) is None, game.mapped()), 5,
                        pump=a11y.pump)
             return

@@ -68,6 +68,9 @@ class Requests:
         if paced and self._last is not None:
             gap = INTERVALS[self._interval % len(INTERVALS)]
             self._interval += 1
+            # A press within a double-click of a success is the rest of that double-click, no new check.
+            if self.asked and self.asked[-1][0] in ("olqish", "galaba"):
+                gap = max(gap, game.CLICK_SPACING)
             time.sleep(max(0.0, self._last + gap - time.monotonic()))
         # The first Ok after a grade click comes no sooner than a pupil's next single click.
         game.wait_past_last_click()
