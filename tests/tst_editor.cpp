@@ -204,7 +204,7 @@ private slots:
     }
 
     // Editor B saves crossword 1; editor A, with changes in crossword 2 only, then saves. A is asked, and
-    // B's work stays unless A chooses to overwrite it.
+    // B's work stays: overwriting writes only the crosswords A changed.
     void anotherEditorsSaveIsNotLost_data()
     {
         QTest::addColumn<QString>("answer");
@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<bool>("aWritten");
         QTest::newRow("cancel") << "Bekor qilish" << true << false;
         QTest::newRow("reload") << "Diskdagisini ochish" << true << false;
-        QTest::newRow("overwrite") << "Ustiga yozish" << false << true;
+        QTest::newRow("overwrite") << "Ustiga yozish" << true << true;
     }
     void anotherEditorsSaveIsNotLost()
     {

@@ -2,6 +2,7 @@
 // set restored; what a folder is, for export; and where a named set is tried in the game.
 #include "editor/sets/NamedSets.h"
 #include "editor/sets/SetPack.h"
+#include "editor/sets/SetWriter.h"
 #include "editor/sets/TrialFolder.h"
 
 #include "SetFolderFiles.h"
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(kept, QStringLiteral("Geografiya 6-sinf (oldingi)"));
         QCOMPARE(names(home), (QStringList{"Geografiya 6-sinf (oldingi)", "Tabiat hodisalari"}));
         QCOMPARE(NamedSets::list(home).front().about.subject, 3);
-        QCOMPARE(setOf(NamedSets::list(home).front().folder).at("hikmat.txt"), QByteArray("Mening\r\nhikmatim\r\nbu.\r\n"));
+        QCOMPARE(fileOf(setOf(NamedSets::list(home).front().folder), krossword::SetRole::Saying), QByteArray("Mening\r\nhikmatim\r\nbu.\r\n"));
 
         QVERIFY(writeFile(grade + QStringLiteral("/hikmat.txt"), "Boshqa\r\n\r\n\r\n"));
         QVERIFY(NamedSets::restoreShipped(home, 3, 6, Shipped, kept, problem));
@@ -126,9 +127,9 @@ private slots:
         const QString home = teacher.path();
         const QString root = cache.path() + QStringLiteral("/sinash");
         QString problem;
-        SetFolder::Files own = setOf(NamedSets::gradeFolder(Shipped, 1, 5));
-        own[QStringLiteral("hikmat.txt")] = "Mening\r\nhikmatim\r\nbu.\r\n";
-        QVERIFY(SetFolder::place(NamedSets::gradeFolder(home, 1, 5), own, problem));
+        krossword::SetBytes own = setOf(NamedSets::gradeFolder(Shipped, 1, 5));
+        own[krossword::SetRole::Saying] = "Mening\r\nhikmatim\r\nbu.\r\n";
+        QVERIFY(SetWriter::replace(NamedSets::gradeFolder(home, 1, 5), own, QStringLiteral("Matematika 5-sinf"), problem));
         NamedSet mine;
         QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 2, 7)), mine, problem));
@@ -174,10 +175,10 @@ private slots:
         const QString home = teacher.path();
         QString problem, kept;
         NamedSet made;
-        const SetFolder::Files shipped = setOf(NamedSets::gradeFolder(Shipped, 3, 6));
+        const krossword::SetBytes shipped = setOf(NamedSets::gradeFolder(Shipped, 3, 6));
         QVERIFY(NamedSets::giveToGrade(home, 3, 6, shipped, Shipped, true, kept, problem));
-        QVERIFY(SetFolder::place(home + QStringLiteral("/boshqa/3/6"), shipped, problem));
-        QVERIFY(SetFolder::place(home + QStringLiteral("/savollar/3/9"), shipped, problem));
+        QVERIFY(SetWriter::replace(home + QStringLiteral("/boshqa/3/6"), shipped, QStringLiteral("boshqa"), problem));
+        QVERIFY(SetWriter::replace(home + QStringLiteral("/savollar/3/9"), shipped, QStringLiteral("3/9"), problem));
         QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, QStringLiteral("Nodira"), {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 3, 6)), made, problem));
 

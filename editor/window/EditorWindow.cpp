@@ -12,6 +12,8 @@
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
 #include "editor/model/WordList.h"
+#include "editor/sets/SetFolder.h"
+#include "editor/sets/SetWriter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,6 +34,23 @@
 #include <QVBoxLayout>
 
 using namespace krossword;
+
+namespace {
+
+// Why files of a set as read are not known whole: a missing file is no such file, as an empty crossword
+// that the teacher fills in is what it is.
+QStringList unreadableFiles(const SetFolderRead& read)
+{
+    QStringList unreadable;
+    for (const FileFault& fault : read.faults)
+        if (fault.fault != ReadFault::Missing)
+            unreadable << SetFolder::faultText(fault);
+    if (unreadable.isEmpty() && !read.whole() && read.faults.empty())
+        unreadable << QStringLiteral("toplam.json faylini o'qib bo'lmadi");
+    return unreadable;
+}
+
+} // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -177,9 +196,19 @@ bool EditorWindow::openFolder(const QString& setFolder)
         QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"), notASetText(folder));
         return false;
     }
+    // A file there that cannot be read whole is never shown as a blank crossword, nor saved over later.
+    const SetFolderRead onDisk = readSetFolder(folder.toStdString());
+    const QStringList unreadable = unreadableFiles(onDisk);
+    if (!unreadable.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"),
+                             QStringLiteral("\"%1\" to'plamini ochib bo'lmaydi: %2.\n\nFayllar o'zgartirilmadi.")
+                                 .arg(QDir::toNativeSeparators(folder), unreadable.join(QStringLiteral("; "))));
+        return false;
+    }
     const SetReading reading = readSet(folder.toStdString());
     m_folder = folder;
-    m_onDisk = setFileBytes(m_folder.toStdString());
+    m_onDisk = onDisk.bytes;
+    m_base = reading.draft;
     m_readOnly = isReadOnly();
     m_title = NamedSets::titleOfSet(m_folder);
     m_readProblems = reading.problems;
@@ -201,7 +230,8 @@ bool EditorWindow::openFolder(const QString& setFolder)
 
 bool EditorWindow::isReadOnly() const
 {
-    if (!QFileInfo(m_folder).isWritable())
+    // A save puts a new folder in the old one's place: the folder above is written too.
+    if (!QFileInfo(m_folder).isWritable() || !QFileInfo(QFileInfo(m_folder).absolutePath()).isWritable())
         return true;
     for (const QFileInfo& file : QDir(m_folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
         if (!file.isWritable())
@@ -293,23 +323,25 @@ bool EditorWindow::noRefusedField(const QString& action)
     return false;
 }
 
-bool EditorWindow::writeTo(const QString& folder)
+QString EditorWindow::setName() const
 {
-    try {
-        saveSet(folder.toStdString(), state().draft);
-    } catch (const FileWriteError& error) {
-        // The system's own reason is English: the teacher gets the file and what usually causes it.
-        const QString what = QString::fromUtf8(error.what());
-        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
-                              QStringLiteral("%1.\nBu papkaga yozishga ruxsat yo'q yoki disk to'la.\n\nEski fayl o'zgarmadi.")
-                                  .arg(what.left(what.lastIndexOf(QStringLiteral("\". ")) + 1)));
+    return m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
+}
+
+bool EditorWindow::writeSet(const SetBytes& set)
+{
+    QString problem;
+    if (!SetWriter::replace(m_folder, set, setName(), problem)) {
+        // The typing stays in the window, unsaved.
+        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"), problem);
         return false;
     }
-    m_onDisk = setFileBytes(folder.toStdString());
+    m_onDisk = set;
+    m_base = state().draft;
     m_history.setClean();
     m_readProblems.clear();
     render();
-    statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(folder)), 5000);
+    statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(m_folder)), 5000);
     return true;
 }
 
@@ -325,9 +357,25 @@ bool EditorWindow::save()
     }
     if (const int errors = checkerErrors(state()); errors > 0 && !EditorQuestions::saveDespiteErrors(this, errors))
         return false;
+    // What is on disk now, read whole: bytes that cannot be read are never saved over.
+    const SetFolderRead now = readSetFolder(m_folder.toStdString());
+    const QStringList unreadable = unreadableFiles(now);
+    if (!unreadable.isEmpty()) {
+        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
+                              QStringLiteral("\"%1\" to'plami saqlanmadi: %2.\nDiskdagi to'plam o'zgarmadi; "
+                                             "o'zgarishlaringiz oynada turibdi.")
+                                  .arg(setName(), unreadable.join(QStringLiteral("; "))));
+        return false;
+    }
+    SetBytes mine = SetFolder::fromDraft(state().draft);
+    // The description is not edited here: another window's rename stays.
+    mine.about = now.bytes.about;
     // Another editor or program may have written the set since it was read: its work is not overwritten
-    // without asking.
-    const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));
+    // without asking, and then only in the crosswords this window changed.
+    QStringList changed;
+    for (const SetRole role : SetRoles)
+        if (now.bytes[role] != m_onDisk[role])
+            changed << (stageOfRole(role) ? QStringLiteral("%1-krossvord").arg(*stageOfRole(role)) : QStringLiteral("hikmat"));
     if (!changed.isEmpty()) {
         switch (EditorQuestions::changedOnDisk(this, changed)) {
         case EditorQuestions::OnDiskChange::Reload:
@@ -340,8 +388,12 @@ bool EditorWindow::save()
         case EditorQuestions::OnDiskChange::Overwrite:
             break;
         }
+        const SetBytes base = SetFolder::fromDraft(m_base);
+        for (const SetRole role : SetRoles)
+            if (now.bytes[role] != m_onDisk[role] && mine[role] == base[role])
+                mine[role] = now.bytes[role];
     }
-    return writeTo(m_folder);
+    return writeSet(mine);
 }
 
 bool EditorWindow::saveAs()
