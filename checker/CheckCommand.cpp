@@ -111,10 +111,10 @@ std::string placeExamples()
         text.resize(std::max(text.size() + 1, LineColumn), ' ');
         return text + std::string(where) + "\n";
     };
-    return example(stageFileName(2), 4, "krs2.txt ning 4-satri")
-        + example(stageFileName(2), 11, "krs2.txt ning 11-satri (4 + 7)")
-        + example(stageFileName(2), 18, "krs2.txt ning 18-satri (4 + 14)")
-        + example(SayingFileName, 2, "hikmat.txt ning 2-satri");
+    const std::string_view stage2 = setFileName(SetRole::Stage2);
+    return example(stage2, 4, "krs2.txt ning 4-satri") + example(stage2, 11, "krs2.txt ning 11-satri (4 + 7)")
+        + example(stage2, 18, "krs2.txt ning 18-satri (4 + 14)")
+        + example(setFileName(SetRole::Saying), 2, "hikmat.txt ning 2-satri");
 }
 
 // The help calls the catalogue's sets "to'qqizala" (all nine): another count needs its own word there.

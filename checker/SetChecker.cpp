@@ -62,27 +62,30 @@ std::string missingFile(const std::string& name)
     return name + " fayli yo'q: o'yin bu sinf tanlanganda xato beradi; faylni shu papkaga qo'ying";
 }
 
-// Loads a whole file, every line of it. A file the game cannot open is said in Uzbek: the system's own
-// text, in English, tells a teacher less than what to do.
-std::optional<LineBuffer> readAll(Report& report)
+// A file the game cannot open is said in Uzbek: the system's own text, in English, tells a teacher less
+// than what to do.
+std::string unreadableFile(const FileFault& fault)
 {
-    try {
-        return loadLines(report.path);
-    } catch (const FileOpenError&) {
-        const std::string name = FileSystem::utf8Of(FileSystem::pathOf(report.path).filename());
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(report.path), error);
-        std::string message;
-        if (!std::filesystem::exists(status))
-            message = missingFile(name);
-        else if (std::filesystem::is_directory(status))
-            message = name + " fayl emas, papka: o'yin bu sinf tanlanganda xato beradi";
-        else
-            message = name + " faylini o'qib bo'lmadi (o'qishga ruxsat yo'q bo'lsa kerak): o'yin bu sinf "
-                             "tanlanganda xato beradi";
-        report.error(0, std::move(message));
-        return std::nullopt;
+    const std::string name(setFileName(fault.role));
+    std::error_code error;
+    switch (fault.fault) {
+    case ReadFault::Missing:
+        return missingFile(name);
+    case ReadFault::NotAFile:
+        if (std::filesystem::is_directory(FileSystem::pathOf(fault.path), error))
+            return name + " fayl emas, papka: o'yin bu sinf tanlanganda xato beradi";
+        break;
+    case ReadFault::Locked:
+        return name + " faylini boshqa dastur band qilgan: uni yoping; o'yin bu sinf tanlanganda xato beradi";
+    case ReadFault::TooLarge:
+        return name + " fayli juda katta (to'plam fayli bir necha yuz bayt bo'ladi): o'yin bu sinf tanlanganda "
+                      "xato beradi";
+    case ReadFault::NoPermission:
+    case ReadFault::Other:
+        break;
     }
+    return name + " faylini o'qib bo'lmadi (o'qishga ruxsat yo'q bo'lsa kerak): o'yin bu sinf tanlanganda xato "
+                  "beradi";
 }
 
 // What a format finding means to a teacher, with the row's own characters where it names cells.
@@ -243,12 +246,12 @@ std::string findingPlace(const Finding& finding)
     const std::string name = FileSystem::utf8Of(path.filename());
     const std::string line = std::to_string(finding.line);
     std::string place;
-    if (name == SayingFileName) {
+    if (name == setFileName(SetRole::Saying)) {
         place = finding.line > 0 ? "hikmat, " + line + "-qator" : "hikmat";
     } else {
         int stage = 0;
         for (int s = 1; s <= 3; ++s)
-            if (name == stageFileName(s))
+            if (name == setFileName(stageRole(s)))
                 stage = s;
         if (stage == 0)
             return finding.path;
@@ -282,22 +285,27 @@ std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
 {
     if (std::optional<std::string> problem = folderProblem(setFolder))
         return {{Severity::Error, setFolder, 0, std::move(*problem)}};
-    return checkEach([&setFolder](const std::string& fileName, std::vector<Finding>& findings) {
-        const std::string path = setFilePath(setFolder, fileName);
-        Report report{path, findings};
-        return FileLines{path, readAll(report)};
+    const SetFolderRead read = readSetFolder(setFolder);
+    return checkEach([&](SetRole role, std::vector<Finding>& findings) {
+        const std::string path = setFilePath(setFolder, setFileName(role));
+        if (const std::optional<std::string>& bytes = read.bytes[role])
+            return FileLines{path, LineBuffer(*bytes)};
+        for (const FileFault& fault : read.faults)
+            if (fault.role == role)
+                findings.push_back({Severity::Error, path, 0, unreadableFile(fault)});
+        return FileLines{path, std::nullopt};
     });
 }
 
-std::vector<Finding> SetChecker::checkFiles(const std::map<std::string, std::string>& files) const
+std::vector<Finding> SetChecker::checkBytes(const SetBytes& bytes) const
 {
-    return checkEach([&files](const std::string& fileName, std::vector<Finding>& findings) {
-        const auto found = files.find(fileName);
-        if (found == files.end()) {
-            findings.push_back({Severity::Error, fileName, 0, missingFile(fileName)});
-            return FileLines{fileName, std::nullopt};
+    return checkEach([&bytes](SetRole role, std::vector<Finding>& findings) {
+        const std::string name(setFileName(role));
+        if (!bytes[role]) {
+            findings.push_back({Severity::Error, name, 0, missingFile(name)});
+            return FileLines{name, std::nullopt};
         }
-        return FileLines{fileName, LineBuffer(found->second)};
+        return FileLines{name, LineBuffer(*bytes[role])};
     });
 }
 
@@ -306,14 +314,14 @@ std::vector<Finding> SetChecker::checkEach(const ReadFile& read) const
     std::vector<Finding> findings;
     std::vector<StageFile> stages;
     for (int stage = 1; stage <= 3; ++stage) {
-        const FileLines file = read(stageFileName(stage), findings);
+        const FileLines file = read(stageRole(stage), findings);
         if (!file.lines)
             continue;
         if (std::optional<StageText> text = checkStage(stage, file.path, *file.lines, findings))
             stages.push_back({file.path, stage, std::move(*text)});
     }
     checkRepeatedWords(stages, findings);
-    if (const FileLines saying = read(SayingFileName, findings); saying.lines)
+    if (const FileLines saying = read(SetRole::Saying, findings); saying.lines)
         checkSaying(saying.path, *saying.lines, findings);
     return findings;
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "crossword/Board.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 #include "crossword/SetFormat.h"
 
 #include <QFont>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,10 +41,10 @@ public:
     // or the one finding on the folder itself where the game cannot read a set from it.
     std::vector<Finding> checkSet(const std::string& setFolder) const;
 
-    // Every finding for a set held in memory as the bytes of its files by name (krs1.txt ... hikmat.txt),
-    // as an editor holds it before saving: the same rules in the same order, each finding's path the file's
-    // name. A name that is not there is a missing file.
-    std::vector<Finding> checkFiles(const std::map<std::string, std::string>& files) const;
+    // Every finding for a set held in memory as the bytes of its files, as an editor holds it before saving:
+    // the same rules in the same order, each finding's path the file's name. A role without bytes is a
+    // missing file.
+    std::vector<Finding> checkBytes(const SetBytes& bytes) const;
 
 private:
     // A set file's path as the findings name it, and its lines; where they cannot be read, nothing, and a
@@ -53,7 +53,7 @@ private:
         std::string path;
         std::optional<LineBuffer> lines;
     };
-    using ReadFile = std::function<FileLines(const std::string& fileName, std::vector<Finding>& findings)>;
+    using ReadFile = std::function<FileLines(SetRole role, std::vector<Finding>& findings)>;
     std::vector<Finding> checkEach(const ReadFile& read) const;
     // The stage as read where its text is worth reading on: whole lines of single bytes.
     std::optional<StageText> checkStage(int stage, const std::string& path, const LineBuffer& lines,

@@ -7,9 +7,11 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Board.cpp ${KROSSWORD_ROOT}/crossword/Board.h
   ${KROSSWORD_ROOT}/crossword/Catalogue.cpp ${KROSSWORD_ROOT}/crossword/Catalogue.h
   ${KROSSWORD_ROOT}/crossword/Feedback.h
+  ${KROSSWORD_ROOT}/crossword/FlatJson.cpp ${KROSSWORD_ROOT}/crossword/FlatJson.h
   ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
   ${KROSSWORD_ROOT}/crossword/PlayableStage.cpp ${KROSSWORD_ROOT}/crossword/PlayableStage.h
+  ${KROSSWORD_ROOT}/crossword/PuzzleSet.cpp ${KROSSWORD_ROOT}/crossword/PuzzleSet.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h

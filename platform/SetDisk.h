@@ -21,8 +21,9 @@ public:
 // A new folder (it must not exist yet), with the permissions of likeFolder where that is given and exists.
 void makeFolder(const std::string& path, const std::string& likeFolder);
 
-// A new file (it must not exist yet) holding bytes, flushed to the disk before this returns.
-void writeFile(const std::string& path, const std::string& bytes);
+// A new file (it must not exist yet) holding bytes, flushed to the disk before this returns; with the
+// permissions of likeFile where that is given and exists.
+void writeFile(const std::string& path, const std::string& bytes, const std::string& likeFile);
 
 // The folder's own entries (names made, renamed, removed in it) flushed to the disk.
 void syncFolder(const std::string& path);

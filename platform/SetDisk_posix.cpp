@@ -20,6 +20,7 @@ namespace {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         cause = Cause::DiskFull;
         break;
     case EACCES:
@@ -63,10 +64,13 @@ void makeFolder(const std::string& path, const std::string& likeFolder)
         fail(path, errno);
 }
 
-void writeFile(const std::string& path, const std::string& bytes)
+void writeFile(const std::string& path, const std::string& bytes, const std::string& likeFile)
 {
     Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666)};
     if (file.fd < 0)
+        fail(path, errno);
+    struct stat like {};
+    if (!likeFile.empty() && ::stat(likeFile.c_str(), &like) == 0 && ::fchmod(file.fd, like.st_mode & 07777) != 0)
         fail(path, errno);
     std::size_t written = 0;
     while (written < bytes.size()) {

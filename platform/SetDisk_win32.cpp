@@ -51,8 +51,9 @@ void makeFolder(const std::string& path, const std::string&)
         fail(path, GetLastError());
 }
 
-void writeFile(const std::string& path, const std::string& bytes)
+void writeFile(const std::string& path, const std::string& bytes, const std::string&)
 {
+    // A new file takes its folder's permissions, as the old one did.
     Handle file{CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (file.handle == INVALID_HANDLE_VALUE)
         fail(path, GetLastError());

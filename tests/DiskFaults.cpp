@@ -20,6 +20,7 @@ int __real_close(int fd);
 int __real_rename(const char* from, const char* to);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags);
 int __real_chmod(const char* path, mode_t mode);
+int __real_fchmod(int fd, mode_t mode);
 }
 
 namespace {
@@ -142,6 +143,11 @@ int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char*
 int __wrap_chmod(const char* path, mode_t mode)
 {
     return faultHere() ? -1 : __real_chmod(path, mode);
+}
+
+int __wrap_fchmod(int fd, mode_t mode)
+{
+    return faultHere() ? -1 : __real_fchmod(fd, mode);
 }
 
 } // extern "C"

@@ -1,6 +1,6 @@
 // Faults injected where the writer meets the system: a test program linked with DiskFaults.cpp and the
 // linker's --wrap for the write calls (tests/CMakeLists.txt) counts every step that writes (a folder
-// made, a file created, written, flushed or closed, a rename) and fails or kills the process at the n-th.
+// made, a file created, given its permissions, written, flushed or closed, a rename) and fails or kills the process at the n-th.
 #pragma once
 
 #include <cerrno>

@@ -26,7 +26,7 @@ inline QString namedFolder(const QString& home) { return NamedSets::libraryOf(ho
 inline bool putSet(const QString& folder, const krossword::SetBytes& set)
 {
     for (const krossword::SetRole role : krossword::SetRoles)
-        if (!writeFile(folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role).data()), fileOf(set, role)))
+        if (!writeFile(folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role)), fileOf(set, role)))
             return false;
     return !set.about || writeFile(folder + QStringLiteral("/toplam.json"), QByteArray::fromStdString(*set.about));
 }

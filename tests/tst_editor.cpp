@@ -4,6 +4,7 @@
 #include "editor/window/EditorWindow.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/model/SetDraft.h"
+#include "editor/sets/SetWriter.h"
 #include "editor/window/TeacherFolder.h"
 #include "editor/model/WordRules.h"
 
@@ -254,12 +255,13 @@ private slots:
     void proposingOnlyAddsAndResettingAsks()
     {
         // Row 2 of crossword 1 gets its second letter given besides the rule.
-        const SetDraft shipped = readSet(m_set.toStdString()).draft;
+        const SetDraft shipped = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
         SetDraft extra = shipped;
         WordRow& row = extra.stages[0].rows[1];
         QVERIFY(row.word.size() >= 3 && row.given[1] == '0');
         row.given[1] = '1';
-        saveSet(m_set.toStdString(), extra);
+        QString problem;
+        QVERIFY2(SetWriter::replace(m_set, draftBytes(extra), QStringLiteral("Geografiya 6-sinf"), problem), qPrintable(problem));
 
         EditorWindow window;
         QVERIFY(window.openFolder(m_set));
@@ -278,7 +280,7 @@ private slots:
         }
         QVERIFY(window.isWindowModified());
         QVERIFY(window.save());
-        const WordRow saved = readSet(m_set.toStdString()).draft.stages[0].rows[1];
+        const WordRow saved = readSet(readSetFolder(m_set.toStdString()).bytes).draft.stages[0].rows[1];
         QCOMPARE(saved.given, proposedGiven(saved.word, 6));
     }
 
@@ -367,7 +369,7 @@ private slots:
 
         retype(field(window, "1-krossvord, 6-so'z"), "shimol");
         QVERIFY(window.save());
-        const StageDraft saved = readSet(m_set.toStdString()).draft.stages[0];
+        const StageDraft saved = readSet(readSetFolder(m_set.toStdString()).bytes).draft.stages[0];
         QCOMPARE(saved.rows[4].word, std::string("vulqon"));
         QCOMPARE(saved.rows[4].given, proposedGiven("vulqon", 6));
         QCOMPARE(saved.rows[6].given, proposedGiven("iqlim", 6));
@@ -376,7 +378,7 @@ private slots:
     // The print window's pages follow its choices, and the PDF it writes is what it showed.
     void printWindowShowsTheChosenPages()
     {
-        const SetDraft draft = readSet(m_set.toStdString()).draft;
+        const SetDraft draft = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
         PrintDialog dialog(draft, titleOfFolder(m_set), PrintOptions{});
         const auto pages = [&dialog] {
             QStringList shown;

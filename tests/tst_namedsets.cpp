@@ -36,12 +36,12 @@ private slots:
         QString problem;
         NamedSet blank, copy, twin;
         QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
-                                  SetFolder::fromDraft(krossword::SetDraft{}), blank, problem));
+                                  krossword::draftBytes(krossword::SetDraft{}), blank, problem));
         QVERIFY(NamedSets::create(home, {QStringLiteral("1-chorak takrorlash"), 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 3, 6)), copy, problem));
         // The same name again is made unique, in a folder of its own.
         QVERIFY(NamedSets::create(home, {QStringLiteral("tabiat hodisalari"), 3, 6, {}, {}},
-                                  SetFolder::fromDraft(krossword::SetDraft{}), twin, problem));
+                                  krossword::draftBytes(krossword::SetDraft{}), twin, problem));
         QCOMPARE(twin.about.name, QStringLiteral("tabiat hodisalari (2)"));
         QCOMPARE(QFileInfo(blank.folder).fileName(), QStringLiteral("tabiat-hodisalari"));
         QCOMPARE(QFileInfo(twin.folder).fileName(), QStringLiteral("tabiat-hodisalari-2"));
@@ -56,7 +56,7 @@ private slots:
         QVERIFY(NamedSets::remove(first, problem) && NamedSets::remove(second, problem));
 
         // A blank set reads as a set in the game's format, and the copy as the shipped one.
-        const krossword::SetReading reading = krossword::readSet(blank.folder.toStdString());
+        const krossword::SetReading reading = krossword::readSet(krossword::readSetFolder(blank.folder.toStdString()).bytes);
         QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
         QCOMPARE(setOf(copy.folder), setOf(NamedSets::gradeFolder(Shipped, 3, 6)));
 
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!NamedSets::rename(twin, QStringLiteral("   "), problem));
         QVERIFY(NamedSets::rename(twin, QStringLiteral("Suv va havo"), problem));
         QCOMPARE(NamedSets::describe(twin.folder)->name, QStringLiteral("Suv va havo"));
-        QCOMPARE(setOf(twin.folder), SetFolder::fromDraft(krossword::SetDraft{}));
+        QCOMPARE(setOf(twin.folder), krossword::draftBytes(krossword::SetDraft{}));
 
         QVERIFY(NamedSets::remove(blank, problem));
         QVERIFY(!QFileInfo::exists(blank.folder));

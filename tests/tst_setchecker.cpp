@@ -368,16 +368,17 @@ void TestSetChecker::errorsMeanUnsolvable()
     makeSet(set, mutation);
     const std::vector<Finding> findings = SetChecker().checkSet(set.setFolder.toStdString());
 
+    const SetFolderRead read = readSetFolder(set.setFolder.toStdString());
     for (int stage = 1; stage <= 3; ++stage) {
-        const std::string name = stageFileName(stage);
-        const std::string path = setFilePath(set.setFolder.toStdString(), name);
-        if (!QFileInfo(QString::fromStdString(path)).isFile())
+        const std::string name(setFileName(stageRole(stage)));
+        const std::optional<std::string>& bytes = read.bytes[stageRole(stage)];
+        if (!bytes)
             continue;
         bool calledUnsolvable = false;
         for (const Finding& finding : findings)
             if (finding.path.ends_with(name) && finding.severity == Severity::Error)
                 calledUnsolvable = calledUnsolvable || finding.message.find("yechib bo'lmaydi") != std::string::npos;
-        QVERIFY2(solvableByTyping(stageFromLines(loadLines(path, StageLineCount))) == !calledUnsolvable, name.c_str());
+        QVERIFY2(solvableByTyping(stageFromLines(LineBuffer(*bytes, StageLineCount))) == !calledUnsolvable, name.c_str());
     }
 }
 
@@ -394,13 +395,13 @@ void TestSetChecker::inMemoryAsOnDisk()
     if (!onDisk.empty() && onDisk.front().path == folder)
         QSKIP("the folder holds no set to hold in memory");
 
-    std::map<std::string, std::string> files;
-    for (const std::string& name : {stageFileName(1), stageFileName(2), stageFileName(3), std::string(SayingFileName)})
-        if (QFile file(QString::fromStdString(setFilePath(folder, name))); file.open(QIODevice::ReadOnly))
-            files[name] = file.readAll().toStdString();
+    SetBytes bytes;
+    for (const SetRole role : SetRoles)
+        if (QFile file(QString::fromStdString(setFilePath(folder, setFileName(role)))); file.open(QIODevice::ReadOnly))
+            bytes[role] = file.readAll().toStdString();
     for (Finding& finding : onDisk)
         finding.path = QFileInfo(QString::fromStdString(finding.path)).fileName().toStdString();
-    const std::vector<Finding> inMemory = checker.checkFiles(files);
+    const std::vector<Finding> inMemory = checker.checkBytes(bytes);
     QCOMPARE(inMemory.size(), onDisk.size());
     for (std::size_t i = 0; i < onDisk.size(); ++i)
         QCOMPARE(formatFinding(inMemory[i]), formatFinding(onDisk[i]));

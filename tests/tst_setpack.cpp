@@ -57,7 +57,7 @@ QList<QPair<QString, QByteArray>> oneSet(const QJsonArray& sets = {declared(QStr
 {
     QList<QPair<QString, QByteArray>> entries{{QString::fromLatin1(SetPack::ManifestName), manifest(sets)}};
     for (const krossword::SetRole role : krossword::SetRoles)
-        entries.append({QStringLiteral("1/") + QString::fromLatin1(krossword::setFileName(role).data()),
+        entries.append({QStringLiteral("1/") + QString::fromLatin1(krossword::setFileName(role)),
                         fileOf(shippedSet(3, 6), role)});
     return entries;
 }

@@ -69,7 +69,7 @@ private slots:
         const Run print = run(PRINT_BINARY, {m_folder, "-o", m_pdf});
         QVERIFY2(print.status == 0, qPrintable(print.err));
         QVERIFY2(!print.err.contains("krossword-print"), qPrintable(print.err));
-        m_set = readSet(m_folder.toStdString()).draft;
+        m_set = readSet(readSetFolder(m_folder.toStdString()).bytes).draft;
     }
 
     void pagesAreFourA4()

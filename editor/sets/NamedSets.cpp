@@ -181,8 +181,7 @@ bool create(const QString& dataFolder, SetAbout about, const krossword::SetBytes
         folder = base + QStringLiteral("-%1").arg(n);
     for (const krossword::SetRole role : krossword::SetRoles) {
         if (!files[role]) {
-            problem = QStringLiteral("%1 fayli yo'q").arg(QString::fromLatin1(krossword::setFileName(role).data(),
-                                                                             qsizetype(krossword::setFileName(role).size())));
+            problem = QStringLiteral("%1 fayli yo'q").arg(QString::fromLatin1(krossword::setFileName(role)));
             return false;
         }
     }

@@ -1,9 +1,7 @@
-// A set folder's bytes read whole with the core's reader, and checked with the core's parser in memory.
+// A set folder's bytes read whole with the core's reader, and checked with the editor's reading in memory.
 #include "SetFolder.h"
 
 #include <QDir>
-
-#include <algorithm>
 
 namespace SetFolder {
 
@@ -13,27 +11,7 @@ using namespace krossword;
 
 QString nameOf(SetRole role)
 {
-    const std::string_view name = setFileName(role);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
-// The findings that mean the bytes are not as the game's format has them, which the editor repairs when
-// it reads them: the cells' own findings are the teacher's business, not damage.
-bool needsRepair(FormatKind kind)
-{
-    switch (kind) {
-    case FormatKind::MissingLines:
-    case FormatKind::ByteOrderMark:
-    case FormatKind::Utf8:
-    case FormatKind::ShortAnswer:
-    case FormatKind::LongAnswer:
-    case FormatKind::ShortMask:
-    case FormatKind::LongMask:
-    case FormatKind::BadMaskCharacter:
-        return true;
-    default:
-        return false;
-    }
+    return QString::fromLatin1(setFileName(role));
 }
 
 } // namespace
@@ -65,22 +43,13 @@ bool read(const QString& folder, SetBytes& bytes, QString& problem)
         QStringList faults;
         for (const FileFault& fault : reading.faults)
             faults << faultText(fault);
-        if (faults.isEmpty())
-            faults << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName.data(), qsizetype(AboutFileName.size())));
+        if (reading.aboutFault)
+            faults << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
         problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), faults.join(QStringLiteral("; ")));
         return false;
     }
     bytes = reading.bytes;
     return true;
-}
-
-SetBytes fromDraft(const SetDraft& draft)
-{
-    const std::map<std::string, std::string> files = draftFiles(draft);
-    SetBytes bytes;
-    for (const SetRole role : SetRoles)
-        bytes[role] = files.at(std::string(setFileName(role)));
-    return bytes;
 }
 
 bool isWholeSet(const SetBytes& bytes, QString& problem)
@@ -91,13 +60,10 @@ bool isWholeSet(const SetBytes& bytes, QString& problem)
             return false;
         }
     }
-    for (const FormatFinding& finding : parseSet(bytes).findings) {
-        if (needsRepair(finding.kind)) {
-            const SetRole role = finding.stage == SayingStage ? SetRole::Saying : stageRole(finding.stage);
-            problem = finding.line > 0 ? QStringLiteral("%1, %2-qator o'yin formatida emas").arg(nameOf(role)).arg(finding.line)
-                                       : QStringLiteral("%1 o'yin formatida emas").arg(nameOf(role));
-            return false;
-        }
+    const SetReading reading = readSet(bytes);
+    if (!reading.problems.isEmpty()) {
+        problem = reading.problems.first();
+        return false;
     }
     return true;
 }

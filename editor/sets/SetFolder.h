@@ -15,10 +15,8 @@ bool read(const QString& folder, krossword::SetBytes& bytes, QString& problem);
 // Why a file of a set could not be read, for the teacher: "krs1.txt faylini boshqa dastur ushlab turibdi".
 QString faultText(const krossword::FileFault& fault);
 
-// The four files the game's format gives a draft (a blank draft: a blank set); no description.
-krossword::SetBytes fromDraft(const krossword::SetDraft& draft);
-
-// Whether the bytes are a set in the game's format as they stand: all four files, nothing to repair.
+// Whether the bytes are a set in the game's format as they stand: all four files, nothing the editor's
+// reading would repair.
 // Where not, problem says the first thing that would have to be repaired.
 bool isWholeSet(const krossword::SetBytes& bytes, QString& problem);
 

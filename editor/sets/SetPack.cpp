@@ -174,8 +174,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
         read.push_back({*about, object.value(QStringLiteral("gradeSet")).toBool(), {}});
         allowed[folder + QLatin1Char('/')] = {read.size() - 1, std::nullopt};
         for (const krossword::SetRole role : krossword::SetRoles)
-            allowed[folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role).data(),
-                                                                    qsizetype(krossword::setFileName(role).size()))] = {read.size() - 1, role};
+            allowed[folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role))] = {read.size() - 1, role};
     }
     for (const auto& [name, info] : byName) {
         if (name == ManifestFile)
@@ -248,8 +247,7 @@ bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString&
         declared.append(object);
         for (const krossword::SetRole role : krossword::SetRoles)
             if (const std::optional<std::string>& bytes = sets[i].files[role])
-                zip.addFile(folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role).data(),
-                                                                             qsizetype(krossword::setFileName(role).size())),
+                zip.addFile(folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role)),
                             QByteArray(bytes->data(), qsizetype(bytes->size())));
     }
     zip.addFile(ManifestFile, QJsonDocument(QJsonObject{{QStringLiteral("krossword"), PackFormat},

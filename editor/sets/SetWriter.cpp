@@ -56,7 +56,7 @@ QString beside(const QString& target, const QString& kind, const QString& id)
 
 bool isSetFileName(const QString& name)
 {
-    if (name == QLatin1String(AboutFileName.data(), qsizetype(AboutFileName.size())))
+    if (name == QLatin1String(AboutFileName))
         return true;
     return std::any_of(SetRoles.begin(), SetRoles.end(), [&name](SetRole role) {
         const std::string_view file = setFileName(role);
@@ -76,6 +76,9 @@ std::vector<Carried> carriedFiles(const QString& target)
     qint64 total = 0;
     const QDir old(target);
     for (const QFileInfo& entry : old.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // A set file marked read-only is its owner's word that it stays as it is.
+        if (isSetFileName(entry.fileName()) && !entry.isWritable())
+            throw SetDisk::DiskError(SetDisk::Cause::NoPermission, pathOf(entry.filePath()), "the file is read-only");
         if (isSetFileName(entry.fileName()))
             continue;
         total += entry.size();
@@ -132,14 +135,16 @@ bool replace(const QString& target, const SetBytes& set, const QString& setName,
         const bool hadOld = QFileInfo(target).isDir();
         const std::vector<Carried> carried = hadOld ? carriedFiles(target) : std::vector<Carried>{};
 
-        SetDisk::makeFolder(pathOf(writing), hadOld ? pathOf(target) : std::string());
+        // Each file keeps the permissions the old one had, the folder the old folder's.
+        const auto like = [hadOld](const QString& old) { return hadOld ? pathOf(old) : std::string(); };
+        SetDisk::makeFolder(pathOf(writing), like(target));
         for (const SetRole role : SetRoles)
             if (const std::optional<std::string>& bytes = set[role])
-                SetDisk::writeFile(pathOf(inFolder(writing, setFileName(role))), *bytes);
+                SetDisk::writeFile(pathOf(inFolder(writing, setFileName(role))), *bytes, like(inFolder(target, setFileName(role))));
         if (set.about)
-            SetDisk::writeFile(pathOf(inFolder(writing, AboutFileName)), *set.about);
+            SetDisk::writeFile(pathOf(inFolder(writing, AboutFileName)), *set.about, like(inFolder(target, AboutFileName)));
         for (const Carried& file : carried)
-            SetDisk::writeFile(pathOf(writing + QLatin1Char('/') + file.name), file.bytes);
+            SetDisk::writeFile(pathOf(writing + QLatin1Char('/') + file.name), file.bytes, like(target + QLatin1Char('/') + file.name));
         SetDisk::syncFolder(pathOf(writing));
         // From here the staged set is whole on the disk, whatever happens next.
         SetDisk::moveFolder(pathOf(writing), pathOf(ready));

@@ -52,13 +52,13 @@ int pageOf(const FieldId& field)
 
 std::optional<FieldId> fieldOfLine(const std::string& fileName, int line)
 {
-    if (fileName == SayingFileName) {
+    if (fileName == setFileName(SetRole::Saying)) {
         if (line >= 1 && line <= SayingLineCount)
             return FieldId{FieldKind::Saying, 0, line - 1};
         return std::nullopt;
     }
     for (int stage = 0; stage < StageCount; ++stage) {
-        if (fileName != stageFileName(stage + 1))
+        if (fileName != setFileName(stageRole(stage + 1)))
             continue;
         if (line >= 1 && line <= 2 * RowCount)
             return FieldId{FieldKind::Word, stage, (line - 1) % RowCount};

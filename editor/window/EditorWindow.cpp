@@ -45,8 +45,8 @@ QStringList unreadableFiles(const SetFolderRead& read)
     for (const FileFault& fault : read.faults)
         if (fault.fault != ReadFault::Missing)
             unreadable << SetFolder::faultText(fault);
-    if (unreadable.isEmpty() && !read.whole() && read.faults.empty())
-        unreadable << QStringLiteral("toplam.json faylini o'qib bo'lmadi");
+    if (read.aboutFault)
+        unreadable << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
     return unreadable;
 }
 
@@ -205,7 +205,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
                                  .arg(QDir::toNativeSeparators(folder), unreadable.join(QStringLiteral("; "))));
         return false;
     }
-    const SetReading reading = readSet(folder.toStdString());
+    const SetReading reading = readSet(onDisk.bytes);
     m_folder = folder;
     m_onDisk = onDisk.bytes;
     m_base = reading.draft;
@@ -367,15 +367,12 @@ bool EditorWindow::save()
                                   .arg(setName(), unreadable.join(QStringLiteral("; "))));
         return false;
     }
-    SetBytes mine = SetFolder::fromDraft(state().draft);
+    SetBytes mine = draftBytes(state().draft);
     // The description is not edited here: another window's rename stays.
     mine.about = now.bytes.about;
     // Another editor or program may have written the set since it was read: its work is not overwritten
     // without asking, and then only in the crosswords this window changed.
-    QStringList changed;
-    for (const SetRole role : SetRoles)
-        if (now.bytes[role] != m_onDisk[role])
-            changed << (stageOfRole(role) ? QStringLiteral("%1-krossvord").arg(*stageOfRole(role)) : QStringLiteral("hikmat"));
+    const QStringList changed = changedFiles(m_onDisk, now.bytes);
     if (!changed.isEmpty()) {
         switch (EditorQuestions::changedOnDisk(this, changed)) {
         case EditorQuestions::OnDiskChange::Reload:
@@ -388,9 +385,9 @@ bool EditorWindow::save()
         case EditorQuestions::OnDiskChange::Overwrite:
             break;
         }
-        const SetBytes base = SetFolder::fromDraft(m_base);
-        for (const SetRole role : SetRoles)
-            if (now.bytes[role] != m_onDisk[role] && mine[role] == base[role])
+        const SetBytes base = draftBytes(m_base);
+        for (const SetRole role : differingRoles(m_onDisk, now.bytes))
+            if (mine[role] == base[role])
                 mine[role] = now.bytes[role];
     }
     return writeSet(mine);

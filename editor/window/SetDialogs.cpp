@@ -146,7 +146,7 @@ QString newSet(QWidget* parent, const QString& copyFrom)
     const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
     if (!about)
         return {};
-    krossword::SetBytes files = SetFolder::fromDraft(krossword::SetDraft{});
+    krossword::SetBytes files = krossword::draftBytes(krossword::SetDraft{});
     QString problem;
     NamedSet made;
     if ((question.clickedButton() == copy && !SetFolder::read(copyFrom, files, problem))
@@ -173,7 +173,7 @@ QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDr
         return {};
     QString problem;
     NamedSet made;
-    if (!NamedSets::create(teacherFolder(), *about, SetFolder::fromDraft(draft), made, problem)) {
+    if (!NamedSets::create(teacherFolder(), *about, krossword::draftBytes(draft), made, problem)) {
         QMessageBox::critical(parent, QStringLiteral("Boshqa nom bilan saqlash"), problem);
         return {};
     }

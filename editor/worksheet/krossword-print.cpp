@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         std::cerr << "krossword-print: " << krossword::notASetText(setFolder).toStdString() << "\n";
         return 1;
     }
-    const krossword::SetReading reading = krossword::readSet(setFolder.toStdString());
+    const krossword::SetReading reading = krossword::readSet(krossword::readSetFolder(setFolder.toStdString()).bytes);
     for (const QString& problem : reading.problems)
         std::cerr << "krossword-print: ogohlantirish: " << problem.toStdString() << "\n";
     QString problem;
