@@ -1,11 +1,12 @@
 // The write calls as the linker's --wrap hands them here: each counts as a step while armed, and the
-// armed step fails (or kills the process) instead of reaching the system.
+// armed step fails (or kills the process) instead of reaching the system; and one file refused to readers.
 #include "DiskFaults.h"
 
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <set>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,8 @@ bool g_hit = false;
 DiskFaults::Fault g_fault = DiskFaults::Fault::Fail;
 int g_error = ENOSPC;
 bool g_exchange = true;
+std::string g_refused;
+int g_refusedError = EACCES;
 // The files the writer created: only their writes and closes are steps.
 std::set<int> g_created;
 
@@ -71,6 +74,12 @@ bool hit()
     return g_hit;
 }
 
+void refuseReading(const std::string& path, int error)
+{
+    g_refused = path;
+    g_refusedError = error;
+}
+
 void allowExchange(bool allowed)
 {
     g_exchange = allowed;
@@ -95,6 +104,9 @@ int __wrap_open(const char* path, int flags, ...)
         va_end(arguments);
         if (faultHere())
             return -1;
+    } else if (!g_refused.empty() && g_refused == path) {
+        errno = g_refusedError;
+        return -1;
     }
     const int fd = __real_open(path, flags, mode);
     if (fd >= 0 && (flags & O_CREAT))
