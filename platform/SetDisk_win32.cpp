@@ -20,7 +20,6 @@ using Win32Text::widen;
     switch (error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED:
         cause = Cause::DiskFull;
         break;
     case ERROR_ACCESS_DENIED:
