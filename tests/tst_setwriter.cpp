@@ -160,7 +160,7 @@ private slots:
         QVERIFY(QDir().mkpath(gradeFolder(home) + QStringLiteral("/rasmlar")));
         const Tree before = treeOf(home);
         QVERIFY(!run(QStringLiteral("save"), home, problem, setName));
-        QVERIFY2(problem.contains(QStringLiteral("rasmlar")), qPrintable(problem));
+        QVERIFY2(problem.contains(QStringLiteral("rasmlar")) && problem.contains(QStringLiteral("to'plamdan boshqa narsa bor")), qPrintable(problem));
         QCOMPARE(treeOf(home), before);
     }
 

@@ -3,7 +3,6 @@
 // crash finishes), and the old set removed.
 #include "SetWriter.h"
 
-#include "platform/FileSystem.h"
 #include "platform/SetDisk.h"
 
 #include <QDir>
@@ -45,7 +44,7 @@ std::string pathOf(const QString& path)
 
 QString inFolder(const QString& folder, std::string_view name)
 {
-    return folder + QLatin1Char('/') + QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return folder + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 QString beside(const QString& target, const QString& kind, const QString& id)
@@ -56,17 +55,21 @@ QString beside(const QString& target, const QString& kind, const QString& id)
 
 bool isSetFileName(const QString& name)
 {
-    if (name == QLatin1String(AboutFileName))
+    if (name == QString::fromLatin1(AboutFileName))
         return true;
-    return std::any_of(SetRoles.begin(), SetRoles.end(), [&name](SetRole role) {
-        const std::string_view file = setFileName(role);
-        return name == QLatin1String(file.data(), qsizetype(file.size()));
-    });
+    return std::any_of(SetRoles.begin(), SetRoles.end(),
+                       [&name](SetRole role) { return name == QString::fromLatin1(setFileName(role)); });
 }
 
 struct Carried {
     QString name;
     std::string bytes;
+};
+
+// What the old folder holds that keeps it from being replaced: the why in Uzbek, and the file.
+struct Refused {
+    QString why;
+    QString path;
 };
 
 // What else the old folder holds, to go into the new one; a folder inside cannot be carried.
@@ -78,14 +81,15 @@ std::vector<Carried> carriedFiles(const QString& target)
     for (const QFileInfo& entry : old.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         // A set file marked read-only is its owner's word that it stays as it is.
         if (isSetFileName(entry.fileName()) && !entry.isWritable())
-            throw SetDisk::DiskError(SetDisk::Cause::NoPermission, pathOf(entry.filePath()), "the file is read-only");
+            throw Refused{QStringLiteral("fayli faqat o'qish uchun belgilangan"), entry.filePath()};
         if (isSetFileName(entry.fileName()))
             continue;
         total += entry.size();
         QFile file(entry.filePath());
         if (entry.isDir() || entry.isSymLink() || total > MaxCarriedBytes || !file.open(QIODevice::ReadOnly))
-            throw SetDisk::DiskError(SetDisk::Cause::Other, pathOf(entry.filePath()),
-                                     "the set's folder holds this, which cannot be carried into the new folder");
+            throw Refused{QStringLiteral("papkasida to'plamdan boshqa narsa bor (papka, havola yoki katta fayl), "
+                                         "uni yangi papkaga o'tkazib bo'lmaydi"),
+                          entry.filePath()};
         const QByteArray bytes = file.readAll();
         carried.push_back({entry.fileName(), bytes.toStdString()});
     }
@@ -107,10 +111,19 @@ QString causeText(SetDisk::Cause cause)
     return QStringLiteral("tizim xato qaytardi");
 }
 
+// The system's own reason (English on Linux, the user's language on Windows) comes last, for whoever helps.
+QString failureText(const QString& what, const QString& setName, const QString& why, const QString& path, const QString& reason)
+{
+    QString text = QStringLiteral("\"%1\" to'plamini %2 bo'lmadi: %3.\nDiskdagi to'plam o'zgarmadi.\n\n%4")
+                       .arg(setName, what, why, QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    return text;
+}
+
 QString failureText(const QString& what, const QString& setName, const SetDisk::DiskError& error)
 {
-    return QStringLiteral("\"%1\" to'plamini %2 bo'lmadi: %3.\nDiskdagi to'plam o'zgarmadi.\n\n%4: %5")
-        .arg(setName, what, causeText(error.cause), QString::fromStdString(error.path), QString::fromLocal8Bit(error.what()));
+    return failureText(what, setName, causeText(error.cause), QString::fromStdString(error.path), QString::fromUtf8(error.what()));
 }
 
 QString newId()
@@ -131,7 +144,7 @@ bool replace(const QString& target, const SetBytes& set, const QString& setName,
     QString leftOver; // the old set, by then under a staging name
     try {
         if (!QDir().mkpath(parent))
-            throw SetDisk::DiskError(SetDisk::Cause::NoPermission, pathOf(parent), "the folder cannot be made");
+            throw Refused{QStringLiteral("papka yaratib bo'lmadi"), parent};
         const bool hadOld = QFileInfo(target).isDir();
         const std::vector<Carried> carried = hadOld ? carriedFiles(target) : std::vector<Carried>{};
 
@@ -169,6 +182,9 @@ bool replace(const QString& target, const SetBytes& set, const QString& setName,
             leftOver = old;
         }
         SetDisk::syncFolder(pathOf(parent));
+    } catch (const Refused& refused) {
+        problem = failureText(QStringLiteral("yozib"), setName, refused.why, refused.path, {});
+        return false;
     } catch (const SetDisk::DiskError& error) {
         if (!committed) {
             SetDisk::removeFolder(pathOf(writing));
@@ -212,22 +228,22 @@ void recover(const QString& parent)
     struct Left {
         QString path;
         QString place;
-        int order;
+        QString kind;
     };
     std::vector<Left> left;
     const QDir folder(parent);
-    const QStringList kinds{Writing, Ready, Old, Removed};
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch match = stagingName().match(name);
         if (match.hasMatch())
-            left.push_back({folder.filePath(name), folder.filePath(match.captured(1)), int(kinds.indexOf(match.captured(2)))});
+            left.push_back({folder.filePath(name), folder.filePath(match.captured(1)), match.captured(2)});
     }
     // A whole staged set goes into an empty place before an old set moved aside would go back there.
-    std::sort(left.begin(), left.end(), [](const Left& a, const Left& b) { return a.order < b.order; });
+    const QStringList order{Writing, Ready, Old, Removed};
+    std::sort(left.begin(), left.end(), [&order](const Left& a, const Left& b) { return order.indexOf(a.kind) < order.indexOf(b.kind); });
     for (const Left& entry : left) {
         const bool placeEmpty = !QFileInfo::exists(entry.place);
         try {
-            if ((entry.order == 1 || entry.order == 2) && placeEmpty) {
+            if ((entry.kind == Ready || entry.kind == Old) && placeEmpty) {
                 SetDisk::moveFolder(pathOf(entry.path), pathOf(entry.place));
                 SetDisk::syncFolder(pathOf(parent));
             } else {
