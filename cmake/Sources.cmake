@@ -14,6 +14,7 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/PuzzleSet.cpp ${KROSSWORD_ROOT}/crossword/PuzzleSet.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
+  ${KROSSWORD_ROOT}/crossword/SetTitle.cpp ${KROSSWORD_ROOT}/crossword/SetTitle.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h
   ${KROSSWORD_ROOT}/platform/FileSystem_$<IF:$<PLATFORM_ID:Windows>,win32,posix>.cpp)
 
@@ -31,6 +32,7 @@ set(KROSSWORD_PAINTER_SOURCES
 # The set checker: its rules and its command line.
 set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/checker/CheckCommand.cpp ${KROSSWORD_ROOT}/checker/CheckCommand.h
+  ${KROSSWORD_ROOT}/checker/FindingKinds.cpp ${KROSSWORD_ROOT}/checker/FindingKinds.h
   ${KROSSWORD_ROOT}/checker/SetChecker.cpp ${KROSSWORD_ROOT}/checker/SetChecker.h
   ${KROSSWORD_ROOT}/checker/SetFolderNames.cpp ${KROSSWORD_ROOT}/checker/SetFolderNames.h
   ${KROSSWORD_ROOT}/checker/WordFindings.cpp ${KROSSWORD_ROOT}/checker/WordFindings.h

@@ -382,7 +382,7 @@ private slots:
     void printWindowShowsTheChosenPages()
     {
         const SetDraft draft = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
-        PrintDialog dialog(draft, titleOfFolder(m_set), PrintOptions{});
+        PrintDialog dialog(draft, titleOfFolder(m_set.toStdString()), PrintOptions{});
         const auto pages = [&dialog] {
             QStringList shown;
             for (const QLabel* page : dialog.findChildren<QLabel*>())

@@ -1,6 +1,7 @@
 // A set as one value: the one reader of set folders and its faults by role, the description as the editor
 // writes it, and what the bytes parse to.
 #include "crossword/PuzzleSet.h"
+#include "crossword/SetTitle.h"
 
 #include "TestFiles.h"
 
@@ -266,6 +267,42 @@ private slots:
         QCOMPARE(broken.set.stages[0].answerRows, RowTexts{});
         QCOMPARE(broken.findings, readStage(LineBuffer(*bytes[SetRole::Stage3]), 3).findings);
         QCOMPARE(broken.set.about, std::optional<SetAbout>(SetAbout{"Tabiat", 3, 6, "", ""}));
+    }
+
+    // One title for a set wherever it is named: a grade's set by the catalogue, a named set by its description.
+    void titles_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("about");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("gradeNumber");
+        QTest::newRow("a grade's set") << "savollar/1/5" << QByteArray() << "Matematika" << "5-sinf" << 5;
+        QTest::newRow("a trailing slash") << "data/savollar/3/7/" << QByteArray() << "Geografiya" << "7-sinf" << 7;
+        QTest::newRow("a named set") << "toplamlar/tabiat" << editorJson("Tabiat hodisalari", 3, 6, "", "")
+                                     << "Geografiya: Tabiat hodisalari" << "6-sinf" << 6;
+        QTest::newRow("a named set in a grade's folder") << "savollar/1/5" << editorJson("Kasrlar", 1, 7, "", "")
+                                                         << "Matematika: Kasrlar" << "7-sinf" << 7;
+        QTest::newRow("a description that cannot be read") << "toplamlar/tabiat" << QByteArray("{")
+                                                           << "tabiat" << "" << 0;
+        QTest::newRow("a folder of no grade") << "Ish stoli/hayvonlar" << QByteArray() << "hayvonlar" << "" << 0;
+    }
+    void titles()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, about);
+        QFETCH(QString, subject);
+        QFETCH(QString, grade);
+        QFETCH(int, gradeNumber);
+        QTemporaryDir base;
+        const QString path = base.filePath(folder);
+        copySet(path);
+        if (!about.isEmpty())
+            QVERIFY(writeFile(path + "/toplam.json", about));
+        const SetTitle title = titleOfSet(path.toStdString());
+        QCOMPARE(QString::fromStdString(title.subject), subject);
+        QCOMPARE(QString::fromStdString(title.grade), grade);
+        QCOMPARE(title.gradeNumber, gradeNumber);
     }
 
     void differingRolesInTheGamesOrder()

@@ -317,6 +317,23 @@ private slots:
         QCOMPARE(changedFiles(opened, readSetFolder(folder.path().toStdString()).bytes), changed);
     }
 
+    // A teacher's folder named outside Windows' ANSI code page: the bytes on disk are read all the same, so
+    // another editor's change still shows (a narrow path read nothing there, and saw no change at all).
+    void changedOnDiskUnderAnyName()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("Oʻqituvchi Учитель/toplamlar/tabiat"));
+        QVERIFY(QDir().mkpath(folder));
+        SetDraft set = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes).draft;
+        QVERIFY(putDraft(folder, set));
+        const SetBytes opened = readSetFolder(folder.toStdString()).bytes;
+        for (const SetRole role : SetRoles)
+            QVERIFY(opened[role]);
+        set.stages[1].rows[3].clue = "4. Boshqa muharrir yozgan izoh";
+        QVERIFY(writeFile(folder + "/krs2.txt", QByteArray::fromStdString(*draftBytes(set)[SetRole::Stage2])));
+        QCOMPARE(changedFiles(opened, readSetFolder(folder.toStdString()).bytes), QStringList{"2-krossvord"});
+    }
+
     void roundTripIsByteIdentical()
     {
         QTemporaryDir scratch;

@@ -7,13 +7,12 @@ std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft) const
 {
     std::vector<ListedFinding> listed;
     for (const Finding& finding : m_checker.checkBytes(draftBytes(draft))) {
-        const std::optional<FieldId> field = fieldOfLine(finding.path, finding.line);
+        const std::optional<FieldId> field = fieldOfPlace(finding.place);
         // A finding on no field (a whole crossword) is named as the checker names its place.
         QString where = field ? fieldName(*field) : QString::fromStdString(findingPlace(finding));
-        const bool saying = finding.path == setFileName(SetRole::Saying);
-        if (saying && !field)
+        if (finding.place.stage == SayingStage && !field)
             where = QStringLiteral("Hikmat");
-        if (!saying && finding.line > RowCount && finding.line <= 2 * RowCount)
+        if (finding.place.part == PlacePart::Mask)
             where += QStringLiteral(" (berilgan harflar)");
         const bool error = finding.severity == Severity::Error;
         listed.push_back({QStringLiteral("%1 — %2: %3")

@@ -210,7 +210,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_onDisk = onDisk.bytes;
     m_base = reading.draft;
     m_readOnly = isReadOnly();
-    m_title = NamedSets::titleOfSet(m_folder);
+    m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
     opened.findings = m_check.findings(opened.draft);
@@ -241,9 +241,8 @@ bool EditorWindow::isReadOnly() const
 
 void EditorWindow::showTitle()
 {
-    const QString name = m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
     setWindowTitle(QStringLiteral("Krossword muharriri - %1%2 (%3)[*]")
-                       .arg(name, m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
+                       .arg(setName(), m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
                             QDir::toNativeSeparators(m_folder)));
 }
 
@@ -275,7 +274,7 @@ void EditorWindow::resetGiven(int stage)
                                 QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
                                                "qoidasidagilari qoladi. Davom etamizmi?")
                                     .arg(stage + 1)
-                                    .arg(m_title.grade)))
+                                    .arg(QString::fromStdString(m_title.grade))))
         apply(EditorActions::resetGiven(state(), stage, m_title.gradeNumber));
 }
 
@@ -325,7 +324,7 @@ bool EditorWindow::noRefusedField(const QString& action)
 
 QString EditorWindow::setName() const
 {
-    return m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
+    return QString::fromStdString(m_title.grade.empty() ? m_title.subject : m_title.subject + ' ' + m_title.grade);
 }
 
 bool EditorWindow::writeSet(const SetBytes& set)
