@@ -327,10 +327,10 @@ QString EditorWindow::setName() const
     return QString::fromStdString(m_title.grade.empty() ? m_title.subject : m_title.subject + ' ' + m_title.grade);
 }
 
-bool EditorWindow::writeSet(const SetBytes& set)
+bool EditorWindow::writeTo(const QString& folder, const SetBytes& set)
 {
     QString problem;
-    if (!SetWriter::replace(m_folder, set, setName(), problem)) {
+    if (!SetWriter::replace(folder, set, setName(), problem)) {
         // The typing stays in the window, unsaved.
         QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"), problem);
         return false;
@@ -340,7 +340,7 @@ bool EditorWindow::writeSet(const SetBytes& set)
     m_history.setClean();
     m_readProblems.clear();
     render();
-    statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(m_folder)), 5000);
+    statusBar()->showMessage(QStringLiteral("Saqlandi: %1").arg(QDir::toNativeSeparators(folder)), 5000);
     return true;
 }
 
@@ -389,7 +389,7 @@ bool EditorWindow::save()
             if (mine[role] == base[role])
                 mine[role] = now.bytes[role];
     }
-    return writeSet(mine);
+    return writeTo(m_folder, mine);
 }
 
 bool EditorWindow::saveAs()

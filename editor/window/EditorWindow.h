@@ -61,8 +61,8 @@ private:
     bool settleUnsaved();
     // Shows the first refused field with why, and false, where there is one.
     bool noRefusedField(const QString& action);
-    // Writes a whole set to the open set's folder; a message naming the set, and false, where it cannot.
-    bool writeSet(const krossword::SetBytes& set);
+    // Writes a whole set to a folder; a message naming the set, and false, where it cannot.
+    bool writeTo(const QString& folder, const krossword::SetBytes& set);
     // What the teacher calls the open set in a message.
     QString setName() const;
     bool isReadOnly() const;
