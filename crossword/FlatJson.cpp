@@ -107,25 +107,6 @@ private:
         return value;
     }
 
-    static void append(std::string& out, unsigned code)
-    {
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        }
-    }
-
     // "\uD83D\uDE00": a character past U+FFFF as its two halves; a half alone is no character.
     bool escapedCharacter(std::string& out)
     {
@@ -133,7 +114,7 @@ private:
         if (!first || (*first >= 0xDC00 && *first <= 0xDFFF))
             return false;
         if (*first < 0xD800 || *first > 0xDBFF) {
-            append(out, *first);
+            appendUtf8(out, *first);
             return true;
         }
         if (!take('\\') || !take('u'))
@@ -141,7 +122,7 @@ private:
         const std::optional<unsigned> second = hex4();
         if (!second || *second < 0xDC00 || *second > 0xDFFF)
             return false;
-        append(out, 0x10000 + ((*first - 0xD800) << 10) + (*second - 0xDC00));
+        appendUtf8(out, 0x10000 + ((*first - 0xD800) << 10) + (*second - 0xDC00));
         return true;
     }
 
@@ -223,6 +204,25 @@ private:
 std::optional<FlatJsonObject> readFlatJsonObject(std::string_view json)
 {
     return Reader(json).object();
+}
+
+void appendUtf8(std::string& text, char32_t code)
+{
+    if (code < 0x80) {
+        text += char(code);
+    } else if (code < 0x800) {
+        text += char(0xC0 | (code >> 6));
+        text += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += char(0xE0 | (code >> 12));
+        text += char(0x80 | ((code >> 6) & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    } else {
+        text += char(0xF0 | (code >> 18));
+        text += char(0x80 | ((code >> 12) & 0x3F));
+        text += char(0x80 | ((code >> 6) & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    }
 }
 
 } // namespace krossword

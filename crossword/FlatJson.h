@@ -20,4 +20,7 @@ using FlatJsonObject = std::map<std::string, FlatJsonValue, std::less<>>;
 // the closing brace). Integers beyond 15 digits are refused too.
 std::optional<FlatJsonObject> readFlatJsonObject(std::string_view json);
 
+// A character added to UTF-8 text.
+void appendUtf8(std::string& text, char32_t code);
+
 } // namespace krossword

@@ -107,24 +107,8 @@ std::vector<char32_t> codePoints(std::string_view text)
 std::string utf8Text(const std::vector<char32_t>& points, std::size_t from, std::size_t to)
 {
     std::string out;
-    for (std::size_t i = from; i < to; ++i) {
-        const char32_t code = points[i];
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        }
-    }
+    for (std::size_t i = from; i < to; ++i)
+        appendUtf8(out, points[i]);
     return out;
 }
 

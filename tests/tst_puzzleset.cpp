@@ -127,7 +127,7 @@ private slots:
         const FileFault& found = read.faults.front();
         QCOMPARE(found.role, role);
         QCOMPARE(found.fault, kind);
-        QCOMPARE(QString::fromStdString(found.path), path);
+        QCOMPARE(QString::fromStdString(found.path), QDir::toNativeSeparators(path));
         QVERIFY(!found.reason.empty());
         for (const SetRole other : SetRoles)
             QCOMPARE(read.bytes[other].has_value(), other != role);

@@ -323,14 +323,14 @@ private slots:
     {
         QTemporaryDir base;
         const QString folder = base.filePath(QStringLiteral("Oʻqituvchi Учитель/toplamlar/tabiat"));
-        QVERIFY(QDir().mkpath(folder));
-        SetDraft set = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes).draft;
-        QVERIFY(putDraft(folder, set));
+        for (const SetRole role : SetRoles) {
+            const QString name = QString::fromLatin1(setFileName(role));
+            QVERIFY(writeFile(folder + "/" + name, bytesOf(DATA_DIR "/savollar/1/5/" + name)));
+        }
         const SetBytes opened = readSetFolder(folder.toStdString()).bytes;
         for (const SetRole role : SetRoles)
             QVERIFY(opened[role]);
-        set.stages[1].rows[3].clue = "4. Boshqa muharrir yozgan izoh";
-        QVERIFY(writeFile(folder + "/krs2.txt", QByteArray::fromStdString(*draftBytes(set)[SetRole::Stage2])));
+        QVERIFY(writeFile(folder + "/krs2.txt", cleanStage()));
         QCOMPARE(changedFiles(opened, readSetFolder(folder.toStdString()).bytes), QStringList{"2-krossvord"});
     }
 

@@ -10,7 +10,7 @@ std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft) const
         const std::optional<FieldId> field = fieldOfPlace(finding.place);
         // A finding on no field (a whole crossword) is named as the checker names its place.
         QString where = field ? fieldName(*field) : QString::fromStdString(findingPlace(finding));
-        if (finding.place.stage == SayingStage && !field)
+        if (finding.place.part != PlacePart::Set && finding.place.stage == SayingStage && !field)
             where = QStringLiteral("Hikmat");
         if (finding.place.part == PlacePart::Mask)
             where += QStringLiteral(" (berilgan harflar)");
