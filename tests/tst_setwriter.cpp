@@ -164,6 +164,35 @@ private slots:
         QCOMPARE(treeOf(home), before);
     }
 
+    // Another writer beside the same sets (another window, another editor): a write waits for it and, where
+    // it does not finish, changes nothing and says so; a starting editor's recovery leaves its staged set.
+    void anotherWriterAtWork()
+    {
+        QTemporaryDir scratch;
+        const QString home = scratch.path();
+        QVERIFY(prepareHome(home));
+        const QString beside = QFileInfo(gradeFolder(home)).absolutePath() + QStringLiteral("/.6.yangi-0123abcd");
+        QVERIFY(writeFile(beside + QStringLiteral("/krs1.txt"), "1yarim####\r\n"));
+        const Tree before = treeOf(home);
+        QProcess other;
+        other.start(QStringLiteral(CHILD_BINARY), {QStringLiteral("hold"), QFileInfo(gradeFolder(home)).absolutePath(), "0", "1"});
+        QVERIFY(other.waitForReadyRead(10000));
+        NamedSets::recover(home);
+        QVERIFY(QFileInfo::exists(beside));
+        QString problem, setName;
+        QVERIFY(!run(QStringLiteral("save"), home, problem, setName));
+        QVERIFY2(problem.contains(QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda")), qPrintable(problem));
+        other.kill();
+        other.waitForFinished();
+        // The other one gone without finishing: what it left is a crash's, and the write goes through.
+        NamedSets::recover(home);
+        QVERIFY(!QFileInfo::exists(beside));
+        Tree left = before;
+        std::erase_if(left, [](const auto& entry) { return entry.first.startsWith(QStringLiteral("savollar/3/.6.yangi-")); });
+        QCOMPARE(treeOf(home), left);
+        QVERIFY2(run(QStringLiteral("save"), home, problem, setName), qPrintable(problem));
+    }
+
     // What a start finds beside the sets: a staged set whole and marked ready goes into an empty place and
     // nowhere else; one still being written goes; an old set moved aside comes back to an empty place.
     void recoveryKeepsTheOnlyCopy_data()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -131,6 +132,26 @@ QString newId()
     return QUuid::createUuid().toString(QUuid::Id128).left(8);
 }
 
+// One writer at a time beside the sets of a folder, across editor windows and programs, so that a
+// starting editor's recovery never takes another one's staged set for a crash's. A lock that cannot be
+// made at all (a full disk) does not stop the write, which then says what stops it.
+constexpr int WriteWait = 5000;
+
+class FolderLock {
+public:
+    // A write waits for another's, which takes milliseconds; a recovery does not wait.
+    FolderLock(const QString& parent, int waitMilliseconds) : m_lock(parent + QStringLiteral("/.yozilmoqda.lock"))
+    {
+        m_lock.setStaleLockTime(60 * 1000);
+        m_locked = m_lock.tryLock(waitMilliseconds);
+    }
+    bool heldByAnother() const { return !m_locked && m_lock.error() == QLockFile::LockFailedError; }
+
+private:
+    QLockFile m_lock;
+    bool m_locked = false;
+};
+
 } // namespace
 
 bool replace(const QString& target, const SetBytes& set, const QString& setName, QString& problem)
@@ -142,9 +163,16 @@ bool replace(const QString& target, const SetBytes& set, const QString& setName,
     const QString old = beside(target, Old, id);
     bool committed = false;
     QString leftOver; // the old set, by then under a staging name
+    if (!QDir().mkpath(parent)) {
+        problem = failureText(QStringLiteral("yozib"), setName, QStringLiteral("papka yaratib bo'lmadi"), parent, {});
+        return false;
+    }
+    const FolderLock lock(parent, WriteWait);
+    if (lock.heldByAnother()) {
+        problem = failureText(QStringLiteral("yozib"), setName, QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"), parent, {});
+        return false;
+    }
     try {
-        if (!QDir().mkpath(parent))
-            throw Refused{QStringLiteral("papka yaratib bo'lmadi"), parent};
         const bool hadOld = QFileInfo(target).isDir();
         const std::vector<Carried> carried = hadOld ? carriedFiles(target) : std::vector<Carried>{};
 
@@ -203,6 +231,12 @@ bool replace(const QString& target, const SetBytes& set, const QString& setName,
 bool remove(const QString& target, const QString& setName, QString& problem)
 {
     const QString gone = beside(target, Removed, newId());
+    const FolderLock lock(QFileInfo(target).absolutePath(), WriteWait);
+    if (lock.heldByAnother()) {
+        problem = failureText(QStringLiteral("o'chirib"), setName, QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"),
+                              target, {});
+        return false;
+    }
     try {
         SetDisk::moveFolder(pathOf(target), pathOf(gone));
     } catch (const SetDisk::DiskError& error) {
@@ -232,6 +266,12 @@ void recover(const QString& parent)
     };
     std::vector<Left> left;
     const QDir folder(parent);
+    if (!folder.exists())
+        return;
+    // A write going on now is not a crash's leftover: it is looked at at the next start.
+    const FolderLock lock(parent, 0);
+    if (lock.heldByAnother())
+        return;
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch match = stagingName().match(name);
         if (match.hasMatch())
