@@ -164,6 +164,30 @@ private slots:
         QCOMPARE(treeOf(home), before);
     }
 
+    // A file of the grade's set that cannot be read is never written over by a set given to the grade.
+    void unreadableGradeSetIsKept_data()
+    {
+        QTest::addColumn<QString>("op");
+        for (const char* op : {"install", "give", "restore"})
+            QTest::newRow(op) << QString::fromLatin1(op);
+    }
+    void unreadableGradeSetIsKept()
+    {
+        QFETCH(QString, op);
+        QTemporaryDir scratch;
+        const QString home = scratch.path();
+        QVERIFY(prepareHome(home));
+        const Tree before = treeOf(home);
+        DiskFaults::refuseReading(QDir::cleanPath(gradeFolder(home) + QStringLiteral("/krs2.txt")).toStdString(), EACCES);
+        QString problem, setName;
+        const bool done = run(op, home, problem, setName);
+        DiskFaults::refuseReading({});
+        QVERIFY(!done);
+        QVERIFY2(problem.contains(QStringLiteral("krs2.txt faylini o'qishga ruxsat yo'q")), qPrintable(problem));
+        // An install makes its named set first: only the grade's set is refused.
+        QCOMPARE(without(treeOf(home), madeOnTheWay(op)), without(before, madeOnTheWay(op)));
+    }
+
     // Another writer beside the same sets (another window, another editor): a write waits for it and, where
     // it does not finish, changes nothing and says so; a starting editor's recovery leaves its staged set.
     void anotherWriterAtWork()

@@ -206,6 +206,13 @@ bool giveToGrade(const QString& dataFolder, int subject, int grade, const krossw
 {
     kept.clear();
     const QString target = gradeFolder(dataFolder, subject, grade);
+    // A file of the grade's set that cannot be read now is never written over: its bytes are not known.
+    for (const krossword::FileFault& fault : krossword::readSetFolder(target.toStdString()).faults) {
+        if (fault.fault != krossword::ReadFault::Missing) {
+            problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), SetFolder::faultText(fault));
+            return false;
+        }
+    }
     krossword::SetBytes current, shipped;
     QString unreadable;
     if (keepReplaced && SetFolder::read(target, current, unreadable) && !SetFolder::sameFiles(current, files)
