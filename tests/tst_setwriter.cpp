@@ -164,6 +164,27 @@ private slots:
         QCOMPARE(treeOf(home), before);
     }
 
+    // A set folder that is a link (to a USB stick, say): a save writes where it leads and the link stays; a
+    // removal removes the link and leaves where it led.
+    void linkedSetFolder()
+    {
+        QTemporaryDir scratch, elsewhere;
+        const QString home = scratch.path();
+        QVERIFY(prepareHome(home));
+        const QString real = elsewhere.filePath(QStringLiteral("tabiat"));
+        QVERIFY(QDir().rename(namedFolder(home), real));
+        QVERIFY(QFile::link(real, namedFolder(home)));
+        QString problem, setName;
+        QVERIFY2(run(QStringLiteral("rename"), home, problem, setName), qPrintable(problem));
+        QVERIFY(QFileInfo(namedFolder(home)).isSymLink());
+        QVERIFY(treeOf(elsewhere.path()).at(QStringLiteral("tabiat/toplam.json")).contains("Tabiat yangi"));
+        QVERIFY(stagingLeft(treeOf(home)).isEmpty() && stagingLeft(treeOf(elsewhere.path())).isEmpty());
+        const Tree there = treeOf(elsewhere.path());
+        QVERIFY2(run(QStringLiteral("remove"), home, problem, setName), qPrintable(problem));
+        QVERIFY(!QFileInfo::exists(namedFolder(home)) && !QFileInfo(namedFolder(home)).isSymLink());
+        QCOMPARE(treeOf(elsewhere.path()), there);
+    }
+
     // A file of the grade's set that cannot be read is never written over by a set given to the grade.
     void unreadableGradeSetIsKept_data()
     {

@@ -152,10 +152,18 @@ private:
     bool m_locked = false;
 };
 
+// A set folder that is a link is written where it leads: the link stays as the teacher made it.
+QString realFolder(const QString& folder)
+{
+    const QFileInfo place(folder);
+    return place.isSymLink() && place.exists() ? place.canonicalFilePath() : place.absoluteFilePath();
+}
+
 } // namespace
 
-bool replace(const QString& target, const SetBytes& set, const QString& setName, QString& problem)
+bool replace(const QString& given, const SetBytes& set, const QString& setName, QString& problem)
 {
+    const QString target = realFolder(given);
     const QString parent = QFileInfo(target).absolutePath();
     const QString id = newId();
     const QString writing = beside(target, Writing, id);
@@ -231,6 +239,8 @@ bool replace(const QString& target, const SetBytes& set, const QString& setName,
 bool remove(const QString& target, const QString& setName, QString& problem)
 {
     const QString gone = beside(target, Removed, newId());
+    // A set folder that is a link loses the link only: where it leads is not the editor's to empty.
+    const bool link = QFileInfo(target).isSymLink();
     const FolderLock lock(QFileInfo(target).absolutePath(), WriteWait);
     if (lock.heldByAnother()) {
         problem = failureText(QStringLiteral("o'chirib"), setName, QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"),
@@ -248,7 +258,10 @@ bool remove(const QString& target, const QString& setName, QString& problem)
     } catch (const SetDisk::DiskError&) {
         // The set is gone from its place; what is left of it goes at the next start.
     }
-    SetDisk::removeFolder(pathOf(gone));
+    if (link)
+        QFile::remove(gone);
+    else
+        SetDisk::removeFolder(pathOf(gone));
     return true;
 }
 
@@ -286,6 +299,8 @@ void recover(const QString& parent)
             if ((entry.kind == Ready || entry.kind == Old) && placeEmpty) {
                 SetDisk::moveFolder(pathOf(entry.path), pathOf(entry.place));
                 SetDisk::syncFolder(pathOf(parent));
+            } else if (QFileInfo(entry.path).isSymLink()) {
+                QFile::remove(entry.path);
             } else {
                 SetDisk::removeFolder(pathOf(entry.path));
             }
