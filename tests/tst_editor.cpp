@@ -517,6 +517,22 @@ private slots:
         QVERIFY(bytesOf(m_set + "/krs3.txt").contains("3. A yana yozdi"));
     }
 
+    // The set removed meanwhile (another window's "O'chirish"): overwriting writes the whole set as this
+    // window holds it, never a part of it.
+    void overwriteOfARemovedSetWritesItWhole()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        retype(field(window, "2-krossvord, 1-izoh"), "1. Qaytgan izoh");
+        QVERIFY(QDir(m_set).removeRecursively());
+        Answers answers({"Ustiga yozish"});
+        QVERIFY(window.save());
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY(bytesOf(m_set + "/krs2.txt").contains("1. Qaytgan izoh"));
+        for (const char* name : {"krs1.txt", "krs3.txt", "hikmat.txt"})
+            QCOMPARE(bytesOf(m_set + '/' + name), bytesOf(QStringLiteral(DATA_DIR "/savollar/3/6/") + name));
+    }
+
     // An import of a set whose name the teacher has already: the window opens the set just installed
     // ("Tabiat (2)"), not the older one of the name.
     void importOpensWhatItInstalled()

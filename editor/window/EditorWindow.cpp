@@ -384,9 +384,11 @@ bool EditorWindow::save()
         case EditorQuestions::OnDiskChange::Overwrite:
             break;
         }
+        // A file gone from the disk (the set removed in another window) is written as this window has it:
+        // never a set with fewer files than the window holds.
         const SetBytes base = draftBytes(m_base);
         for (const SetRole role : differingRoles(m_onDisk, now.bytes))
-            if (mine[role] == base[role])
+            if (mine[role] == base[role] && now.bytes[role])
                 mine[role] = now.bytes[role];
     }
     return writeTo(m_folder, mine);
