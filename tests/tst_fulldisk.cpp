@@ -1,6 +1,7 @@
-// krossword-editor --import on a file system that is really full (a small tmpfs, where this may mount
-// one): nothing installed is said, the exit status is not 0, the grade's set stays as it was byte for byte
-// and no file is left empty; once there is room again the same import goes through.
+// krossword-editor --import and --export on a file system that is really full (a small tmpfs, where this
+// may mount one): nothing installed or written is said, the exit status is not 0, the grade's set and an
+// exported file there before stay as they were byte for byte, no file is left empty; once there is room
+// again the same import goes through.
 #include "editor/sets/SetPack.h"
 
 #include "SetFolderFiles.h"
@@ -95,6 +96,27 @@ private slots:
         QDirIterator all(m_mount + QStringLiteral("/krossword"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (all.hasNext())
             QVERIFY2(QFileInfo(all.next()).size() > 0, qPrintable(all.filePath()));
+
+        // An export onto the full disk says so, exits 1, and the file there before stays as it was.
+        const QString exported = m_mount + QStringLiteral("/toplamlar.krossword");
+        {
+            QVERIFY(QFile::remove(m_mount + QStringLiteral("/filler")));
+            QVERIFY(SetPack::write(exported, {first}, problem));
+            QFile refill(m_mount + QStringLiteral("/filler"));
+            QVERIFY(refill.open(QIODevice::WriteOnly));
+            while (refill.write(block) == block.size() && refill.flush()) {
+            }
+        }
+        const QByteArray packBefore = [&] { QFile f(exported); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+        QProcess exporter;
+        exporter.setProcessEnvironment(environment);
+        exporter.start(QStringLiteral(EDITOR_BINARY), {QStringLiteral("--export"), exported, QStringLiteral(DATA_DIR "/savollar/3/6"),
+                                                       QStringLiteral(DATA_DIR "/savollar/1/5"), QStringLiteral(DATA_DIR "/savollar/2/7")});
+        QVERIFY(exporter.waitForFinished(60000));
+        QVERIFY2(exporter.exitCode() == 1, qPrintable(QString::fromUtf8(exporter.readAllStandardOutput())));
+        QFile after(exported);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), packBefore);
 
         // Room again: the same import goes through, the grade's own set kept under a name.
         QVERIFY(QFile::remove(m_mount + QStringLiteral("/filler")));

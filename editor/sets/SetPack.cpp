@@ -255,8 +255,11 @@ bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString&
                                   .toJson(QJsonDocument::Compact));
     zip.close();
 
+    // Unbuffered: a write the disk refuses (a full disk) fails here, where QSaveFile's buffer would let
+    // commit() put a cut-short file in the old one's place.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(zipped.data()) != zipped.data().size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(zipped.data()) != zipped.data().size()
+        || !file.commit()) {
         problem = QStringLiteral("Faylni yozib bo'lmadi: %1 (%2)").arg(QDir::toNativeSeparators(fileName), file.errorString());
         return false;
     }
