@@ -48,4 +48,7 @@ set(KROSSWORD_WORKSHEET_SOURCES
 set(KROSSWORD_SETS_SOURCES
   ${KROSSWORD_ROOT}/editor/sets/NamedSets.cpp ${KROSSWORD_ROOT}/editor/sets/NamedSets.h
   ${KROSSWORD_ROOT}/editor/sets/SetFolder.cpp ${KROSSWORD_ROOT}/editor/sets/SetFolder.h
-  ${KROSSWORD_ROOT}/editor/sets/SetPack.cpp ${KROSSWORD_ROOT}/editor/sets/SetPack.h)
+  ${KROSSWORD_ROOT}/editor/sets/SetPack.cpp ${KROSSWORD_ROOT}/editor/sets/SetPack.h
+  ${KROSSWORD_ROOT}/editor/sets/SetWriter.cpp ${KROSSWORD_ROOT}/editor/sets/SetWriter.h
+  ${KROSSWORD_ROOT}/platform/SetDisk.h
+  ${KROSSWORD_ROOT}/platform/SetDisk_$<IF:$<PLATFORM_ID:Windows>,win32,posix>.cpp)

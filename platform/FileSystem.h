@@ -1,6 +1,6 @@
-// The set files' only calls to the operating system, one file for each platform: a whole file read,
-// a whole file replaced. Paths are UTF-8 on every platform. The seam says what failed in its own terms;
-// the callers word it.
+// The set files' only calls to the operating system for reading, one file for each platform: a whole
+// file read (the editor alone writes, through SetDisk.h). Paths are UTF-8 on every platform. The seam
+// says what failed in its own terms; the callers word it.
 #pragma once
 
 #include <cstddef>
@@ -40,22 +40,6 @@ ReadFailureKind readFailureKind(unsigned long systemError);
 
 // The path completed with the working directory, as errors name a file.
 std::string fullPath(const std::string& path);
-
-// A failed replaceFile: the path as given and the system's own text.
-class WriteFailure : public std::runtime_error {
-public:
-    WriteFailure(std::string path, std::string reason)
-        : std::runtime_error(reason), path(std::move(path)), reason(std::move(reason))
-    {
-    }
-    std::string path;
-    std::string reason;
-};
-
-// Replaces the file's whole content so that it is never seen half written: a temporary file in the same
-// folder, flushed to the disk, then moved over the old file in one step. On any failure the old file is
-// left whole, the temporary file removed, and WriteFailure raised.
-void replaceFile(const std::string& path, const std::string& bytes);
 
 // A UTF-8 path as the standard library's path, and back. A narrow string would be read, and written, in
 // Windows' ANSI code page, which cannot hold every user's name (C:\Users\Oʻqituvchi).

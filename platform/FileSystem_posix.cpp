@@ -1,4 +1,4 @@
-// Whole-file reading and replacing with POSIX calls.
+// Whole-file reading with POSIX calls.
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -24,27 +24,10 @@ FileRead failed(const std::string& path, int error)
     return failed(path, error, readFailureKind(static_cast<unsigned long>(error)));
 }
 
-[[noreturn]] void failToWrite(const std::string& path, int error)
-{
-    throw WriteFailure(path, std::strerror(error));
-}
-
 // Closes the descriptor on every way out, errors included.
 struct Descriptor {
     int fd;
     ~Descriptor() { if (fd >= 0) ::close(fd); }
-};
-
-// The temporary file, removed again unless it was renamed into place.
-struct TemporaryFile {
-    std::string path;
-    Descriptor file{-1};
-    bool kept = false;
-    ~TemporaryFile()
-    {
-        if (!kept && !path.empty())
-            ::unlink(path.c_str());
-    }
 };
 
 } // namespace
@@ -116,57 +99,6 @@ FileRead readWholeFile(const std::string& path, std::size_t maxBytes)
         return failed(path, EFBIG, ReadFailureKind::TooLarge);
     text.resize(filled);
     return {std::move(text), std::nullopt};
-}
-
-void replaceFile(const std::string& path, const std::string& bytes)
-{
-    const std::filesystem::path target(path);
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-
-    TemporaryFile temporary;
-    std::string pattern = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
-    temporary.file.fd = ::mkstemp(pattern.data());
-    if (temporary.file.fd < 0)
-        failToWrite(path, errno);
-    temporary.path = pattern;
-
-    // The new file gets the old one's permissions; a new file the ones the user's umask allows.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(temporary.file.fd, mode) != 0)
-        failToWrite(path, errno);
-
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(temporary.file.fd, bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            failToWrite(path, errno);
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    if (::fsync(temporary.file.fd) != 0)
-        failToWrite(path, errno);
-    const int fd = temporary.file.fd;
-    temporary.file.fd = -1;
-    if (::close(fd) != 0)
-        failToWrite(path, errno);
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0)
-        failToWrite(path, errno);
-    temporary.kept = true;
-
-    // The rename itself reaches the disk once the folder is flushed.
-    Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (directory.fd >= 0)
-        ::fsync(directory.fd);
 }
 
 } // namespace krossword::FileSystem

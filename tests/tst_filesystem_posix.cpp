@@ -1,6 +1,5 @@
 // The set files on Linux: why each kind of file that cannot be read as a set file fails, in the seam's own
-// terms (the screens show one error for each file they read, in tst_badfiles), and a failed write that
-// leaves the old file whole.
+// terms (the screens show one error for each file they read, in tst_badfiles).
 #include "crossword/SetFiles.h"
 #include "platform/FileSystem.h"
 
@@ -11,9 +10,7 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <csignal>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,60 +111,6 @@ private slots:
         const FileSystem::FileRead read = FileSystem::readWholeFile("locked.txt", Limit);
         QVERIFY(read.failure);
         QCOMPARE(read.failure->kind, ReadFailureKind::NoPermission);
-    }
-
-    void failedWriteKeepsTheOldFile_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("disk full (file size limit)") << "limit";
-        QTest::newRow("a folder where the file should be") << "folder";
-        if (::geteuid() != 0)
-            QTest::newRow("read-only folder") << "read-only";
-    }
-    void failedWriteKeepsTheOldFile()
-    {
-        QFETCH(QString, fault);
-        QTemporaryDir folder;
-        const QByteArray old("1abc######\r\n");
-        QVERIFY(writeFile(folder.filePath("krs1.txt"), old));
-        if (fault == "folder")
-            QVERIFY(QDir(folder.path()).mkpath("krs1.txt.d/keep") && QFile::rename(folder.filePath("krs1.txt"), folder.filePath("old")));
-        const std::vector<std::string> lines(21, "1yangi####");
-        std::string path = folder.filePath("krs1.txt").toStdString();
-        if (fault == "folder")
-            path = folder.filePath("krs1.txt.d").toStdString();
-        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-
-        rlimit saved {};
-        if (fault == "limit") {
-            std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-            rlimit small = saved;
-            small.rlim_cur = 100;
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        }
-        if (fault == "read-only")
-            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-
-        QString message;
-        try {
-            writeSetFile(path, lines);
-        } catch (const FileWriteError& error) {
-            message = QString::fromLocal8Bit(error.what());
-        }
-        if (fault == "limit")
-            ::setrlimit(RLIMIT_FSIZE, &saved);
-        if (fault == "read-only")
-            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QVERIFY2(message.startsWith(QStringLiteral("Faylni yozib bo'lmadi: \"%1\". ").arg(QString::fromStdString(path))),
-                 qPrintable(message));
-        const QString reason = fault == "limit" ? "File too large" : fault == "folder" ? "Is a directory" : "Permission denied";
-        QVERIFY2(message.endsWith(reason), qPrintable(message));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-        QFile kept(folder.filePath(fault == "folder" ? "old" : "krs1.txt"));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), old);
     }
 };
 

@@ -1,6 +1,5 @@
 // The set files on Windows: folders named in any script, the names Windows keeps for devices, a folder in
-// place of a file, a file another program holds, and a replacing write that leaves the old file whole when
-// it fails.
+// place of a file, a file another program holds.
 #include "crossword/PlayFolder.h"
 #include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
@@ -52,30 +51,26 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     // A teacher's folder in Uzbek Latin with its own letters, or in Cyrillic.
-    void readsAndWritesInAnyScript_data()
+    void readsInAnyScript_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::newRow("Cyrillic") << QStringLiteral("Учитель");
         QTest::newRow("Uzbek Latin with oʻ") << QStringLiteral("Oʻqituvchi");
         QTest::newRow("spaces and a dot") << QStringLiteral("Mening to'plamlarim v.2");
     }
-    void readsAndWritesInAnyScript()
+    void readsInAnyScript()
     {
         QFETCH(QString, folder);
         const QString path = m_dir.filePath(folder + "/savollar/1/5/krs1.txt");
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         const std::vector<std::string> lines{"1abc######", "Qo'shish \xE2" "belgisi"};
-        writeSetFile(path.toStdString(), lines);
+        QVERIFY(writeFile(path, QByteArray::fromStdString(lines[0] + "\r\n" + lines[1] + "\r\n")));
         const LineBuffer read = linesOf(path);
         QCOMPARE(read.line(0), lines[0]);
         QCOMPARE(read.line(1), lines[1]);
         QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
         // The game finds it there when it looks for a grade's set.
         QVERIFY(regularFileExists(path.toStdString()));
-        // Saved again over itself: the old file is replaced, no temporary file is left.
-        writeSetFile(path.toStdString(), {"2xyz######"});
-        QCOMPARE(linesOf(path).line(0), std::string("2xyz######"));
-        QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
     }
 
     void openErrors_data()
@@ -156,44 +151,6 @@ private slots:
         QCOMPARE(FileSystem::readFailureKind(ERROR_FILE_NOT_FOUND), ReadFailureKind::Missing);
         QCOMPARE(FileSystem::readFailureKind(ERROR_PATH_NOT_FOUND), ReadFailureKind::Missing);
         QCOMPARE(FileSystem::readFailureKind(ERROR_FILE_TOO_LARGE), ReadFailureKind::TooLarge);
-    }
-
-    void failedWriteKeepsTheOldFile_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("a folder where the file should be") << "folder";
-        QTest::newRow("read-only file") << "read-only";
-        QTest::newRow("folder missing") << "no folder";
-    }
-    void failedWriteKeepsTheOldFile()
-    {
-        QFETCH(QString, fault);
-        QTemporaryDir folder;
-        const QByteArray old("1abc######\r\n");
-        QVERIFY(writeFile(folder.filePath("krs1.txt"), old));
-        QString path = folder.filePath("krs1.txt");
-        if (fault == "folder") {
-            QVERIFY(QDir(folder.path()).mkpath("krs1.d/keep"));
-            path = folder.filePath("krs1.d");
-        } else if (fault == "read-only") {
-            QVERIFY(SetFileAttributesW(reinterpret_cast<const wchar_t*>(path.utf16()), FILE_ATTRIBUTE_READONLY));
-        } else {
-            path = folder.filePath("gone/krs1.txt");
-        }
-        const QStringList before = entries(folder.path());
-
-        QString message;
-        try {
-            writeSetFile(path.toStdString(), {"1yangi####"});
-        } catch (const FileWriteError& error) {
-            message = QString::fromUtf8(error.what());
-        }
-        SetFileAttributesW(reinterpret_cast<const wchar_t*>(folder.filePath("krs1.txt").utf16()), FILE_ATTRIBUTE_NORMAL);
-        QVERIFY2(message.startsWith(QStringLiteral("Faylni yozib bo'lmadi: \"%1\". ").arg(path)), qPrintable(message));
-        QCOMPARE(entries(folder.path()), before);
-        QFile kept(folder.filePath("krs1.txt"));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), old);
     }
 };
 

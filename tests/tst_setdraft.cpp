@@ -1,4 +1,4 @@
-// The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
+// The editor's model: typed words to board rows, the given letters, reading damaged sets, the bytes it writes.
 #include "editor/model/SetDraft.h"
 #include "editor/model/WordList.h"
 #include "editor/model/WordRules.h"
@@ -20,6 +20,16 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The draft's files put in a folder as plain files: the editor's writer is tst_setwriter's.
+bool putDraft(const QString& folder, const SetDraft& draft)
+{
+    const SetBytes bytes = draftBytes(draft);
+    for (const SetRole role : SetRoles)
+        if (!writeFile(folder + QLatin1Char('/') + QString::fromLatin1(setFileName(role)), QByteArray::fromStdString(*bytes[role])))
+            return false;
+    return true;
 }
 
 QStringList leftovers(const QString& folder)
@@ -290,7 +300,7 @@ private slots:
         QFETCH(QStringList, changed);
         QTemporaryDir folder;
         SetDraft set = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes).draft;
-        saveSet(folder.path().toStdString(), set);
+        QVERIFY(putDraft(folder.path(), set));
         QVERIFY(QFile::remove(folder.filePath("krs3.txt")));
         const SetBytes opened = readSetFolder(folder.path().toStdString()).bytes;
         QTest::qWait(20);
@@ -298,7 +308,7 @@ private slots:
             QVERIFY(writeFile(folder.filePath("krs1.txt"), bytesOf(folder.filePath("krs1.txt"))));
         } else if (change == "clue") {
             set.stages[1].rows[3].clue = "4. Boshqa muharrir yozgan izoh";
-            writeSetFile(folder.filePath("krs2.txt").toStdString(), stageLines(set.stages[1]));
+            QVERIFY(writeFile(folder.filePath("krs2.txt"), QByteArray::fromStdString(*draftBytes(set)[SetRole::Stage2])));
         } else if (change == "removed") {
             QVERIFY(QFile::remove(folder.filePath("hikmat.txt")));
         } else {
@@ -336,7 +346,7 @@ private slots:
                 QVERIFY(QDir().mkpath(copy));
                 const SetReading reading = readSet(readSetFolder(shipped.toStdString()).bytes);
                 QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
-                saveSet(copy.toStdString(), reading.draft);
+                QVERIFY(putDraft(copy, reading.draft));
                 for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
                     QCOMPARE(bytesOf(copy + "/" + name), bytesOf(shipped + "/" + name));
                     ++files;
@@ -445,7 +455,7 @@ private slots:
         SetDraft draft;
         draft.stages[0].rows[0] = {"to'rt", "00000", "Ikki juft"};
         draft.saying = {"Bir", "ikki", "uch"};
-        saveSet(folder.path().toStdString(), draft);
+        QVERIFY(putDraft(folder.path(), draft));
         const QByteArray stage = bytesOf(folder.filePath("krs1.txt"));
         QVERIFY(stage.startsWith("1to'rt####\r\n2#########\r\n"));
         QCOMPARE(stage.count("\r\n"), 21);
@@ -458,23 +468,6 @@ private slots:
         const LoadedStage loaded = loadStage(folder.path().toStdString(), 1);
         QCOMPARE(loaded.stage.maskRows[0], std::string("1001001111"));
         QCOMPARE(loaded.stage.clues[0], std::string("Ikki juft"));
-    }
-
-    void savingKeepsPermissionsAndSkipsUnchangedFiles()
-    {
-        QTemporaryDir folder;
-        const SetReading shipped = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes);
-        saveSet(folder.path().toStdString(), shipped.draft);
-        QVERIFY(QFile::setPermissions(folder.filePath("krs2.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-        const QFileDevice::Permissions permissions = QFile::permissions(folder.filePath("krs2.txt"));
-        const QDateTime unchangedTime = QFileInfo(folder.filePath("krs1.txt")).lastModified();
-        SetDraft changed = shipped.draft;
-        changed.stages[1].rows[2].clue = "Yangi izoh";
-        QTest::qWait(20);
-        saveSet(folder.path().toStdString(), changed);
-        QCOMPARE(QFile::permissions(folder.filePath("krs2.txt")), permissions);
-        QCOMPARE(QFileInfo(folder.filePath("krs1.txt")).lastModified(), unchangedTime);
-        QVERIFY(readSet(readSetFolder(folder.path().toStdString()).bytes).draft == changed);
     }
 };
 

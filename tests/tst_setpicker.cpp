@@ -184,7 +184,7 @@ private slots:
     void saveUnderAnotherName()
     {
         const QString grade = NamedSets::gradeFolder(teacher(), 3, 6);
-        const SetFolder::Files before = setOf(grade);
+        const krossword::SetBytes before = setOf(grade);
         EditorWindow window;
         window.openFolder(grade);
         QLineEdit* word = nullptr;
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(vulqonlar != sets.end());
         QCOMPARE(vulqonlar->about.subject, 3);
         QCOMPARE(vulqonlar->about.grade, 6);
-        QVERIFY(setOf(vulqonlar->folder).at(QStringLiteral("krs1.txt")).startsWith("1vulqon###\r\n"));
+        QVERIFY(fileOf(setOf(vulqonlar->folder), krossword::SetRole::Stage1).startsWith("1vulqon###\r\n"));
         QCOMPARE(setOf(grade), before);
         QVERIFY(!window.isWindowModified());
         QVERIFY2(window.windowTitle().contains(QStringLiteral("Geografiya: Vulqonlar 6-sinf")), qPrintable(window.windowTitle()));

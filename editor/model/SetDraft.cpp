@@ -149,13 +149,6 @@ StageDraft draftFromLines(const std::vector<std::string>& lines, int stageNumber
     return stage;
 }
 
-// The one reader's bytes of the file, to write only a file whose bytes change.
-void writeIfChanged(const std::string& setFolder, SetRole role, const std::vector<std::string>& lines)
-{
-    if (readSetFile(setFolder, role).bytes != setFileText(lines))
-        writeSetFile(setFilePath(setFolder, setFileName(role)), lines);
-}
-
 } // namespace
 
 SetReading readSet(const SetBytes& bytes)
@@ -238,13 +231,6 @@ QStringList changedFiles(const SetBytes& before, const SetBytes& now)
         changed << (stage ? QStringLiteral("%1-krossvord").arg(*stage) : QStringLiteral("hikmat"));
     }
     return changed;
-}
-
-void saveSet(const std::string& setFolder, const SetDraft& draft)
-{
-    for (int stage = 0; stage < StageCount; ++stage)
-        writeIfChanged(setFolder, stageRole(stage + 1), stageLines(draft.stages[static_cast<std::size_t>(stage)]));
-    writeIfChanged(setFolder, SetRole::Saying, sayingLines(draft.saying));
 }
 
 } // namespace krossword

@@ -70,8 +70,4 @@ QString notASetText(const QString& folder);
 // changed them since they were read), as a teacher knows them: "1-krossvord", "hikmat".
 QStringList changedFiles(const SetBytes& before, const SetBytes& now);
 
-// Writes the four files of the set (each one only where its bytes change), each whole or not at all.
-// Throws FileWriteError at the first file that cannot be written.
-void saveSet(const std::string& setFolder, const SetDraft& draft);
-
 } // namespace krossword
