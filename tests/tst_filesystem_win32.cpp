@@ -112,30 +112,18 @@ private slots:
             QCOMPARE(QString::fromStdString(read.failure->fullPath), QDir::toNativeSeparators(m_dir.filePath(name)));
     }
 
-    // An office program, an antivirus or a sync client holding the file: open without sharing, or a lock on
-    // its bytes.
-    void lockedFile_data()
-    {
-        QTest::addColumn<bool>("byteLock");
-        QTest::newRow("opened without sharing") << false;
-        QTest::newRow("its bytes locked") << true;
-    }
+    // An office program, an antivirus or a sync client holding the file open without sharing. A lock on the
+    // file's bytes gives ERROR_LOCK_VIOLATION on Windows, which Wine does not raise for a read: that code's
+    // kind is pinned below.
     void lockedFile()
     {
-        QFETCH(bool, byteLock);
         const QString path = m_dir.filePath("held/krs1.txt");
         QVERIFY(writeFile(path, "1abc######\r\n"));
         const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
-                                        byteLock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+                                        0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         QVERIFY(held != INVALID_HANDLE_VALUE);
-        OVERLAPPED whole{};
-        if (byteLock)
-            QVERIFY(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole));
         const FileSystem::FileRead read = FileSystem::readWholeFile(path.toStdString(), MaxSetFileBytes);
         const SetFileRead set = readSetFile(m_dir.filePath("held").toStdString(), SetRole::Stage1);
-        if (byteLock)
-            UnlockFileEx(held, 0, MAXDWORD, MAXDWORD, &whole);
         CloseHandle(held);
         QVERIFY(!read.bytes && read.failure);
         QCOMPARE(read.failure->kind, ReadFailureKind::Locked);
