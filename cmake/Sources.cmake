@@ -43,6 +43,7 @@ krossword_seam(SoundOutput KROSSWORD_SOUND_SOURCES)
 krossword_files(toolkit KROSSWORD_TOOLKIT_SOURCES
   Accessibility.cpp Accessibility.h
   BringUp.cpp BringUp.h
+  CaptionButton.cpp CaptionButton.h
   ClickThrough.cpp ClickThrough.h
   DeviceScale.cpp DeviceScale.h
   ErrorReport.cpp ErrorReport.h

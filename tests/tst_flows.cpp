@@ -4,6 +4,7 @@
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -52,7 +53,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&menu()));
     }
 
-    void clickLabel(Label* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void clickLabel(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
     void moveOver(QWidget* widget)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
@@ -147,7 +148,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, folder);
         start(DATA_DIR);
-        Label* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
+        CaptionButton* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
         QCOMPARE(label->objectName(), QString(QTest::currentDataTag()));
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->text(), caption);
@@ -178,7 +179,7 @@ private slots:
         QTest::mouseClick(menu().Label11, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(menu().isVisible()); // a click on "Muallif." does nothing
         moveOver(menu().Image1);
-        for (Label* grade : menu().gradeLabels())
+        for (CaptionButton* grade : menu().gradeLabels())
             QCOMPARE(grade->fontColor(), Navy);
         QCOMPARE(menu().Label11->fontColor(), Lime);
         QVERIFY(!menu().GroupBox1->isVisible());
@@ -361,9 +362,9 @@ private slots:
     {
         start(DATA_DIR);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
-        const QList<Label*> readingOrder{menu().Label2, menu().Label5, menu().Label8, menu().Label3, menu().Label6,
+        const QList<CaptionButton*> readingOrder{menu().Label2, menu().Label5, menu().Label8, menu().Label3, menu().Label6,
                                          menu().Label9, menu().Label4, menu().Label7, menu().Label10};
-        for (Label* expected : readingOrder) {
+        for (CaptionButton* expected : readingOrder) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
         }
@@ -401,7 +402,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, to);
         start(DATA_DIR);
-        auto* label = menu().findChild<Label*>(from);
+        auto* label = menu().findChild<CaptionButton*>(from);
         label->setFocus(Qt::TabFocusReason);
         QTest::keyClick(label, Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
@@ -412,7 +413,7 @@ private slots:
     {
         start(DATA_DIR);
         menu().Label5->setFocus(Qt::TabFocusReason);
-        auto shownColour = [](Label* label) { return label->palette().color(QPalette::WindowText); };
+        auto shownColour = [](CaptionButton* label) { return label->palette().color(QPalette::WindowText); };
         QCOMPARE(shownColour(menu().Label5), Red);
         QCOMPARE(menu().Label5->fontColor(), Navy); // the hover state is its own
         const QImage drawn = menu().Label5->grab().toImage();
