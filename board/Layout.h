@@ -47,7 +47,8 @@ inline constexpr QRect Image4{920, 208, 73, 81};
 inline constexpr QRect Shape1{576, 24, 337, 105};
 inline constexpr QPoint Label12{592, 64};
 
-inline constexpr QRect StringGrid1{0, 8, 313, 225};
+// The grid's top-left corner; its size is the board's (BoardLook::GridSize).
+inline constexpr QPoint StringGrid1{0, 8};
 inline constexpr QRect Edit1{416, 24, 1, 21};
 inline constexpr QRect BitBtn1{872, 512, 121, 65};
 inline constexpr QRect BitBtn2{32, 288, 137, 73};

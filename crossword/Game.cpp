@@ -5,7 +5,9 @@
 #include "SetFiles.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace krossword {
 
@@ -98,9 +100,14 @@ Outcome Game::check()
     return outcome;
 }
 
-void Game::move(Move move)
+bool Game::move(Move move)
 {
+    // A fresh cursor on the row numbers' column stands, as the pupil sees it, on the first column after it:
+    // the first key lifts it there without moving it.
+    const auto cell = [this] { return std::pair(std::max(m_board.CursorCol, 1), m_board.CursorRow); };
+    const auto before = cell();
     m_board.moveCursor(move);
+    return cell() != before;
 }
 
 bool Game::type(unsigned char typed)

@@ -56,8 +56,9 @@ public:
     // The check of the Ok button: a wrong board gives the failure message and changes nothing; a right one
     // counts a success, reveals, loads and praises as successStep says.
     Outcome check();
-    // An arrow key, or any other key as Move::None. The cursor stays on columns 1..9, rows 0..6.
-    void move(Move move);
+    // An arrow key, or any other key as Move::None. The cursor stays on columns 1..9, rows 0..6; true when
+    // it moved to another cell (a fresh cursor on column 0 counts as on column 1).
+    bool move(Move move);
     // A typed byte goes into the cursor's cell if that cell is open, as typedCellText stores it (Backspace
     // clears the cell to a space); true when the cell was written.
     bool type(unsigned char typed);

@@ -290,6 +290,42 @@ private slots:
         QCOMPARE(QString::fromLatin1(game.board().cell(cell.x(), cell.y())), text);
     }
 
+    // What a key does to the cursor, and whether the game says it moved: a fresh cursor on column 0 stands on
+    // column 1 as far as the pupil sees, and the edges hold it.
+    void moves_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<bool>("moved"); // by the last move
+        const auto keys = [](std::initializer_list<Move> moves) {
+            QList<int> list;
+            for (Move move : moves)
+                list << int(move);
+            return list;
+        };
+        QTest::newRow("a fresh cursor lifted by any key") << keys({Move::None}) << QPoint(1, 0) << false;
+        QTest::newRow("a fresh cursor lifted by Left") << keys({Move::Left}) << QPoint(1, 0) << false;
+        QTest::newRow("a fresh cursor lifted by Right") << keys({Move::Right}) << QPoint(1, 0) << false;
+        QTest::newRow("right a column") << keys({Move::None, Move::Right}) << QPoint(2, 0) << true;
+        QTest::newRow("down a row") << keys({Move::None, Move::Down}) << QPoint(1, 1) << true;
+        QTest::newRow("up against the top edge") << keys({Move::None, Move::Up}) << QPoint(1, 0) << false;
+        QTest::newRow("left against the row numbers")
+            << keys({Move::Right, Move::Left, Move::Left}) << QPoint(1, 0) << false;
+    }
+    void moves()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(QPoint, cursor);
+        QFETCH(bool, moved);
+        Game game;
+        game.startSet("savollar/1/5");
+        bool last = false;
+        for (int move : moves)
+            last = game.move(Move(move));
+        QCOMPARE(QPoint(game.board().CursorCol, game.board().CursorRow), cursor);
+        QCOMPARE(last, moved);
+    }
+
     // Each set from the first data folder that holds all of it; each cue from the first that holds that file.
     void dataFolders_data()
     {

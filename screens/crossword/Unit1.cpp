@@ -112,7 +112,7 @@ void TForm1::createControls()
     Shape1->setNamedBy(Label12);
 
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
-    StringGrid1->setGeometry(layout::StringGrid1);
+    StringGrid1->setGeometry(QRect(layout::StringGrid1, BoardLook::GridSize));
     BoardLook::dress(*StringGrid1);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
@@ -121,9 +121,8 @@ void TForm1::createControls()
     StringGrid1->setCellSpeechHook(
         [this](int col, int row) { return cellSpeech(m_game.board().cell(col, row), col, row); });
     StringGrid1->setHeaderSpeechHook(headerSpeech);
-    StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
-        StringGrid1DrawCell(col, row, rect, canvas);
-    });
+    StringGrid1->setDrawCellHook(
+        [this](const StringGrid::DrawnCell& cell, QPainter& canvas) { StringGrid1DrawCell(cell, canvas); });
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(layout::Edit1);
@@ -246,9 +245,7 @@ void TForm1::Tovush(Cue cue)
 void TForm1::Edit1KeyDown(Move move)
 {
     // The highlight is the cursor's cell; where it changes, the grid reports a click.
-    const QPoint before(StringGrid1->col(), StringGrid1->row());
-    m_game.move(move);
-    if (QPoint(StringGrid1->col(), StringGrid1->row()) != before)
+    if (m_game.move(move))
         StringGrid1->currentCellMoved();
 }
 
@@ -271,9 +268,9 @@ void TForm1::StringGrid1Click()
     Label12->hide();
 }
 
-void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas)
+void TForm1::StringGrid1DrawCell(const StringGrid::DrawnCell& cell, QPainter& canvas)
 {
-    BoardLook::drawCell(*StringGrid1, col, row, rect, canvas);
+    BoardLook::drawCell(cell, canvas);
 }
 
 void TForm1::Image2MouseMove()

@@ -4,6 +4,7 @@
 
 #include "crossword/Game.h"
 #include "toolkit/FitWindow.h"
+#include "toolkit/StringGrid.h"
 
 #include <functional>
 
@@ -67,7 +68,7 @@ public:
     void Edit1KeyDown(krossword::Move move);
     void Edit1KeyPress(unsigned char typed);
     void StringGrid1Click();
-    void StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas);
+    void StringGrid1DrawCell(const StringGrid::DrawnCell& cell, QPainter& canvas);
     void Image2MouseMove();
     void BitBtn1Click();
     void BitBtn2Click();
