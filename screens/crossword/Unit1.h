@@ -15,7 +15,6 @@ class Label;
 class Picture;
 class QLineEdit;
 class Shape;
-class StringGrid;
 
 class TForm1 : public FitWindow {
     Q_OBJECT
