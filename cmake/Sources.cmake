@@ -24,12 +24,14 @@ krossword_files(crossword KROSSWORD_PLAY_SOURCES
   Board.cpp Board.h
   Catalogue.cpp Catalogue.h
   Feedback.h
+  FlatJson.cpp FlatJson.h
   Game.cpp Game.h
   PlayFolder.cpp PlayFolder.h
   PlayableStage.cpp PlayableStage.h
-  PuzzleSet.h
+  PuzzleSet.cpp PuzzleSet.h
   SetFiles.cpp SetFiles.h
-  SetFormat.cpp SetFormat.h)
+  SetFormat.cpp SetFormat.h
+  SetTitle.cpp SetTitle.h)
 list(APPEND KROSSWORD_PLAY_SOURCES ${KROSSWORD_FILESYSTEM_SOURCES})
 
 # The game's text where it meets the screen: the code page and the layouts' fonts.
@@ -86,6 +88,7 @@ list(APPEND KROSSWORD_PROGRAM_SOURCES ${KROSSWORD_ROOT}/Program.cpp ${KROSSWORD_
 # The set checker: its rules and its command line.
 krossword_files(checker KROSSWORD_CHECKER_SOURCES
   CheckCommand.cpp CheckCommand.h
+  FindingKinds.cpp FindingKinds.h
   SetChecker.cpp SetChecker.h
   SetFolderNames.cpp SetFolderNames.h
   WordFindings.cpp WordFindings.h)
