@@ -21,6 +21,15 @@ struct Subject {
 inline constexpr std::array<Subject, 3> Subjects{{{1, "Matematika"}, {2, "Ingliz tili"}, {3, "Geografiya"}}};
 inline constexpr std::array<int, 3> Grades{5, 6, 7};
 
+// One set of the catalogue: a subject's id and a grade. Its folder is worked out where it is read.
+struct SetId {
+    int subject;
+    int grade;
+    bool operator==(const SetId&) const = default;
+};
+// The set a run starts with, before a grade is chosen.
+inline constexpr SetId DefaultSet{1, 5};
+
 // A subject's name by its id, empty for an id the catalogue lacks; a grade as the pupil reads it: "5-sinf".
 std::string_view subjectName(int id);
 std::string gradeName(int grade);

@@ -60,9 +60,9 @@ void Game::take(int stage, const LoadedStage& loaded)
     m_clues = loaded.stage.clues;
 }
 
-Outcome Game::startSet(const std::string& setFolder)
+Outcome Game::startSet(SetId set)
 {
-    m_setFolder = setFolder.empty() ? std::string(DefaultSetFolder) : setFolder;
+    m_setFolder = setFolderFor(set.subject, set.grade);
     m_setRoot = rootHoldingSet(m_roots, m_setFolder, m_exists);
     Outcome outcome = enterStage(1);
     if (outcome.error)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Catalogue.h"
 #include "Feedback.h"
 #include "PlayFolder.h"
 
@@ -47,9 +48,9 @@ class Game {
 public:
     explicit Game(DataRoots roots = {std::string()}, FileExists exists = regularFileExists);
 
-    // Starts a set at stage 1 ("savollar/2/6"; the default set when empty), read from the first data folder
-    // holding it. The set folder is taken even when its files cannot be read; then nothing else changes.
-    Outcome startSet(const std::string& setFolder);
+    // Starts a set of the catalogue at stage 1, read from the first data folder holding its folder
+    // ("savollar/2/6"). The set folder is taken even when its files cannot be read; then nothing else changes.
+    Outcome startSet(SetId set);
     // Loads a stage of the set in play onto the board, the saying with stage 1; a file that cannot be read
     // leaves everything as it was. The check does it for stages 2 and 3; the editor's try-out for any.
     Outcome enterStage(int stage);

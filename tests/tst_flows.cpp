@@ -193,7 +193,7 @@ private slots:
         start(DATA_DIR);
         QTRY_COMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
         QVERIFY(!crossword().isVisible());
-        QCOMPARE(crossword().game().setFolder(), std::string(DefaultSetFolder));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/5"));
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));

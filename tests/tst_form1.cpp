@@ -50,10 +50,9 @@ private:
     QString cell(int col, int row) { return QString::fromLatin1(form().StringGrid1->cell(col, row)); }
 
     // Picks a set up the way a grade click on the menu does.
-    void pickUp(const char* folder)
+    void pickUp(SetId set)
     {
-        form().chooseSet(folder);
-        ErrorReport::guard([this] { form().FormActivate(); });
+        ErrorReport::guard([&] { form().FormActivate(set); });
     }
     static QString message(Message shown) { return QString::fromLatin1(messageText(shown)); }
 
@@ -80,22 +79,23 @@ private slots:
     // chalkboard, and the window stays within its largest client size.
     void layoutKeepsItsControlsApart_data()
     {
-        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
         QTest::addColumn<int>("stage");
         for (const Subject& subject : Subjects)
             for (const int grade : Grades)
-                for (int stage = 1; stage <= 3; ++stage) {
-                    const std::string set = setFolderFor(subject.id, grade);
-                    QTest::addRow("%s stage %d", set.c_str(), stage) << QString::fromStdString(set) << stage;
-                }
+                for (int stage = 1; stage <= 3; ++stage)
+                    QTest::addRow("%s stage %d", setFolderFor(subject.id, grade).c_str(), stage)
+                        << subject.id << grade << stage;
     }
     void layoutKeepsItsControlsApart()
     {
-        QFETCH(QString, set);
+        QFETCH(int, subject);
+        QFETCH(int, grade);
         QFETCH(int, stage);
         QVERIFY(QDir::setCurrent(DATA_DIR));
         form().show();
-        pickUp(qPrintable(set));
+        pickUp({subject, grade});
         if (stage > 1)
             ErrorReport::guard([&] { form().Tanlash(stage); });
         QVERIFY(m_recorded.errors.isEmpty());
@@ -167,7 +167,7 @@ private slots:
     void createdOnStageOneOfTheDefaultSet()
     {
         const Board& board = form().board();
-        QCOMPARE(form().game().setFolder(), std::string(DefaultSetFolder));
+        QCOMPARE(form().game().setFolder(), std::string("savollar/1/5"));
         QCOMPARE(board.AnswerRows[0], std::string("1olma#####"));
         QCOMPARE(cell(0, 0), "1");
         QCOMPARE(cell(1, 0), "o"); // given first letter
@@ -435,7 +435,7 @@ private slots:
     void missingNextStage()
     {
         // A set whose krs2.txt is missing: the success counts, the saying shows, the board stays.
-        pickUp("savollar/2/5");
+        pickUp({2, 5});
         solve();
         m_recorded.sounds.clear();
         form().BitBtn2Click();

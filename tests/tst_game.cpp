@@ -33,6 +33,13 @@ void solve(Game& game)
     }
 }
 
+// The set of a folder of the catalogue, "savollar/2/6".
+SetId setOf(const QString& folder)
+{
+    const QStringList parts = folder.split(u'/');
+    return {parts.value(1).toInt(), parts.value(2).toInt()};
+}
+
 QString revealedLines(const Game& game)
 {
     QString lines;
@@ -129,7 +136,7 @@ private slots:
             else if (action == "check")
                 last = game.check();
             else
-                last = game.startSet(action == "start -" ? std::string() : action.mid(6).toStdString());
+                last = game.startSet(action == "start -" ? DefaultSet : setOf(action.mid(6)));
         }
         QCOMPARE(QString::fromStdString(game.setFolder()), setFolder);
         QCOMPARE(game.solvedCount(), solved);
@@ -147,7 +154,7 @@ private slots:
     void outcomeOfASuccess()
     {
         Game game;
-        QCOMPARE(game.startSet("savollar/1/5").loadedStage, std::optional(1));
+        QCOMPARE(game.startSet({1, 5}).loadedStage, std::optional(1));
         solve(game);
         const Outcome outcome = game.check();
         QCOMPARE(outcome.revealedLine, std::optional(0));
@@ -185,12 +192,12 @@ private slots:
     {
         // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x", so it is refused.
         Game game;
-        game.startSet("savollar/1/5");
+        game.startSet({1, 5});
         walkTo(game, 1, 1);
         QVERIFY(game.type('q'));
         walkTo(game, 2, 1);
         QVERIFY(game.type('r'));
-        const Outcome outcome = game.startSet("savollar/3/5");
+        const Outcome outcome = game.startSet({3, 5});
         QVERIFY(outcome.error);
         QVERIFY2(QString::fromStdString(*outcome.error)
                      .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 in column 1"),
@@ -284,7 +291,7 @@ private slots:
         QFETCH(bool, written);
         QFETCH(QString, text);
         Game game;
-        game.startSet("savollar/1/5");
+        game.startSet({1, 5});
         walkTo(game, cell.x(), cell.y());
         QCOMPARE(game.type(static_cast<unsigned char>(byte)), written);
         QCOMPARE(QString::fromLatin1(game.board().cell(cell.x(), cell.y())), text);
@@ -318,7 +325,7 @@ private slots:
         QFETCH(QPoint, cursor);
         QFETCH(bool, moved);
         Game game;
-        game.startSet("savollar/1/5");
+        game.startSet({1, 5});
         bool last = false;
         for (int move : moves)
             last = game.move(Move(move));
@@ -364,7 +371,7 @@ private slots:
         for (const char* root : {"a", "b", "c"})
             roots.push_back(base.filePath(root).toStdString());
         Game game(roots);
-        const Outcome outcome = game.startSet("savollar/1/5");
+        const Outcome outcome = game.startSet({1, 5});
         QCOMPARE(QString::fromStdString(game.setFolderPath()), base.filePath(setFrom + "/savollar/1/5"));
         QCOMPARE(outcome.error.has_value(), setFrom == "a" && !files.contains("a/savollar/1/5/krs1.txt"));
         QCOMPARE(QString::fromStdString(game.cuePath(Cue::Error)), base.filePath(cueFrom + "/sound/Xato.wav"));

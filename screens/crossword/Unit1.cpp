@@ -191,20 +191,20 @@ void TForm1::showOutcome(const Outcome& outcome, const std::function<void(const 
         Gap(*outcome.message);
 }
 
-void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
+void TForm1::pickUpSet(SetId set, const std::function<void(const QString&)>& report)
 {
-    showOutcome(m_game.startSet(m_chosenSet), report);
+    showOutcome(m_game.startSet(set), report);
 }
 
 void TForm1::FormCreate()
 {
-    pickUpSet(ErrorReport::report);
+    pickUpSet(DefaultSet, ErrorReport::report);
 }
 
-void TForm1::FormActivate()
+void TForm1::FormActivate(SetId set)
 {
     // The box of a set that cannot be read comes up over this screen, once it is on screen.
-    pickUpSet([this](const QString& message) { ErrorReport::reportWhenShown(this, message); });
+    pickUpSet(set, [this](const QString& message) { ErrorReport::reportWhenShown(this, message); });
 }
 
 void TForm1::Cntrol()
@@ -312,15 +312,6 @@ void TForm1::typeCharacters(const QString& text)
     for (QChar typed : text)
         if (auto byte = CodePage::letterFromTyped(typed))
             Edit1KeyPress(*byte);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    FitWindow::showEvent(event);
-    // A show that the program asks for is a visit from the menu; the window system's own shows
-    // (a restore from the task bar) are not.
-    if (!event->spontaneous())
-        ErrorReport::guardShowing(this, [this] { FormActivate(); });
 }
 
 void TForm1::hideEvent(QHideEvent* event)

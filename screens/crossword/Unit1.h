@@ -53,17 +53,16 @@ public:
     // Puts a text into a cell of the board and shows it there.
     void setCell(int col, int row, std::string text);
 
-    // The set chosen on the menu, which the next activation starts; empty for the default set.
-    void chooseSet(std::string setFolder) { m_chosenSet = std::move(setFolder); }
-
     // Loads a stage of the set in play and shows it; a file that cannot be read is reported.
     void Tanlash(int stage);
     void Cntrol();
     void Gap(krossword::Message message);
     void Tovush(krossword::Cue cue);
 
+    // FormCreate starts the default set; FormActivate the set chosen on the menu, as the screen shows (a set
+    // that cannot be read is reported once the screen is on screen).
     void FormCreate();
-    void FormActivate();
+    void FormActivate(krossword::SetId set);
     void Edit1KeyDown(krossword::Move move);
     void Edit1KeyPress(unsigned char typed);
     void StringGrid1Click();
@@ -78,7 +77,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -87,14 +85,13 @@ private:
     // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
     void showStage(int stage);
     // The set pick-up of FormCreate and FormActivate; a set that cannot be read goes to report.
-    void pickUpSet(const std::function<void(const QString&)>& report);
+    void pickUpSet(krossword::SetId set, const std::function<void(const QString&)>& report);
     // Shows what the game answered, in its order; an error goes to report and ends it.
     void showOutcome(const krossword::Outcome& outcome, const std::function<void(const QString&)>& report);
     // Edit1KeyPress for each character of a key's or an input method's text that the code page holds.
     void typeCharacters(const QString& text);
 
     krossword::Game m_game;
-    std::string m_chosenSet;
     std::array<Label*, krossword::SayingLineCount> m_sayingLabels{};
     std::array<Label*, krossword::ClueCount> m_clueLabels{};
 };

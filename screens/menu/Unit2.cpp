@@ -235,10 +235,9 @@ void TForm2::Label10Click() { chooseGrade(8); }
 
 void TForm2::chooseGrade(std::size_t label)
 {
-    // The folder is stored first: the crossword screen picks the set up from it as it shows.
-    SelectedFolder =
-        krossword::setFolderFor(krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]);
-    emit gradeChosen();
+    const krossword::SetId set{krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]};
+    SelectedFolder = krossword::setFolderFor(set.subject, set.grade);
+    emit gradeChosen(set);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // TForm2: the menu screen, where the pupil picks a subject and a grade.
 #pragma once
 
+#include "crossword/Catalogue.h"
 #include "crossword/PlayFolder.h"
 
 #include <QWidget>
@@ -80,8 +81,8 @@ public:
     void BitBtn1Click();
 
 signals:
-    // A grade label was clicked: SelectedFolder holds its set.
-    void gradeChosen();
+    // A grade label was clicked: its set (SelectedFolder holds its folder too).
+    void gradeChosen(krossword::SetId set);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
