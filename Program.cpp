@@ -4,19 +4,20 @@
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/BringUp.h"
+#include "toolkit/ErrorReport.h"
 #include "toolkit/ScreenFit.h"
 
 namespace {
 
-// The crossword screen shows, starting the chosen set as it does; then the menu goes.
-void playChosenSet(TForm2& menu, TForm1& crossword)
+// The crossword screen shows and starts the chosen set, before it is painted; then the menu goes.
+void playChosenSet(TForm2& menu, TForm1& crossword, krossword::SetId set)
 {
     // Away from its designed place (centred on a small screen, or moved by the pupil) the menu shows where the
     // screen has room: the crossword goes there too.
     if (menu.pos() != TForm2::DesignedPlace)
         crossword.move(ScreenFit::placeOnScreen(crossword, crossword.size(), menu.pos()));
-    crossword.chooseSet(menu.SelectedFolder);
     showRestored(&crossword);
+    ErrorReport::guardShowing(&crossword, [&] { crossword.FormActivate(set); });
     menu.hide();
     bringToFront(&crossword);
 }
@@ -36,7 +37,7 @@ Program::Program(const krossword::DataRoots& roots)
     m_crossword = std::make_unique<TForm1>(roots);
     Form1 = m_crossword.get();
     QObject::connect(m_menu.get(), &TForm2::gradeChosen, m_crossword.get(),
-                     [this] { playChosenSet(*m_menu, *m_crossword); });
+                     [this](krossword::SetId set) { playChosenSet(*m_menu, *m_crossword, set); });
     QObject::connect(m_crossword.get(), &TForm1::menuWanted, m_menu.get(), [this] { showMenu(*m_menu); });
 }
 

@@ -22,7 +22,7 @@ public:
     explicit TrialStage(int stage) : m_stage(stage) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // After the screen's own show, which loads crossword 1.
+        // After the set started with the show, which loads crossword 1.
         if (event->type() == QEvent::Show && !event->spontaneous())
             QTimer::singleShot(0, watched, [stage = m_stage] { Form1->Tanlash(stage); });
         return false;

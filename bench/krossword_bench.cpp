@@ -66,8 +66,7 @@ void BM_PickUpAnotherSet(benchmark::State& state)
     TForm1& form = crossword();
     bool first = true;
     for (auto _ : state) {
-        form.chooseSet(first ? "savollar/1/5" : "savollar/1/6");
-        form.FormActivate();
+        form.FormActivate(first ? SetId{1, 5} : SetId{1, 6});
         first = !first;
     }
 }
@@ -76,7 +75,7 @@ BENCHMARK(BM_PickUpAnotherSet)->Unit(benchmark::kMicrosecond);
 void BM_CntrolWrongBoard(benchmark::State& state)
 {
     TForm1& form = crossword();
-    form.FormActivate();
+    form.FormActivate(DefaultSet);
     fillBoard(form, false);
     for (auto _ : state)
         form.Cntrol();
@@ -88,7 +87,7 @@ BENCHMARK(BM_CntrolWrongBoard)->Unit(benchmark::kMicrosecond);
 void BM_SolvedRightBoard(benchmark::State& state)
 {
     TForm1& form = crossword();
-    form.FormActivate();
+    form.FormActivate(DefaultSet);
     fillBoard(form, true);
     bool matches = false;
     for (auto _ : state) {

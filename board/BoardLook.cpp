@@ -10,10 +10,13 @@ namespace BoardLook {
 
 namespace {
 
-// A blocked cell on the screen: the grid's own lines between the cells, the box's outline on its own pixels.
-krossword::BoardStyle screenStyle()
+// A cell on the screen: the grid's own lines between the cells, a blocked box's outline on its own pixels,
+// the letter at the grid's inset.
+krossword::BoardStyle screenStyle(const QFont& font)
 {
     krossword::BoardStyle style;
+    style.font = font;
+    style.letterInset = StringGrid::TextInset;
     style.blocked = SystemColors::Gray;
     style.blockedOutline = QPen(QColor(0, 0, 0));
     style.inset = 1;
@@ -30,13 +33,13 @@ void dress(StringGrid& grid)
     grid.setPalette(board);
 }
 
-void drawCell(const StringGrid& grid, int col, int row, const QRect& rect, QPainter& canvas)
+void drawCell(const StringGrid::DrawnCell& cell, QPainter& canvas)
 {
-    // The grid has already painted the cell's ground and letter as the painter would; only a blocked cell
-    // changes. The hook comes with the cell's ground as the brush and its letters' colour as the pen.
-    const std::string text = grid.cell(col, row);
-    if (krossword::blockedCell(text))
-        krossword::paintCell(canvas, rect, text, canvas.brush().color(), canvas.pen().color(), screenStyle());
+    // The painter comes with the grid's font. A blocked box stands on the cell's ground, which shows in a
+    // device pixel at its edge below a ratio of 1.
+    if (krossword::blockedCell(cell.text))
+        canvas.fillRect(cell.rect, cell.ground);
+    krossword::paintCell(canvas, cell.rect, cell.text, cell.ground, cell.ink, screenStyle(canvas.font()));
 }
 
 } // namespace BoardLook

@@ -24,7 +24,13 @@ void paintCell(QPainter& painter, const QRectF& box, const std::string& text, co
         return;
     painter.setPen(ink);
     painter.setFont(style.font);
-    painter.drawText(box, Qt::AlignCenter, CodePage::toUnicode(text));
+    if (style.letterInset) {
+        const int inset = *style.letterInset;
+        painter.drawText(QPointF(box.left() + inset, box.top() + inset + painter.fontMetrics().ascent()),
+                         CodePage::toUnicode(text));
+    } else {
+        painter.drawText(box, Qt::AlignCenter, CodePage::toUnicode(text));
+    }
 }
 
 void paintBoard(QPainter& painter, const CellText& cellText, QPointF origin, qreal cellSize, const QColor& ink,

@@ -1,5 +1,5 @@
 // The board drawn cell by cell with a plain painter, one way for the crossword screen, the editor's preview
-// and paper; a style says how each of them looks. Which cell is blocked is the board's own rule.
+// and paper: grounds, outlines, blocked cells and letters; a style says how each of them looks. Which cell is blocked is the board's own rule.
 #pragma once
 
 #include "crossword/Board.h"
@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -18,8 +19,11 @@ class QPainter;
 namespace krossword {
 
 struct BoardStyle {
-    // The letters' font; a letter stands in the middle of its cell.
+    // The letters' font.
     QFont font;
+    // Where a letter stands: in the middle of its cell, or, with an inset, this far in from the cell's
+    // top-left corner to the top of the font's ascent (the screen's grid).
+    std::optional<int> letterInset;
     // Drawn round every cell where no grid draws the lines between them; none on a grid.
     QPen outline = Qt::NoPen;
     // A blocked cell: a box of this colour with blockedOutline round it.

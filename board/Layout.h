@@ -49,7 +49,8 @@ inline constexpr QPoint Label12{592, 64};
 // A hint beneath the message, centred in the ellipse: the top of its line.
 inline constexpr int HintTop = 86;
 
-inline constexpr QRect StringGrid1{0, 8, 313, 225};
+// The grid's top-left corner; its size is the board's (BoardLook::GridSize).
+inline constexpr QPoint StringGrid1{0, 8};
 inline constexpr QRect Edit1{416, 24, 1, 21};
 inline constexpr QRect BitBtn1{872, 512, 121, 65};
 inline constexpr QRect BitBtn2{32, 288, 137, 73};

@@ -18,6 +18,14 @@ std::string gradeName(int grade)
     return std::to_string(grade) + "-sinf";
 }
 
+GradeRule gradeRule(int grade)
+{
+    for (const GradeRule& rule : GradeRules)
+        if (rule.grade == grade)
+            return rule;
+    return {grade, 0, 0};
+}
+
 std::optional<int> subjectOfFolder(std::string_view name)
 {
     for (const Subject& subject : Subjects)

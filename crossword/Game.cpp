@@ -6,7 +6,9 @@
 #include "SetFiles.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace krossword {
 
@@ -58,9 +60,9 @@ void Game::take(int stage, const LoadedStage& loaded)
     m_clues = loaded.stage.clues;
 }
 
-Outcome Game::startSet(const std::string& setFolder)
+Outcome Game::startSet(SetId set)
 {
-    m_setFolder = setFolder.empty() ? std::string(DefaultSetFolder) : setFolder;
+    m_setFolder = setFolderFor(set.subject, set.grade);
     m_setRoot = rootHoldingSet(m_roots, m_setFolder, m_exists);
     Outcome outcome = enterStage(1);
     if (outcome.error)
@@ -113,9 +115,14 @@ Outcome Game::check()
     return outcome;
 }
 
-void Game::move(Move move)
+bool Game::move(Move move)
 {
+    // A fresh cursor on the row numbers' column stands, as the pupil sees it, on the first column after it:
+    // the first key lifts it there without moving it.
+    const auto cell = [this] { return std::pair(std::max(m_board.CursorCol, 1), m_board.CursorRow); };
+    const auto before = cell();
     m_board.moveCursor(move);
+    return cell() != before;
 }
 
 bool Game::type(unsigned char typed)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Catalogue.h"
 #include "Feedback.h"
 #include "PlayFolder.h"
 
@@ -56,17 +57,18 @@ class Game {
 public:
     explicit Game(DataRoots roots = {std::string()}, FileExists exists = regularFileExists);
 
-    // Starts a set at stage 1 ("savollar/2/6"; the default set when empty), read from the first data folder
-    // holding it. The set folder is taken even when its files cannot be read; then nothing else changes.
-    Outcome startSet(const std::string& setFolder);
+    // Starts a set of the catalogue at stage 1, read from the first data folder holding its folder
+    // ("savollar/2/6"). The set folder is taken even when its files cannot be read; then nothing else changes.
+    Outcome startSet(SetId set);
     // Loads a stage of the set in play onto the board, the saying with stage 1; a file that cannot be read
     // leaves everything as it was. The check does it for stages 2 and 3; the editor's try-out for any.
     Outcome enterStage(int stage);
     // The check of the Ok button: a wrong board gives the failure message and changes nothing; a right one
     // counts a success, reveals, loads and praises as successStep says.
     Outcome check();
-    // An arrow key, or any other key as Move::None. The cursor stays on columns 1..9, rows 0..6.
-    void move(Move move);
+    // An arrow key, or any other key as Move::None. The cursor stays on columns 1..9, rows 0..6; true when
+    // it moved to another cell (a fresh cursor on column 0 counts as on column 1).
+    bool move(Move move);
     // A typed byte goes into the cursor's cell if that cell is open, as typedCellText stores it (Backspace
     // clears the cell to a space); true when the cell was written.
     bool type(unsigned char typed);

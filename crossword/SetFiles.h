@@ -35,7 +35,6 @@ private:
 FileOpenError fileOpenError(const std::string& fullPath, const std::string& reason);
 
 inline constexpr char PathSeparator = '/';
-inline constexpr const char* DefaultSetFolder = "savollar/1/5";
 
 // "savollar/<subject>/<grade>" for a subject and a grade of the catalogue.
 std::string setFolderFor(int subject, int grade);

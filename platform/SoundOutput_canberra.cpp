@@ -1,14 +1,14 @@
 // One sound at a time through libcanberra, which streams the file to the sound server (PulseAudio, or
 // PipeWire's pulse server) and cuts a sound off by its id. The alert is the sound theme's bell, or the
 // tone compiled into the program where the theme has none.
-// Every canberra call is made on a thread of the player's own, started by the first request: the first
-// call loads the audio backend and connects (25 to 105 ms here), and a sound server that has stopped
-// answering holds any call for good. The library itself is opened there too, not linked: loading it and
-// the sound server's libraries before main would hold up the program's start. Requests wait in a one-place
-// mailbox: a newer one replaces one not yet started, as it would cut that one off at once anyway.
+// Every canberra call is made on the player's thread (platform/SoundPlayer.h), started by the first request:
+// the first call loads the audio backend and connects (25 to 105 ms here), and a sound server that has
+// stopped answering holds any call for good. The library itself is opened there too, not linked: loading it
+// and the sound server's libraries before main would hold up the program's start.
 #include "platform/SoundOutput.h"
 
-#include "toolkit/WaveHeader.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WaveHeader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,14 +19,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <utility>
 
 namespace SoundOutput {
 
@@ -35,8 +30,6 @@ namespace {
 // Cues and alerts share this id, so that one cancel cuts off whichever is still sounding.
 constexpr uint32_t soundId = 1;
 const char* const alertToneResource = ":/sound/alert.wav";
-// How long the end of the program waits for the player to let go of the sound server.
-constexpr auto closingLimit = std::chrono::seconds(1);
 
 bool isWholeWave(const std::string& path)
 {
@@ -65,6 +58,7 @@ struct Canberra {
     decltype(&ca_context_create) create = nullptr;
     decltype(&ca_context_destroy) destroy = nullptr;
     decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
     decltype(&ca_context_cancel) cancel = nullptr;
     decltype(&ca_context_play) play = nullptr;
 };
@@ -84,18 +78,17 @@ std::optional<Canberra> openCanberra()
         return std::nullopt;
     Canberra calls;
     if (!lookUp(library, "ca_context_create", calls.create) || !lookUp(library, "ca_context_destroy", calls.destroy)
-        || !lookUp(library, "ca_context_change_props", calls.changeProps)
+        || !lookUp(library, "ca_context_change_props", calls.changeProps) || !lookUp(library, "ca_context_open", calls.open)
         || !lookUp(library, "ca_context_cancel", calls.cancel) || !lookUp(library, "ca_context_play", calls.play))
         return std::nullopt;
     return calls;
 }
 
-// The canberra context, on the player's thread only. It is opened by the first play; while no sound
-// server can be reached, each play makes one new attempt to connect, and once connected, canberra's
-// backend reconnects by itself after the server goes away.
-class Output {
+// The canberra context, on the player's thread only. Once connected, canberra's backend reconnects by itself
+// after the server goes away.
+class CanberraDevice : public SoundDevice {
 public:
-    explicit Output(const std::string& applicationName) : m_canberra(openCanberra())
+    explicit CanberraDevice(const std::string& applicationName) : m_canberra(openCanberra())
     {
         if (!m_canberra || m_canberra->create(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
@@ -104,7 +97,7 @@ public:
         m_canberra->changeProps(m_context, CA_PROP_APPLICATION_NAME, applicationName.c_str(), nullptr);
     }
 
-    ~Output()
+    ~CanberraDevice() override
     {
         if (m_context)
             m_canberra->destroy(m_context);
@@ -112,14 +105,15 @@ public:
             close(m_alertTone);
     }
 
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
+    CanberraDevice(const CanberraDevice&) = delete;
+    CanberraDevice& operator=(const CanberraDevice&) = delete;
 
-    void play(const std::string& path)
+    bool connect() override { return m_context && m_canberra->open(m_context) == CA_SUCCESS; }
+
+    void cut() override { m_canberra->cancel(m_context, soundId); }
+
+    void play(const std::string& path) override
     {
-        if (!m_context)
-            return;
-        m_canberra->cancel(m_context, soundId);
         if (!isWholeWave(path)) {
             alert();
             return;
@@ -185,78 +179,13 @@ private:
     int m_alertTone = -1;
 };
 
-// What the program's thread and the player's thread share; either may be the last to let go of it.
-struct Mailbox {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<std::string> request;
-    bool closing = false;
-    bool closed = false;
-};
-
-void serve(const std::shared_ptr<Mailbox>& mailbox, const std::string& applicationName)
-{
-    {
-        Output output(applicationName);
-        for (;;) {
-            std::string path;
-            {
-                std::unique_lock lock(mailbox->mutex);
-                mailbox->changed.wait(lock, [&] { return mailbox->closing || mailbox->request; });
-                if (mailbox->closing)
-                    break;
-                path = std::move(*mailbox->request);
-                mailbox->request.reset();
-            }
-            output.play(path);
-        }
-    }
-    std::lock_guard lock(mailbox->mutex);
-    mailbox->closed = true;
-    mailbox->changed.notify_all();
-}
-
-class Player {
-public:
-    Player() : m_mailbox(std::make_shared<Mailbox>())
-    {
-        m_thread = std::thread(serve, m_mailbox, QCoreApplication::applicationName().toStdString());
-    }
-
-    // At the end of the program: a player held up by a server that no longer answers is left behind.
-    ~Player()
-    {
-        std::unique_lock lock(m_mailbox->mutex);
-        m_mailbox->closing = true;
-        m_mailbox->changed.notify_all();
-        const bool closed = m_mailbox->changed.wait_for(lock, closingLimit, [&] { return m_mailbox->closed; });
-        lock.unlock();
-        if (closed)
-            m_thread.join();
-        else
-            m_thread.detach();
-    }
-
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
-
-    void request(std::string path)
-    {
-        std::lock_guard lock(m_mailbox->mutex);
-        m_mailbox->request = std::move(path);
-        m_mailbox->changed.notify_all();
-    }
-
-private:
-    std::shared_ptr<Mailbox> m_mailbox;
-    std::thread m_thread;
-};
-
 } // namespace
 
 void play(const QString& absolutePath)
 {
-    static Player player;
+    static SoundPlayer player([applicationName = QCoreApplication::applicationName().toStdString()] {
+        return std::make_unique<CanberraDevice>(applicationName);
+    });
     player.request(QFile::encodeName(absolutePath).toStdString());
 }
 

@@ -4,7 +4,7 @@
 // here because an asynchronous PlaySoundW says nothing of a file it could not play.
 #include "platform/SoundOutput.h"
 
-#include "toolkit/WaveHeader.h"
+#include "platform/WaveHeader.h"
 
 #include <QDir>
 #include <QFile>

@@ -138,8 +138,8 @@ private:
 
         TForm1 form;
         QVERIFY(m_recorded.errors.isEmpty());
-        form.chooseSet(BadSet.toStdString());
-        form.show(); // the visit from the menu: the pick-up runs as the screen is shown
+        form.show(); // the visit from the menu: the program starts BadSet as the screen shows
+        form.FormActivate({2, 5});
         settleShown(form);
         if (stage > 1) {
             QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));

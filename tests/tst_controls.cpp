@@ -1,6 +1,7 @@
 // The small controls the screens are built from, checked by what they paint and the signals they give.
 #include "toolkit/Accessibility.h"
 #include "text/Fonts.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/HiddenWindow.h"
 #include "toolkit/Label.h"
@@ -21,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -107,8 +107,8 @@ private slots:
     void labelBackground_data();
     void labelBackground();
     void largeCaptionFollowsColourAndText();
-    void labelMouse_data();
-    void labelMouse();
+    void captionButtonMouse_data();
+    void captionButtonMouse();
 
     void pictureFits_data();
     void pictureFits();
@@ -326,7 +326,7 @@ void TestControls::largeCaptionFollowsColourAndText()
     QCOMPARE(both.copy(second.geometry()), both.copy(first.geometry()));
 }
 
-void TestControls::labelMouse_data()
+void TestControls::captionButtonMouse_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("moved");
@@ -338,19 +338,20 @@ void TestControls::labelMouse_data()
     QTest::newRow("press inside, release outside") << "drag out" << true << 0;
 }
 
-void TestControls::labelMouse()
+void TestControls::captionButtonMouse()
 {
     QFETCH(QString, action);
     QFETCH(bool, moved);
     QFETCH(int, clicks);
 
     const auto parent = colouredParent({400, 200});
-    Label label("5-sinf", Fonts::font("Times New Roman", 67, true), QColor(0, 0, 128), parent.get());
+    CaptionButton label("5-sinf", Fonts::font("Times New Roman", 67, true), QColor(0, 0, 128), Qt::red, "5-sinf",
+                        parent.get());
     label.move(20, 20);
     parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
-    QSignalSpy movedSpy(&label, &Label::mouseMoved);
-    QSignalSpy clickedSpy(&label, &Label::clicked);
+    QSignalSpy movedSpy(&label, &CaptionButton::mouseMoved);
+    QSignalSpy clickedSpy(&label, &CaptionButton::clicked);
     const QPoint inside = label.rect().center();
     const QPoint outside(label.width() + 40, inside.y());
 
@@ -716,15 +717,13 @@ void TestControls::buttonKeys()
     holdKey(&button, key, repeats, QString(), marking);
     QCOMPARE(clicked.count(), clicks);
 
-    // A pressable label, the menu's grade, takes the same keys the same way.
-    Label grade("5-sinf", Fonts::font("Times New Roman", 67, true), QColor(0, 0, 128), &window);
-    grade.setPressable("matematika, 5-sinf", Qt::red);
+    // A caption button, the menu's grade, takes the same keys the same way.
+    CaptionButton grade("5-sinf", Fonts::font("Times New Roman", 67, true), QColor(0, 0, 128), Qt::red,
+                        "matematika, 5-sinf", &window);
     grade.show();
     grade.setFocus();
     QVERIFY(grade.hasFocus());
-    // Shown and focused, it has built no text document: it draws its caption itself.
-    QVERIFY(!grade.findChild<QTextDocument*>());
-    QSignalSpy gradeClicked(&grade, &Label::clicked);
+    QSignalSpy gradeClicked(&grade, &CaptionButton::clicked);
     holdKey(&grade, key, repeats, QString(), marking);
     QCOMPARE(gradeClicked.count(), clicks);
 

@@ -1,9 +1,11 @@
 // Both screens in one process, wired as the program wires them: start-up order, grade clicks, returning to
 // the menu, ending the game.
 #include "Program.h"
+#include "crossword/Catalogue.h"
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -16,8 +18,8 @@
 #include <QStyleHints>
 #include <QWindow>
 
-#include "ControlTable.h"
 #include "HeldKey.h"
+#include "LayoutInvariants.h"
 #include "Recorders.h"
 
 #include <QtTest>
@@ -52,7 +54,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&menu()));
     }
 
-    void clickLabel(Label* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void clickLabel(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5)); }
     void moveOver(QWidget* widget)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
@@ -82,39 +84,44 @@ private slots:
         QDir::setCurrent(m_startDir);
     }
 
-    void menuControls_data()
-    {
-        addControlTableColumns();
-        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 1073, 524) << true;
-        QTest::newRow("Image2") << "Image2" << QRect(452, 24, 80, 80) << true;
-        QTest::newRow("Image3") << "Image3" << QRect(228, 24, 80, 80) << true;
-        QTest::newRow("Label1") << "Label1" << QRect(160, 120, 0, 0) << true;
-        QTest::newRow("Image4") << "Image4" << QRect(668, 24, 80, 80) << true;
-        QTest::newRow("Label11") << "Label11" << QRect(912, 16, 0, 0) << true;
-        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(920, 440, 137, 65) << true;
-    }
-    void menuControls()
+    // The menu's figures: nothing stands over another control but on the meadow, every control lies within
+    // the client area the screen is fitted for (which the crossword screen's largest one holds too), and the
+    // grades stand in one column a subject, in order, below the subjects' names.
+    void menuLayoutKeepsItsControlsApart()
     {
         TForm2 menu;
-        verifyControlRow(menu);
+        menu.show();
+        const QList<QWidget*> controls = shownControls(*menu.surface());
+        QCOMPARE(controls.size(), 16); // every control the menu has before its credits
+        QCOMPARE(overlaps(controls, "Image1"), QStringList());
+        QCOMPARE(outside(controls, QRect(QPoint(), TForm2::ClientSize)), QStringList());
+        QVERIFY(TForm2::ClientSize.width() <= TForm1::LargestClientSize.width());
+        QVERIFY(TForm2::ClientSize.height() <= TForm1::LargestClientSize.height());
+
+        const auto& grades = menu.gradeLabels();
+        for (std::size_t subject = 0; subject < Subjects.size(); ++subject)
+            for (std::size_t grade = 0; grade < Grades.size(); ++grade) {
+                const QRect box = grades[subject * Grades.size() + grade]->geometry();
+                QVERIFY(box.top() > menu.Label1->geometry().bottom());
+                if (grade > 0)
+                    QVERIFY(box.top() > grades[subject * Grades.size() + grade - 1]->geometry().bottom());
+                if (subject > 0)
+                    for (std::size_t left = 0; left < Grades.size(); ++left)
+                        QVERIFY(box.left() > grades[(subject - 1) * Grades.size() + left]->geometry().right());
+            }
         QCoreApplication::processEvents();
         QVERIFY(m_recorded.sounds.isEmpty()); // the start cue waits for the menu's first paint
     }
 
-    // The credits panel is built when "Muallif." first shows it, then kept: hidden and shown again.
-    void creditsPanel_data()
-    {
-        addControlTableColumns();
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(229, 113, 584, 209) << true;
-        QTest::newRow("Image5") << "Image5" << QRect(422, 1, 158, 213) << true;
-        QTest::newRow("Memo1") << "Memo1" << QRect(1, 1, 424, 208) << true;
-    }
+    // The credits panel is built when "Muallif." first shows it, then kept: hidden and shown again. It opens
+    // over the grades, within the client area.
     void creditsPanel()
     {
         TForm2 menu;
         QVERIFY(!menu.GroupBox1 && !menu.Memo1 && !menu.Image5);
         menu.Label11MouseMove();
-        verifyControlRow(menu);
+        QVERIFY(!menu.GroupBox1->isHidden() && !menu.Memo1->isHidden() && !menu.Image5->isHidden());
+        QCOMPARE(outside({menu.GroupBox1}, QRect(QPoint(), TForm2::ClientSize)), QStringList());
         const GroupBox* built = menu.GroupBox1;
         QCOMPARE(menu.Memo1->text().split('\n').size(), 9);
         menu.Image1MouseMove();
@@ -127,29 +134,26 @@ private slots:
     void gradeLabels_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QPoint>("place");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("Label2") << 0 << QPoint(168, 176) << "5-sinf" << "savollar/1/5";
-        QTest::newRow("Label3") << 1 << QPoint(168, 288) << "6-sinf" << "savollar/1/6";
-        QTest::newRow("Label4") << 2 << QPoint(168, 408) << "7-sinf" << "savollar/1/7";
-        QTest::newRow("Label5") << 3 << QPoint(416, 176) << "5-sinf" << "savollar/2/5";
-        QTest::newRow("Label6") << 4 << QPoint(416, 288) << "6-sinf" << "savollar/2/6";
-        QTest::newRow("Label7") << 5 << QPoint(416, 400) << "7-sinf" << "savollar/2/7";
-        QTest::newRow("Label8") << 6 << QPoint(656, 184) << "5-sinf" << "savollar/3/5";
-        QTest::newRow("Label9") << 7 << QPoint(656, 288) << "6-sinf" << "savollar/3/6";
-        QTest::newRow("Label10") << 8 << QPoint(656, 392) << "7-sinf" << "savollar/3/7";
+        QTest::newRow("Label2") << 0 << "5-sinf" << "savollar/1/5";
+        QTest::newRow("Label3") << 1 << "6-sinf" << "savollar/1/6";
+        QTest::newRow("Label4") << 2 << "7-sinf" << "savollar/1/7";
+        QTest::newRow("Label5") << 3 << "5-sinf" << "savollar/2/5";
+        QTest::newRow("Label6") << 4 << "6-sinf" << "savollar/2/6";
+        QTest::newRow("Label7") << 5 << "7-sinf" << "savollar/2/7";
+        QTest::newRow("Label8") << 6 << "5-sinf" << "savollar/3/5";
+        QTest::newRow("Label9") << 7 << "6-sinf" << "savollar/3/6";
+        QTest::newRow("Label10") << 8 << "7-sinf" << "savollar/3/7";
     }
     void gradeLabels()
     {
         QFETCH(int, index);
-        QFETCH(QPoint, place);
         QFETCH(QString, caption);
         QFETCH(QString, folder);
         start(DATA_DIR);
-        Label* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
+        CaptionButton* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
         QCOMPARE(label->objectName(), QString(QTest::currentDataTag()));
-        QCOMPARE(label->pos(), place);
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->fontColor(), Navy);
         clickLabel(label);
@@ -178,7 +182,7 @@ private slots:
         QTest::mouseClick(menu().Label11, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(menu().isVisible()); // a click on "Muallif." does nothing
         moveOver(menu().Image1);
-        for (Label* grade : menu().gradeLabels())
+        for (CaptionButton* grade : menu().gradeLabels())
             QCOMPARE(grade->fontColor(), Navy);
         QCOMPARE(menu().Label11->fontColor(), Lime);
         QVERIFY(!menu().GroupBox1->isVisible());
@@ -189,7 +193,7 @@ private slots:
         start(DATA_DIR);
         QTRY_COMPARE(m_recorded.sounds, QStringList{"sound/boshl.wav"});
         QVERIFY(!crossword().isVisible());
-        QCOMPARE(crossword().game().setFolder(), std::string(DefaultSetFolder));
+        QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/5"));
         QVERIFY(!crossword().board().AnswerRows[0].empty());
         QCOMPARE(menu().windowTitle(), QStringLiteral("Krossword"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
@@ -399,9 +403,9 @@ private slots:
     {
         start(DATA_DIR);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().BitBtn1));
-        const QList<Label*> readingOrder{menu().Label2, menu().Label5, menu().Label8, menu().Label3, menu().Label6,
+        const QList<CaptionButton*> readingOrder{menu().Label2, menu().Label5, menu().Label8, menu().Label3, menu().Label6,
                                          menu().Label9, menu().Label4, menu().Label7, menu().Label10};
-        for (Label* expected : readingOrder) {
+        for (CaptionButton* expected : readingOrder) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
         }
@@ -439,7 +443,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, to);
         start(DATA_DIR);
-        auto* label = menu().findChild<Label*>(from);
+        auto* label = menu().findChild<CaptionButton*>(from);
         label->setFocus(Qt::TabFocusReason);
         QTest::keyClick(label, Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
@@ -450,7 +454,7 @@ private slots:
     {
         start(DATA_DIR);
         menu().Label5->setFocus(Qt::TabFocusReason);
-        auto shownColour = [](Label* label) { return label->palette().color(QPalette::WindowText); };
+        auto shownColour = [](CaptionButton* label) { return label->palette().color(QPalette::WindowText); };
         QCOMPARE(shownColour(menu().Label5), Red);
         QCOMPARE(menu().Label5->fontColor(), Navy); // the hover state is its own
         const QImage drawn = menu().Label5->grab().toImage();

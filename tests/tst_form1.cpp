@@ -1,4 +1,6 @@
 // The crossword screen: its layout, the board's painting, and the game shown and played through its handlers.
+#include "crossword/Catalogue.h"
+#include "crossword/SetFiles.h"
 #include "screens/crossword/Unit1.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
@@ -13,8 +15,8 @@
 #include <QWindow>
 #include "toolkit/SystemColors.h"
 
-#include "ControlTable.h"
 #include "HeldKey.h"
+#include "LayoutInvariants.h"
 #include "Recorders.h"
 #include "SolveBoard.h"
 
@@ -51,10 +53,9 @@ private:
     QString cell(int col, int row) { return QString::fromLatin1(form().StringGrid1->cell(col, row)); }
 
     // Picks a set up the way a grade click on the menu does.
-    void pickUp(const char* folder)
+    void pickUp(SetId set)
     {
-        form().chooseSet(folder);
-        ErrorReport::guard([this] { form().FormActivate(); });
+        ErrorReport::guard([&] { form().FormActivate(set); });
     }
     static QString message(Message shown) { return QString::fromLatin1(messageText(shown)); }
 
@@ -76,30 +77,51 @@ private slots:
         QDir::setCurrent(m_startDir);
     }
 
-    void controls_data()
+    // The layout's figures hold with every shipped stage's own clues, the letter blocks grown, the saying
+    // shown and a message in the bubble: nothing overlaps but what is meant to, the captions lie on the
+    // chalkboard, and the window stays within its largest client size.
+    void layoutKeepsItsControlsApart_data()
     {
-        addControlTableColumns();
-        QTest::newRow("Image1") << "Image1" << QRect(24, 0, 1025, 601) << true;
-        QTest::newRow("Label1") << "Label1" << QRect(328, 168, 0, 0) << true;
-        QTest::newRow("Label2") << "Label2" << QRect(245, 384, 0, 0) << false;
-        QTest::newRow("Label3") << "Label3" << QRect(248, 416, 0, 0) << false;
-        QTest::newRow("Label4") << "Label4" << QRect(240, 448, 0, 0) << false;
-        QTest::newRow("Label5") << "Label5" << QRect(328, 200, 0, 0) << true;
-        QTest::newRow("Label6") << "Label6" << QRect(320, 224, 0, 0) << true;
-        QTest::newRow("Label11") << "Label11" << QRect(320, 344, 0, 0) << true;
-        QTest::newRow("Image2") << "Image2" << QRect(880, 16, 89, 49) << true;
-        QTest::newRow("Image3") << "Image3" << QRect(920, 104, 65, 81) << true;
-        QTest::newRow("Image4") << "Image4" << QRect(920, 208, 73, 81) << true;
-        QTest::newRow("Shape1") << "Shape1" << QRect(576, 24, 337, 105) << true;
-        QTest::newRow("Label12") << "Label12" << QRect(592, 64, 0, 0) << true;
-        QTest::newRow("StringGrid1") << "StringGrid1" << QRect(0, 8, 313, 225) << true;
-        QTest::newRow("Edit1") << "Edit1" << QRect(416, 24, 1, 21) << true;
-        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(872, 512, 121, 65) << true;
-        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(32, 288, 137, 73) << true;
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<int>("stage");
+        for (const Subject& subject : Subjects)
+            for (const int grade : Grades)
+                for (int stage = 1; stage <= 3; ++stage)
+                    QTest::addRow("%s stage %d", setFolderFor(subject.id, grade).c_str(), stage)
+                        << subject.id << grade << stage;
     }
-    void controls()
+    void layoutKeepsItsControlsApart()
     {
-        verifyControlRow(form());
+        QFETCH(int, subject);
+        QFETCH(int, grade);
+        QFETCH(int, stage);
+        QVERIFY(QDir::setCurrent(DATA_DIR));
+        form().show();
+        pickUp({subject, grade});
+        if (stage > 1)
+            ErrorReport::guard([&] { form().Tanlash(stage); });
+        QVERIFY(m_recorded.errors.isEmpty());
+        QVERIFY(form().Label2->isHidden() && form().Label3->isHidden() && form().Label4->isHidden());
+        for (QWidget* saying : {form().Label2, form().Label3, form().Label4})
+            saying->show();
+        form().Gap(Message::Praise);
+        form().Image2MouseMove();
+
+        const QList<QWidget*> controls = shownControls(form());
+        QCOMPARE(controls.size(), 21); // every control the screen has
+        // The bubble holds its message, and the grown letter blocks reach over its right end.
+        const QSet<QString> meantTo{"Image2/Shape1", "Shape1/Label12"};
+        QCOMPARE(overlaps(controls, "Image1", meantTo), QStringList());
+        const QRect chalkboard = form().Image1->geometry();
+        QList<QWidget*> captions{form().Label1};
+        for (QWidget* caption : {form().Label2, form().Label3, form().Label4, form().Label5, form().Label6,
+                                 form().Label7, form().Label8, form().Label9, form().Label10, form().Label11})
+            captions << caption;
+        QCOMPARE(outside(captions, chalkboard), QStringList());
+        QVERIFY(form().size().width() <= TForm1::LargestClientSize.width());
+        QVERIFY(form().size().height() <= TForm1::LargestClientSize.height());
+        QCOMPARE(outside(controls, QRect(QPoint(), TForm1::LargestClientSize)), QStringList());
     }
 
     void layoutTexts()
@@ -148,7 +170,7 @@ private slots:
     void createdOnStageOneOfTheDefaultSet()
     {
         const Board& board = form().board();
-        QCOMPARE(form().game().setFolder(), std::string(DefaultSetFolder));
+        QCOMPARE(form().game().setFolder(), std::string("savollar/1/5"));
         QCOMPARE(board.AnswerRows[0], std::string("1olma#####"));
         QCOMPARE(cell(0, 0), "1");
         QCOMPARE(cell(1, 0), "o"); // given first letter
@@ -576,7 +598,7 @@ private slots:
     void missingNextStage()
     {
         // A set whose krs2.txt is missing: the success counts, the saying shows, the board stays.
-        pickUp("savollar/2/5");
+        pickUp({2, 5});
         solve();
         m_recorded.sounds.clear();
         form().BitBtn2Click();

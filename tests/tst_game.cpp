@@ -33,6 +33,13 @@ void solve(Game& game)
     }
 }
 
+// The set of a folder of the catalogue, "savollar/2/6".
+SetId setOf(const QString& folder)
+{
+    const QStringList parts = folder.split(u'/');
+    return {parts.value(1).toInt(), parts.value(2).toInt()};
+}
+
 QString revealedLines(const Game& game)
 {
     QString lines;
@@ -129,7 +136,7 @@ private slots:
             else if (action == "check")
                 last = game.check();
             else
-                last = game.startSet(action == "start -" ? std::string() : action.mid(6).toStdString());
+                last = game.startSet(action == "start -" ? DefaultSet : setOf(action.mid(6)));
         }
         QCOMPARE(QString::fromStdString(game.setFolder()), setFolder);
         QCOMPARE(game.solvedCount(), solved);
@@ -147,7 +154,7 @@ private slots:
     void outcomeOfASuccess()
     {
         Game game;
-        QCOMPARE(game.startSet("savollar/1/5").loadedStage, std::optional(1));
+        QCOMPARE(game.startSet({1, 5}).loadedStage, std::optional(1));
         solve(game);
         const Outcome outcome = game.check();
         QCOMPARE(outcome.revealedLine, std::optional(0));
@@ -185,12 +192,12 @@ private slots:
     {
         // Row 1, columns 1 and 2 are open in set 1/5; set 3/5 masks column 1 with "x", so it is refused.
         Game game;
-        game.startSet("savollar/1/5");
+        game.startSet({1, 5});
         walkTo(game, 1, 1);
         QVERIFY(game.type('q'));
         walkTo(game, 2, 1);
         QVERIFY(game.type('r'));
-        const Outcome outcome = game.startSet("savollar/3/5");
+        const Outcome outcome = game.startSet({3, 5});
         QVERIFY(outcome.error);
         QVERIFY2(QString::fromStdString(*outcome.error)
                      .endsWith("krs1.txt\". Line 9 (mask row 2) has a character other than 0 and 1 at character 2"),
@@ -301,7 +308,7 @@ private slots:
         QFETCH(bool, written);
         QFETCH(QString, text);
         Game game;
-        game.startSet("savollar/1/5");
+        game.startSet({1, 5});
         walkTo(game, cell.x(), cell.y());
         QCOMPARE(game.type(static_cast<unsigned char>(byte)), written);
         QCOMPARE(QString::fromLatin1(game.board().cell(cell.x(), cell.y())), text);
@@ -329,7 +336,7 @@ private slots:
         QFETCH(bool, solved);
         QFETCH(bool, capsLock);
         Game game;
-        game.startSet("savollar/1/5");
+        game.startSet({1, 5});
         solve(game);
         for (const QString& change : changes.split(u';', Qt::SkipEmptyParts)) {
             if (change == "*") {
@@ -397,6 +404,42 @@ private slots:
         QCOMPARE(typedHint(char32_t(typed)), latinKeyboard ? std::optional(Hint::LatinKeyboard) : std::nullopt);
     }
 
+    // What a key does to the cursor, and whether the game says it moved: a fresh cursor on column 0 stands on
+    // column 1 as far as the pupil sees, and the edges hold it.
+    void moves_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<bool>("moved"); // by the last move
+        const auto keys = [](std::initializer_list<Move> moves) {
+            QList<int> list;
+            for (Move move : moves)
+                list << int(move);
+            return list;
+        };
+        QTest::newRow("a fresh cursor lifted by any key") << keys({Move::None}) << QPoint(1, 0) << false;
+        QTest::newRow("a fresh cursor lifted by Left") << keys({Move::Left}) << QPoint(1, 0) << false;
+        QTest::newRow("a fresh cursor lifted by Right") << keys({Move::Right}) << QPoint(1, 0) << false;
+        QTest::newRow("right a column") << keys({Move::None, Move::Right}) << QPoint(2, 0) << true;
+        QTest::newRow("down a row") << keys({Move::None, Move::Down}) << QPoint(1, 1) << true;
+        QTest::newRow("up against the top edge") << keys({Move::None, Move::Up}) << QPoint(1, 0) << false;
+        QTest::newRow("left against the row numbers")
+            << keys({Move::Right, Move::Left, Move::Left}) << QPoint(1, 0) << false;
+    }
+    void moves()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(QPoint, cursor);
+        QFETCH(bool, moved);
+        Game game;
+        game.startSet({1, 5});
+        bool last = false;
+        for (int move : moves)
+            last = game.move(Move(move));
+        QCOMPARE(QPoint(game.board().CursorCol, game.board().CursorRow), cursor);
+        QCOMPARE(last, moved);
+    }
+
     // Each set from the first data folder that holds all of it; each cue from the first that holds that file.
     void dataFolders_data()
     {
@@ -435,7 +478,7 @@ private slots:
         for (const char* root : {"a", "b", "c"})
             roots.push_back(base.filePath(root).toStdString());
         Game game(roots);
-        const Outcome outcome = game.startSet("savollar/1/5");
+        const Outcome outcome = game.startSet({1, 5});
         QCOMPARE(QString::fromStdString(game.setFolderPath()), base.filePath(setFrom + "/savollar/1/5"));
         QCOMPARE(outcome.error.has_value(), setFrom == "a" && !files.contains("a/savollar/1/5/krs1.txt"));
         QCOMPARE(QString::fromStdString(game.cuePath(Cue::Error)), base.filePath(cueFrom + "/sound/Xato.wav"));

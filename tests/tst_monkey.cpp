@@ -7,6 +7,7 @@
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
@@ -350,7 +351,7 @@ private:
     {
         const int kind = pick(1000);
         if (kind < 400) {
-            Label* grade = menu().gradeLabels()[static_cast<std::size_t>(pick(9))];
+            CaptionButton* grade = menu().gradeLabels()[static_cast<std::size_t>(pick(9))];
             note(QStringLiteral("grade click %1").arg(grade->objectName()));
             QTest::mouseClick(grade, Qt::LeftButton, {}, QPoint(5, 5));
         } else if (kind < 600)

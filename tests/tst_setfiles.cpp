@@ -2,6 +2,7 @@
 // tst_puzzleset's, each kind of file that cannot be read the platform's: tst_filesystem_posix and
 // tst_filesystem_win32.
 #include "crossword/Board.h"
+#include "crossword/Catalogue.h"
 #include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 
@@ -79,7 +80,8 @@ private slots:
     {
         QCOMPARE(setFolderFor(2, 6), std::string("savollar/2/6"));
         QCOMPARE(setFilePath(setFolderFor(3, 7), setFileName(SetRole::Stage2)), std::string("savollar/3/7/krs2.txt"));
-        QCOMPARE(setFilePath(DefaultSetFolder, setFileName(SetRole::Saying)), std::string("savollar/1/5/hikmat.txt"));
+        QCOMPARE(setFilePath(setFolderFor(DefaultSet.subject, DefaultSet.grade), setFileName(SetRole::Saying)),
+                 std::string("savollar/1/5/hikmat.txt"));
     }
 };
 

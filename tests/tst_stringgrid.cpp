@@ -396,11 +396,15 @@ void TestStringGrid::hookGetsEachCellOnceWithItsArea()
 
     std::map<std::pair<int, int>, int> calls;
     bool rectsMatch = true;
-    grid->setDrawCellHook([&](int col, int row, const QRect& rect, QPainter& canvas) {
-        ++calls[{col, row}];
-        rectsMatch = rectsMatch && rect == grid->cellRect(col, row);
-        if (painted.count({col, row}))
-            canvas.fillRect(rect.adjusted(-5, -5, 5, 5), marker); // the painter is clipped to the cell
+    bool textsMatch = true;
+    std::map<std::pair<int, int>, StringGrid::DrawnCell> states;
+    grid->setDrawCellHook([&](const StringGrid::DrawnCell& cell, QPainter& canvas) {
+        ++calls[{cell.col, cell.row}];
+        rectsMatch = rectsMatch && cell.rect == grid->cellRect(cell.col, cell.row);
+        textsMatch = textsMatch && cell.text == grid->cell(cell.col, cell.row);
+        states.insert_or_assign({cell.col, cell.row}, cell);
+        if (painted.count({cell.col, cell.row}))
+            canvas.fillRect(cell.rect.adjusted(-5, -5, 5, 5), marker); // the painter is clipped to the cell
     });
     const QImage image = grid->grab().toImage();
 
@@ -408,6 +412,19 @@ void TestStringGrid::hookGetsEachCellOnceWithItsArea()
     for (const auto& [cell, count] : calls)
         QCOMPARE(count, 1);
     QVERIFY(rectsMatch);
+    QVERIFY(textsMatch);
+    // Each cell comes with its state and the colours the state gives it.
+    const StringGrid::DrawnCell& current = states.at({1, 0});
+    QVERIFY(current.current && !current.fixed);
+    QCOMPARE(current.ground, SystemColors::Highlight);
+    QCOMPARE(current.ink, SystemColors::HighlightText);
+    const StringGrid::DrawnCell& header = states.at({0, 5});
+    QVERIFY(header.fixed && !header.current);
+    QCOMPARE(header.ground, SystemColors::GradientActiveCaption);
+    const StringGrid::DrawnCell& open = states.at({3, 2});
+    QVERIFY(!open.fixed && !open.current);
+    QCOMPARE(open.ground, SystemColors::Window);
+    QCOMPARE(open.ink, grid->palette().color(QPalette::Active, QPalette::Text));
 
     // The hook's painting covers the cell, and only the cell: the lines around it are untouched.
     const QRect playing = grid->cellRect(3, 2);
@@ -416,7 +433,7 @@ void TestStringGrid::hookGetsEachCellOnceWithItsArea()
     QCOMPARE(pixel(image, playing.center().x(), playing.bottom() + 1), SystemColors::Silver);
     QCOMPARE(pixel(image, playing.left() - 1, playing.center().y()), SystemColors::Silver);
 
-    // It comes after the default painting: no highlight shows on the current cell.
+    // It paints in place of the default painting: no highlight shows on the current cell.
     QVERIFY(cellIsPlain(image, grid->cellRect(1, 0), marker));
 
     // In the fixed column the bevel is drawn over the hook's painting.

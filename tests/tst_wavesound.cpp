@@ -1,6 +1,6 @@
 // The WAV structure check that decides between playing a cue and the alert. Playback itself is heard from
 // outside, in tests/e2e/run_sound.py.
-#include "toolkit/WaveHeader.h"
+#include "platform/WaveHeader.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -6,6 +6,7 @@
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/ErrorReport.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"

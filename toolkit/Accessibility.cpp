@@ -1,7 +1,7 @@
 // The toolkit's controls as a screen reader meets them.
 #include "Accessibility.h"
 
-#include "Label.h"
+#include "CaptionButton.h"
 #include "Shape.h"
 #include "StringGridAccessible.h"
 #include "TextBox.h"
@@ -10,7 +10,7 @@ namespace Accessibility {
 void installFactories()
 {
     QAccessible::installFactory(StringGridAccessible::factory);
-    QAccessible::installFactory(Label::accessibleFactory);
+    QAccessible::installFactory(CaptionButton::accessibleFactory);
     QAccessible::installFactory(Shape::accessibleFactory);
     QAccessible::installFactory(TextBox::accessibleFactory);
 }

@@ -287,15 +287,14 @@ void StringGrid::paintCell(QPainter& painter, int col, int row)
 
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, background);
     painter.setFont(font());
-    painter.setPen(text);
-    painter.drawText(area.left() + TextInset, area.top() + TextInset + painter.fontMetrics().ascent(),
-                     CodePage::toUnicode(cell(col, row)));
     if (m_drawCell) {
-        painter.setPen(QPen(text, 1, Qt::SolidLine));
-        painter.setBrush(background);
-        m_drawCell(col, row, area, painter);
+        m_drawCell({col, row, area, cell(col, row), fixed, current, background, text}, painter);
+    } else {
+        painter.fillRect(area, background);
+        painter.setPen(text);
+        painter.drawText(area.left() + TextInset, area.top() + TextInset + painter.fontMetrics().ascent(),
+                         CodePage::toUnicode(cell(col, row)));
     }
     painter.restore();
 

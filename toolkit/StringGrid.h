@@ -1,5 +1,5 @@
-// A grid of text cells with fixed columns on the left, a current cell, default cell painting followed by a
-// per-cell drawing hook, and one click event. The texts are not its own: it reads them through a hook from
+// A grid of text cells with fixed columns on the left, a current cell, cells painted by a drawing hook (or
+// plainly without one), and one click event. The texts are not its own: it reads them through a hook from
 // whatever holds them, and so the current cell, where its owner keeps one.
 // The cell text colour outside the highlight is the palette's QPalette::Text (active group); the font
 // is the widget's font.
@@ -46,13 +46,25 @@ public:
     // The owner moved the current cell: it is painted there, a screen reader told, and clicked() emitted.
     void currentCellMoved();
 
-    // Runs after the default painting of each cell, before the fixed column's bevel and the focus
-    // rectangle. rect is the cell's CellSize x CellSize area in widget coordinates, lines excluded:
-    // rect.right() and rect.bottom() are the cell's last pixels, so rect.adjusted(0, 0, -1, -1) is the
-    // rectangle whose one-pixel outline lies on the cell's outermost pixels. The painter is clipped to
-    // the cell, without antialiasing; it comes with a solid one-pixel pen in the text colour and a solid
-    // brush in the background colour, both the hook's to change.
-    using DrawCellHook = std::function<void(int col, int row, const QRect& rect, QPainter& canvas)>;
+    // A cell as the grid is about to paint it. rect is its CellSize x CellSize area in widget coordinates,
+    // lines excluded: rect.right() and rect.bottom() are the cell's last pixels, so rect.adjusted(0, 0, -1, -1)
+    // is the rectangle whose one-pixel outline lies on the cell's outermost pixels. ground and ink are the
+    // colours its state gives it: the highlight's for the current cell while the grid has no focus, the
+    // header's ground for a fixed one, else the window's ground and the palette's text colour.
+    struct DrawnCell {
+        int col;
+        int row;
+        QRect rect;
+        std::string text;
+        bool fixed;
+        bool current;
+        QColor ground;
+        QColor ink;
+    };
+    // Paints each cell's ground and text, before the fixed column's bevel and the focus rectangle. The
+    // painter is clipped to the cell, without antialiasing, with the grid's font. Without a hook a cell is
+    // its ground with its text at TextInset.
+    using DrawCellHook = std::function<void(const DrawnCell& cell, QPainter& canvas)>;
     void setDrawCellHook(DrawCellHook hook) { m_drawCell = std::move(hook); }
 
     // What a screen reader hears of a cell: the name it speaks, a description, and whether the cell is out of
@@ -74,6 +86,12 @@ public:
     static constexpr int CellSize = 30;
     static constexpr int LineWidth = 1;
     static constexpr int BorderWidth = 2;
+    // The box that holds colCount x rowCount cells, their lines between them and the border.
+    static constexpr QSize sizeFor(int colCount, int rowCount)
+    {
+        return {2 * BorderWidth + colCount * CellSize + (colCount - 1) * LineWidth,
+                2 * BorderWidth + rowCount * CellSize + (rowCount - 1) * LineWidth};
+    }
     // A cell's text starts this far in from its top-left corner, at the top of the font's ascent.
     static constexpr int TextInset = 2;
     QRect cellRect(int col, int row) const;

@@ -1,63 +1,33 @@
 #!/usr/bin/python3
-"""Checks that the code's folders include one another only downwards, as the libraries link.
+"""Checks that the product's files include one another only as their libraries link, with no cycle.
 
-Each folder is one library; a platform seam file belongs to the library that compiles it. A quoted include
-"folder/File.h" from a folder not allowed to use that folder fails the check, and the allowed uses must form
-no cycle. Usage: layers.py ROOT
+The libraries come from CMake itself: the configure step writes each product target's folder, sources and
+links into the build folder (cmake/LinkGraph.cmake). Every source of a target belongs to it, platform seams
+included. A quoted include must name a file of the same target or of a target it links, directly or not.
+Within one target, a file away from the target's own folder (a platform seam, a screen of the program)
+includes only files of its own folder: a seam does not know its callers, and one screen does not know
+another. Usage: layers.py ROOT BUILD/krossword-libraries.json
 """
+import json
 import pathlib
 import re
 import sys
 
-# What each library's folder may include besides itself, as its CMakeLists.txt links.
-USES = {
-    'crossword': set(),
-    'text': set(),
-    'toolkit': {'text'},
-    'board': {'crossword', 'text', 'toolkit'},
-    'folders': {'crossword'},
-    'screens/crossword': {'crossword', 'text', 'toolkit', 'board'},
-    'screens/menu': {'crossword', 'text', 'toolkit'},
-    'checker': {'crossword', 'text', 'board'},
-    'editor/model': {'crossword', 'text'},
-    'editor/state': {'crossword', 'text', 'editor/model'},
-    'editor/worksheet': {'crossword', 'text', 'board', 'editor/model'},
-    'editor/sets': {'crossword', 'text', 'editor/model'},
-    'editor/window': {'crossword', 'text', 'toolkit', 'board', 'folders', 'checker', 'editor/model', 'editor/state',
-                      'editor/worksheet', 'editor/sets'},
-    'program': {'crossword', 'toolkit', 'folders', 'screens/crossword', 'screens/menu'},
-}
-# The platform seams, by the library that compiles them; every library may include the seams' headers.
-SEAMS = {
-    'FileSystem': 'crossword',
-    'FontFaces': 'text',
-    'SoundOutput': 'toolkit',
-    'MachineFolder': 'folders',
-    'Console': 'editor/window',
-    'FontList': 'program',
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
-def owner(path: pathlib.Path, root: pathlib.Path):
-    rel = path.relative_to(root)
-    parts = rel.parts
-    if len(parts) == 1:
-        return 'program' if rel.stem in ('Program', 'Project1') else None
-    if parts[0] == 'platform':
-        return SEAMS.get(rel.stem.split('_')[0])
-    folder = '/'.join(parts[:2]) if parts[0] in ('screens', 'editor') else parts[0]
-    return folder if folder in USES else None
+def load(root: pathlib.Path, graph_file: pathlib.Path):
+    graph = json.loads(graph_file.read_text(encoding='utf-8'))
+    targets = {}
+    for name, entry in graph.items():
+        folder = pathlib.Path(entry['dir']).resolve()
+        sources = {(folder / source).resolve() for source in entry['sources']}
+        sources = {path for path in sources if path.suffix in ('.h', '.cpp') and root in path.parents}
+        targets[name] = {'dir': folder, 'sources': sources, 'links': [l for l in entry['links'] if l in graph]}
+    return targets
 
 
-def used_folder(include: str):
-    for folder in sorted(USES, key=len, reverse=True):
-        if include.startswith(folder + '/'):
-            return folder
-    return 'platform' if include.startswith('platform/') else None
-
-
-def cycle():
+def cycle(targets):
     state = {}
 
     def visit(node, trail):
@@ -66,39 +36,64 @@ def cycle():
         if state.get(node) == 'done':
             return None
         state[node] = 'open'
-        for used in sorted(USES[node]):
+        for used in sorted(targets[node]['links']):
             found = visit(used, trail + [node])
             if found:
                 return found
         state[node] = 'done'
         return None
 
-    for node in sorted(USES):
+    for node in sorted(targets):
         found = visit(node, [])
         if found:
             return found
     return None
 
 
+def reachable(targets, start):
+    seen, todo = set(), [start]
+    while todo:
+        for used in targets[todo.pop()]['links']:
+            if used not in seen:
+                seen.add(used)
+                todo.append(used)
+    return seen
+
+
 def main():
     root = pathlib.Path(sys.argv[1]).resolve()
+    targets = load(root, pathlib.Path(sys.argv[2]))
     faults = []
-    loop = cycle()
+    loop = cycle(targets)
     if loop:
-        faults.append('the allowed uses form a cycle: ' + ' -> '.join(loop))
-    sources = [p for p in root.rglob('*') if p.suffix in ('.h', '.cpp') and not p.relative_to(root).parts[0].startswith('build')]
-    owned = [(path, owner(path, root)) for path in sorted(sources)]
-    owned = [(path, lib) for path, lib in owned if lib is not None]
-    for path, lib in owned:
-        for include in INCLUDE.findall(path.read_text(encoding='utf-8', errors='replace')):
-            used = used_folder(include)
-            if used is None or used == 'platform' or used == lib:
-                continue
-            if used not in USES[lib]:
-                faults.append(f'{path.relative_to(root)}: {lib} may not include {include}')
+        faults.append('the libraries link in a cycle: ' + ' -> '.join(loop))
+    owners = {}
+    for name, target in targets.items():
+        for path in target['sources']:
+            owners.setdefault(path, set()).add(name)
+    checked = 0
+    for name, target in sorted(targets.items()):
+        below = reachable(targets, name)
+        for path in sorted(target['sources']):
+            checked += 1
+            rel = path.relative_to(root)
+            away = path.parent != target['dir']
+            for include in INCLUDE.findall(path.read_text(encoding='utf-8', errors='replace')):
+                found = next((c for c in (root / include, path.parent / include) if c.is_file()), None)
+                if found is None:
+                    continue  # made by the build (moc)
+                found = found.resolve()
+                used = owners.get(found)
+                if used is None:
+                    faults.append(f'{rel}: {include} is in no library\'s sources')
+                elif name in used:
+                    if away and found.parent != path.parent:
+                        faults.append(f'{rel}: a file away from {name}\'s own folder includes {include}')
+                elif not used & below:
+                    faults.append(f'{rel}: {name} does not link {"/".join(sorted(used))}, which {include} belongs to')
     for fault in faults:
         print(fault)
-    print(f'{len(owned)} files checked, {len(faults)} faults')
+    print(f'{checked} files of {len(targets)} targets checked, {len(faults)} faults')
     return 1 if faults else 0
 
 

@@ -114,8 +114,5 @@ tone "$tmp/a2.wav" sine 1046.50 0.15
 sx "$tmp/a1.wav" "$tmp/a2.wav" "$tmp/alert.wav"
 sx "$tmp/alert.wav" $fmt assets/alert.wav gain -n -8 pad 0 0.25
 
-printf '%s\n' '<RCC><qresource prefix="/sound"><file>alert.wav</file></qresource></RCC>' >assets/sounds.qrc
-
 # The same check as the data test's (check_shipped_cues).
-python3 tools/loudness.py --check 0.5 -1 data/sound/boshl.wav data/sound/Xato.wav data/sound/olqish.wav \
-    data/sound/galaba.WAV
+python3 tools/loudness.py --check 0.5 -1 data/sound/*

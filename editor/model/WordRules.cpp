@@ -1,6 +1,7 @@
 // How the editor turns a typed word into a board row.
 #include "WordRules.h"
 
+#include "crossword/Catalogue.h"
 #include "text/CodePage.h"
 
 namespace krossword {
@@ -73,9 +74,10 @@ std::string proposedGiven(const std::string& word, int grade)
         if (index < cells)
             given[index] = '1';
     };
-    if ((grade == 5 && cells >= 5) || (grade == 6 && cells >= 6) || (grade == 7 && cells >= 8))
+    const GradeRule rule = gradeRule(grade);
+    if (rule.firstFrom > 0 && cells >= rule.firstFrom)
         give(0);
-    if (grade == 5 && cells >= 7)
+    if (rule.middleFrom > 0 && cells >= rule.middleFrom)
         give(cells / 2);
     return fittedGiven(word, given);
 }

@@ -28,9 +28,8 @@ Typed lineFromTyped(const QString& typed);
 // would need Shift.
 bool alwaysGiven(char cell);
 
-// The given cells ('1') and open cells ('0') of a word by the rule of the shipped sets: in grade 5 the
-// first letter from five cells up and the middle one from seven up; in grade 6 the first from six up; in
-// grade 7 the first from eight up; always-given cells besides.
+// The given cells ('1') and open cells ('0') of a word by its grade's rule in the catalogue (GradeRules),
+// always-given cells besides.
 std::string proposedGiven(const std::string& word, int grade);
 
 // The teacher's given marks with the grade rule's added: proposing never takes a given letter away.

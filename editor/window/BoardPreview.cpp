@@ -10,14 +10,14 @@ using namespace krossword;
 
 BoardPreview::BoardPreview() : StringGrid(ColCount, RowCount, 1)
 {
-    setFixedSize(313, 225);
+    setFixedSize(BoardLook::GridSize);
     BoardLook::dress(*this);
     setCellTextHook([this](int col, int row) { return m_cells.cell(col, row); });
-    setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
-        BoardLook::drawCell(*this, col, row, rect, canvas);
+    setDrawCellHook([this](const DrawnCell& cell, QPainter& canvas) {
+        BoardLook::drawCell(cell, canvas);
         // A refused word is not the row's: hatched red over its cells, never an older or cut-off word.
-        if (col > 0 && m_refusedRows[static_cast<std::size_t>(row)])
-            canvas.fillRect(rect, QBrush(QColor(176, 0, 0), Qt::BDiagPattern));
+        if (!cell.fixed && m_refusedRows[static_cast<std::size_t>(cell.row)])
+            canvas.fillRect(cell.rect, QBrush(QColor(176, 0, 0), Qt::BDiagPattern));
     });
     installEventFilter(this);
 }

@@ -115,7 +115,7 @@ void TForm1::createControls()
     Shape1->setNamedBy(Label12);
 
     StringGrid1 = new StringGrid(ColCount, RowCount, 1, this);
-    StringGrid1->setGeometry(layout::StringGrid1);
+    StringGrid1->setGeometry(QRect(layout::StringGrid1, BoardLook::GridSize));
     BoardLook::dress(*StringGrid1);
     connect(StringGrid1, &StringGrid::clicked, this, &TForm1::StringGrid1Click);
     StringGrid1->setAccessibleName(QStringLiteral("Krossword jadvali"));
@@ -124,9 +124,8 @@ void TForm1::createControls()
     StringGrid1->setCellSpeechHook(
         [this](int col, int row) { return cellSpeech(m_game.board().cell(col, row), col, row); });
     StringGrid1->setHeaderSpeechHook(headerSpeech);
-    StringGrid1->setDrawCellHook([this](int col, int row, const QRect& rect, QPainter& canvas) {
-        StringGrid1DrawCell(col, row, rect, canvas);
-    });
+    StringGrid1->setDrawCellHook(
+        [this](const StringGrid::DrawnCell& cell, QPainter& canvas) { StringGrid1DrawCell(cell, canvas); });
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(layout::Edit1);
@@ -214,20 +213,20 @@ std::function<void(const QString&)> TForm1::reportHere()
     return [this](const QString& message) { ErrorReport::report(message, this); };
 }
 
-void TForm1::pickUpSet(const std::function<void(const QString&)>& report)
+void TForm1::pickUpSet(SetId set, const std::function<void(const QString&)>& report)
 {
-    showOutcome(m_game.startSet(m_chosenSet), report);
+    showOutcome(m_game.startSet(set), report);
 }
 
 void TForm1::FormCreate()
 {
-    pickUpSet(reportHere());
+    pickUpSet(DefaultSet, reportHere());
 }
 
-void TForm1::FormActivate()
+void TForm1::FormActivate(SetId set)
 {
     // The box of a set that cannot be read comes up over this screen, once it is on screen.
-    pickUpSet([this](const QString& message) { ErrorReport::reportWhenShown(this, message); });
+    pickUpSet(set, [this](const QString& message) { ErrorReport::reportWhenShown(this, message); });
 }
 
 void TForm1::Cntrol()
@@ -271,9 +270,7 @@ void TForm1::Tovush(Cue cue)
 void TForm1::Edit1KeyDown(Move move)
 {
     // The highlight is the cursor's cell; where it changes, the grid reports a click.
-    const QPoint before(StringGrid1->col(), StringGrid1->row());
-    m_game.move(move);
-    if (QPoint(StringGrid1->col(), StringGrid1->row()) != before)
+    if (m_game.move(move))
         StringGrid1->currentCellMoved();
 }
 
@@ -297,9 +294,9 @@ void TForm1::StringGrid1Click()
     m_hintLabel->hide();
 }
 
-void TForm1::StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas)
+void TForm1::StringGrid1DrawCell(const StringGrid::DrawnCell& cell, QPainter& canvas)
 {
-    BoardLook::drawCell(*StringGrid1, col, row, rect, canvas);
+    BoardLook::drawCell(cell, canvas);
 }
 
 void TForm1::Image2MouseMove()
@@ -346,15 +343,6 @@ void TForm1::typeCharacters(const QString& text)
             showHint(hint);
         }
     }
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    FitWindow::showEvent(event);
-    // A show that the program asks for is a visit from the menu; the window system's own shows
-    // (a restore from the task bar) are not.
-    if (!event->spontaneous())
-        ErrorReport::guardShowing(this, [this] { FormActivate(); });
 }
 
 void TForm1::hideEvent(QHideEvent* event)

@@ -4,6 +4,7 @@
 
 #include "crossword/Game.h"
 #include "toolkit/FitWindow.h"
+#include "toolkit/StringGrid.h"
 
 #include <functional>
 
@@ -15,7 +16,6 @@ class Label;
 class Picture;
 class QLineEdit;
 class Shape;
-class StringGrid;
 
 class TForm1 : public FitWindow {
     Q_OBJECT
@@ -54,21 +54,20 @@ public:
     // Puts a text into a cell of the board and shows it there.
     void setCell(int col, int row, std::string text);
 
-    // The set chosen on the menu, which the next activation starts; empty for the default set.
-    void chooseSet(std::string setFolder) { m_chosenSet = std::move(setFolder); }
-
     // Loads a stage of the set in play and shows it; a file that cannot be read is reported.
     void Tanlash(int stage);
     void Cntrol();
     void Gap(krossword::Message message);
     void Tovush(krossword::Cue cue);
 
+    // FormCreate starts the default set; FormActivate the set chosen on the menu, as the screen shows (a set
+    // that cannot be read is reported once the screen is on screen).
     void FormCreate();
-    void FormActivate();
+    void FormActivate(krossword::SetId set);
     void Edit1KeyDown(krossword::Move move);
     void Edit1KeyPress(unsigned char typed);
     void StringGrid1Click();
-    void StringGrid1DrawCell(int col, int row, const QRect& rect, QPainter& canvas);
+    void StringGrid1DrawCell(const StringGrid::DrawnCell& cell, QPainter& canvas);
     void Image2MouseMove();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -79,7 +78,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -90,7 +88,7 @@ private:
     // The error report over this screen.
     std::function<void(const QString&)> reportHere();
     // The set pick-up of FormCreate and FormActivate; a set that cannot be read goes to report.
-    void pickUpSet(const std::function<void(const QString&)>& report);
+    void pickUpSet(krossword::SetId set, const std::function<void(const QString&)>& report);
     // Shows what the game answered, in its order; an error goes to report and ends it.
     void showOutcome(const krossword::Outcome& outcome, const std::function<void(const QString&)>& report);
     // Edit1KeyPress for each character of a key's or an input method's text that the code page holds; a
@@ -100,7 +98,6 @@ private:
     void showHint(std::optional<krossword::Hint> hint);
 
     krossword::Game m_game;
-    std::string m_chosenSet;
     std::array<Label*, krossword::SayingLineCount> m_sayingLabels{};
     std::array<Label*, krossword::ClueCount> m_clueLabels{};
     Label* m_hintLabel = nullptr;

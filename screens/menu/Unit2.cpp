@@ -9,6 +9,7 @@
 #include "toolkit/GlyphButton.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/HiddenWindow.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/ScreenFit.h"
@@ -124,11 +125,11 @@ void TForm2::createControls()
     static_assert(places.size() == std::tuple_size_v<decltype(m_gradeLabels)>);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const QString caption = QString::fromStdString(krossword::gradeName(krossword::Grades[i % GradeRows]));
-        m_gradeLabels[i] = new Label(caption, gradeFont, Navy, s);
+        // A screen reader hears a grade as a button naming the subject too: "5-sinf" alone says too little.
+        m_gradeLabels[i] = new CaptionButton(caption, gradeFont, Navy, Red,
+                                             shownSubject(i / GradeRows) + QStringLiteral(", ") + caption, s);
         m_gradeLabels[i]->move(places[i]);
         m_gradeLabels[i]->setCursor(Qt::PointingHandCursor);
-        // A screen reader hears a grade label as a button naming the subject too: "5-sinf" alone says too little.
-        m_gradeLabels[i]->setPressable(shownSubject(i / GradeRows) + QStringLiteral(", ") + caption, Red);
         m_gradeLabels[i]->installEventFilter(this);
     }
     Label2 = m_gradeLabels[0]; Label3 = m_gradeLabels[1]; Label4 = m_gradeLabels[2];
@@ -169,8 +170,8 @@ void TForm2::createControls()
                                         &TForm2::Label5Click, &TForm2::Label6Click, &TForm2::Label7Click,
                                         &TForm2::Label8Click, &TForm2::Label9Click, &TForm2::Label10Click};
     for (std::size_t i = 0; i < m_gradeLabels.size(); ++i) {
-        connect(m_gradeLabels[i], &Label::mouseMoved, this, moves[i]);
-        connect(m_gradeLabels[i], &Label::clicked, this, clicks[i]);
+        connect(m_gradeLabels[i], &CaptionButton::mouseMoved, this, moves[i]);
+        connect(m_gradeLabels[i], &CaptionButton::clicked, this, clicks[i]);
     }
     connect(BitBtn1, &GlyphButton::clicked, this, &TForm2::BitBtn1Click);
 }
@@ -200,7 +201,7 @@ void TForm2::FormCreate()
 
 void TForm2::Image1MouseMove()
 {
-    for (Label* grade : m_gradeLabels)
+    for (CaptionButton* grade : m_gradeLabels)
         grade->setFontColor(Navy);
     Label11->setFontColor(Lime);
     if (GroupBox1)
@@ -237,10 +238,9 @@ void TForm2::Label10Click() { chooseGrade(8); }
 
 void TForm2::chooseGrade(std::size_t label)
 {
-    // The folder is stored first: the crossword screen picks the set up from it as it shows.
-    SelectedFolder =
-        krossword::setFolderFor(krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]);
-    emit gradeChosen();
+    const krossword::SetId set{krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]};
+    SelectedFolder = krossword::setFolderFor(set.subject, set.grade);
+    emit gradeChosen(set);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // TForm2: the menu screen, where the pupil picks a subject and a grade.
 #pragma once
 
+#include "crossword/Catalogue.h"
 #include "crossword/PlayFolder.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <array>
 #include <string>
 
+class CaptionButton;
 class GlyphButton;
 class GroupBox;
 class Label;
@@ -31,15 +33,15 @@ public:
     Picture* Image3;
     Label* Label1;
     Picture* Image4;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    Label* Label5;
-    Label* Label6;
-    Label* Label7;
-    Label* Label8;
-    Label* Label9;
-    Label* Label10;
+    CaptionButton* Label2;
+    CaptionButton* Label3;
+    CaptionButton* Label4;
+    CaptionButton* Label5;
+    CaptionButton* Label6;
+    CaptionButton* Label7;
+    CaptionButton* Label8;
+    CaptionButton* Label9;
+    CaptionButton* Label10;
     Label* Label11;
     GlyphButton* BitBtn1;
     // The credits panel and its contents are built when the panel is first shown: null until then.
@@ -51,7 +53,7 @@ public:
     std::string SelectedFolder;
 
     // The grade labels in layout order, Label2 .. Label10.
-    const std::array<Label*, 9>& gradeLabels() const { return m_gradeLabels; }
+    const std::array<CaptionButton*, 9>& gradeLabels() const { return m_gradeLabels; }
     // The client area of the window; the controls stand on it at their layout places.
     QWidget* surface() const { return m_surface; }
 
@@ -79,8 +81,8 @@ public:
     void BitBtn1Click();
 
 signals:
-    // A grade label was clicked: SelectedFolder holds its set.
-    void gradeChosen();
+    // A grade label was clicked: its set (SelectedFolder holds its folder too).
+    void gradeChosen(krossword::SetId set);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,7 +99,7 @@ private:
     krossword::DataRoots m_roots;
     QScrollArea* m_scroll;
     QWidget* m_surface;
-    std::array<Label*, 9> m_gradeLabels{};
+    std::array<CaptionButton*, 9> m_gradeLabels{};
 };
 
 extern TForm2* Form2;

@@ -5,6 +5,7 @@
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
+#include "toolkit/CaptionButton.h"
 #include "toolkit/GlyphButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
@@ -129,8 +130,8 @@ private slots:
     void pressableLabelIsAButton()
     {
         QWidget window;
-        auto* pressable = new Label(QStringLiteral("5-sinf"), QFont(), Qt::black, &window);
-        pressable->setPressable(QStringLiteral("matematika, 5-sinf"));
+        auto* pressable = new CaptionButton(QStringLiteral("5-sinf"), QFont(), Qt::black, QColor(),
+                                            QStringLiteral("matematika, 5-sinf"), &window);
         auto* plain = new Label(QStringLiteral("Muallif."), QFont(), Qt::black, &window);
         window.show();
 
@@ -141,7 +142,7 @@ private slots:
         QAccessibleActionInterface* actions = button->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-        QSignalSpy clicks(pressable, &Label::clicked);
+        QSignalSpy clicks(pressable, &CaptionButton::clicked);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.count(), 0); // answered first, clicked from the event loop
         QVERIFY(clicks.wait(1000));
@@ -158,7 +159,7 @@ private slots:
     {
         TForm2 menu;
         QStringList names;
-        for (Label* grade : menu.gradeLabels()) {
+        for (CaptionButton* grade : menu.gradeLabels()) {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(grade);
             QCOMPARE(button->role(), QAccessible::Button);
             names << button->text(QAccessible::Name);

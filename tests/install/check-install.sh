@@ -53,18 +53,16 @@ grep -qx 'Categories=.*Game;.*' "$desktop" && grep -qx 'Categories=.*Education;.
   || fail "the categories lack Game or Education: $(entry Categories)"
 [ -n "$(entry 'Name\[uz\]')" ] && [ -n "$(entry 'Comment\[uz\]')" ] || fail "no Uzbek name or comment"
 
-# The installed data folder holds what the game reads: nine sets and the four cues, with their exact names.
+# The installed data folder holds what the game reads: every set file and cue that ships (data/ in the
+# source tree), with their exact names; the checker below finds a set of the catalogue that lacks a file.
+data="$(cd "$(dirname "$0")/../../data" && pwd)"
 cd "$prefix/share/krossword"
-for subject in 1 2 3; do
-  for grade in 5 6 7; do
-    for file in krs1.txt krs2.txt krs3.txt hikmat.txt; do
-      [ -f "savollar/$subject/$grade/$file" ] || fail "savollar/$subject/$grade/$file is not installed"
-    done
-  done
-done
-for cue in boshl.wav Xato.wav olqish.wav galaba.WAV; do
-  [ -f "sound/$cue" ] || fail "sound/$cue is not installed"
-done
+shipped=0
+while IFS= read -r file; do
+  shipped=$((shipped + 1))
+  [ -f "$file" ] || fail "$file is not installed"
+done < <(cd "$data" && find savollar sound -type f | sort)
+[ "$shipped" -gt 0 ] || fail "no set files or cues found in $data"
 # The installed checker passes the installed sets, run the way a teacher runs it: from that folder.
 QT_QPA_PLATFORM=offscreen "$prefix/bin/krossword-check" --strict >/dev/null \
   || fail "krossword-check --strict fails on the installed sets"

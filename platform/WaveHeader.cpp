@@ -1,5 +1,5 @@
 // The RIFF/WAVE structure check: the file walked chunk by chunk, as a sound server would read it.
-#include "toolkit/WaveHeader.h"
+#include "platform/WaveHeader.h"
 
 #include <QIODevice>
 #include <QtEndian>
