@@ -122,7 +122,7 @@ private slots:
         whilePicking([&](QDialog* picker) {
             auto* tree = picker->findChild<QTreeWidget*>();
             // The picker opens on the set the editor has open.
-            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi)"));
+            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): o'z papkangizda"));
             tree->setCurrentItem(itemNamed(tree, QStringLiteral("Tabiat hodisalari")));
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -9,6 +9,7 @@
 #include "editor/window/SetDialogs.h"
 #include "editor/window/SetField.h"
 #include "editor/window/SetPicker.h"
+#include "editor/window/TeacherFolder.h"
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
 #include "editor/model/WordList.h"
@@ -180,7 +181,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     const SetReading reading = readSet(folder.toStdString());
     m_folder = folder;
     m_onDisk = setFileBytes(m_folder.toStdString());
-    m_readOnly = isReadOnly();
+    m_readOnly = TeacherFolder::saveTarget(m_folder) == m_folder && isReadOnly();
     m_title = NamedSets::titleOfSet(m_folder);
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
@@ -325,6 +326,21 @@ bool EditorWindow::save()
     }
     if (const int errors = checkerErrors(state()); errors > 0 && !EditorQuestions::saveDespiteErrors(this, errors))
         return false;
+    // A shipped or machine-wide grade set is saved as the teacher's own copy, which the game reads first,
+    // and stays as it was. A set the teacher already has there is not replaced without a new name.
+    if (const QString own = TeacherFolder::saveTarget(m_folder); own != m_folder) {
+        if (holdsSet(own))
+            return EditorQuestions::askYes(this, QStringLiteral("Saqlash"),
+                                           QStringLiteral("Bu sinfning o'z to'plamingiz bor, uni bu bilan almashtirib "
+                                                          "bo'lmaydi. Boshqa nom bilan saqlaysizmi?"))
+                && saveAs();
+        // A folder that cannot be made is reported by the write; an empty one left behind hides no set.
+        QDir().mkpath(own);
+        if (!writeTo(own))
+            return false;
+        openChosen(own);
+        return true;
+    }
     // Another editor or program may have written the set since it was read: its work is not overwritten
     // without asking.
     const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));

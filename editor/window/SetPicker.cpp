@@ -5,6 +5,8 @@
 #include "editor/window/SetDialogs.h"
 
 #include "crossword/Catalogue.h"
+#include "crossword/SetFiles.h"
+#include "folders/DataFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,23 @@ QSettings settings()
 QString same(const QString& folder)
 {
     return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+// The grade's set and the folder it comes from, as the game will play it on this account.
+QString playedText(const DataFolders::SetSource& source)
+{
+    const QString played = QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): ");
+    switch (source.kind) {
+    case DataFolders::FolderKind::Teacher:
+        return played + QStringLiteral("o'z papkangizda");
+    case DataFolders::FolderKind::Machine:
+        return played + QStringLiteral("kompyuterning umumiy papkasida, %1").arg(QDir::toNativeSeparators(source.root));
+    case DataFolders::FolderKind::Installed:
+        return played + QStringLiteral("o'yin bilan kelgan");
+    case DataFolders::FolderKind::Working:
+        break;
+    }
+    return played + QStringLiteral("joriy papkada, %1").arg(QDir::toNativeSeparators(source.root));
 }
 
 } // namespace
@@ -119,9 +138,12 @@ void SetPicker::fill(const QString& select)
         const int subject = catalogued.id;
         for (const int grade : krossword::Grades) {
             auto* top = new QTreeWidgetItem(m_tree, {NamedSets::gradeTitle(subject, grade)});
-            const QString gradeFolder = NamedSets::gradeFolder(teacher, subject, grade);
-            const bool there = QFileInfo(gradeFolder).isDir();
-            auto* played = new QTreeWidgetItem(top, {there ? QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi)")
+            // The grade's set where the game finds it: the teacher's own, the computer's, or the installed one.
+            const std::optional<DataFolders::SetSource> source =
+                DataFolders::sourceOfSet(QString::fromStdString(krossword::setFolderFor(subject, grade)));
+            const bool there = source.has_value();
+            const QString gradeFolder = there ? NamedSets::gradeFolder(source->root, subject, grade) : QString();
+            auto* played = new QTreeWidgetItem(top, {there ? playedText(*source)
                                                            : QStringLiteral("Sinfdagi to'plam yo'q: \"Asl to'plamni tiklash\" bilan qaytaring")});
             for (QTreeWidgetItem* item : {top, played}) {
                 item->setData(0, SubjectRole, subject);
@@ -129,7 +151,7 @@ void SetPicker::fill(const QString& select)
             }
             if (there)
                 played->setData(0, FolderRole, gradeFolder);
-            if (same(gradeFolder) == same(select))
+            if (there && same(gradeFolder) == same(select))
                 selected = played;
             for (const NamedSet& set : named) {
                 if (set.about.subject != subject || set.about.grade != grade)
