@@ -47,36 +47,36 @@ VIAddVersionKey /LANG=${LANG_UZBEK} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_UZBEK} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_UZBEK} "LegalCopyright" "GPL-3.0-or-later; to'plamlar, ovozlar va rasmlar CC-BY-SA-4.0"
 
-; A program of ours that runs keeps its file open: Windows refuses to open it for writing. Sets $R0 to the
-; first such file, or keeps it "" where none runs.
-!macro CheckRunning program
-  ${If} $R0 == ""
-  ${AndIf} ${FileExists} "$INSTDIR\${program}"
-    ClearErrors
-    FileOpen $R3 "$INSTDIR\${program}" a
-    ${If} ${Errors}
-      StrCpy $R0 "${program}"
-    ${Else}
-      FileClose $R3
-    ${EndIf}
-  ${EndIf}
-!macroend
-
-; Asks to close the programs, as often as needed, or stops with exit code 2 before anything changed
-; (silently at once).
+; Asks to close our programs, as often as needed, or stops with exit code 2 before anything changed
+; (silently at once). The programs are found by name among every process of the computer (other users'
+; too): a running program's files cannot be replaced or removed.
 !macro RunningProgram un
 Function ${un}untilClosed
   retry:
     StrCpy $R0 ""
-    !insertmacro CheckRunning "krossword.exe"
-    !insertmacro CheckRunning "krossword-editor.exe"
-    !insertmacro CheckRunning "krossword-check.exe"
-    !insertmacro CheckRunning "krossword-print.exe"
+    ; PROCESSENTRY32W on 64-bit Windows, its padding spelled out: size, usage, id, (pad), heap id, module
+    ; id, threads, parent id, priority, flags, the file name, (pad). Read back whole: &l4 writes the size
+    ; of the structure as spelled, which Process32NextW checks.
+    System::Call 'kernel32::CreateToolhelp32Snapshot(i 2, i 0) p .r6'
+    System::Call '*(&l4, i, i, i, p, i, i, i, i, i, &w260, i) p .r7'
+    System::Call 'kernel32::Process32FirstW(p r6, p r7) i .r8'
+    ${DoWhile} $8 <> 0
+      System::Call '*$7(&l4, i, i, i, p, i, i, i, i, i, &w260 .r9, i)'
+      ${If} $9 == "krossword.exe"
+      ${OrIf} $9 == "krossword-editor.exe"
+      ${OrIf} $9 == "krossword-check.exe"
+      ${OrIf} $9 == "krossword-print.exe"
+        StrCpy $R0 $9
+      ${EndIf}
+      System::Call 'kernel32::Process32NextW(p r6, p r7) i .r8'
+    ${Loop}
+    System::Free $7
+    System::Call 'kernel32::CloseHandle(p r6)'
     StrCmp $R0 "" 0 +2
     Return
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Krossword hali ishlayapti ($R0). Krossword o'yinini va muharririni yoping, keyin qaytadan urinib ko'ring. Hech narsa o'zgartirilmadi." /SD IDCANCEL IDRETRY retry
-    SetErrorLevel 2
-    Quit
+    ; Stopped by the script: exit code 2.
+    Abort
 FunctionEnd
 !macroend
 !insertmacro RunningProgram ""
