@@ -1,4 +1,4 @@
-// The puzzle set files: set-folder paths, whole files split into lines, the file-open error; writing a file.
+// The puzzle set files: set-folder paths, whole files split into lines, the file-open error, the lines as a set file holds them.
 #include "SetFiles.h"
 
 #include "Catalogue.h"
@@ -44,27 +44,12 @@ FileOpenError fileOpenError(const std::string& fullPath, const std::string& reas
     return FileOpenError("Cannot open file \"" + fullPath + "\". " + reason);
 }
 
-FileWriteError fileWriteError(const std::string& path, const std::string& reason)
-{
-    return FileWriteError("Faylni yozib bo'lmadi: \"" + path + "\". " + reason);
-}
-
-LineBuffer loadLines(const std::string& path, std::size_t maxLines)
-{
-    return LineBuffer(FileSystem::readRegularFile(path), maxLines);
-}
-
 std::string setFileText(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text;
-}
-
-void writeSetFile(const std::string& path, const std::vector<std::string>& lines)
-{
-    FileSystem::replaceFile(path, setFileText(lines));
 }
 
 } // namespace krossword

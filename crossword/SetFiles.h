@@ -1,4 +1,5 @@
-// The puzzle set files: set-folder paths, whole files split into lines, the file-open error; writing a file.
+// The puzzle set files: set-folder paths, whole files split into lines, the file-open error, the lines as a set file holds them.
+// Reading a set is PuzzleSet.h's readSetFolder.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,6 @@ namespace krossword {
 
 // Raised when a set file cannot be opened; what() is the whole message the pupil sees.
 class FileOpenError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Raised when a set file cannot be written; what() names the file and the system's reason.
-class FileWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -36,9 +31,8 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// The errors as the platform's file calls raise them: the full path and the system's own reason.
+// The error as the platform's file calls raise it: the full path and the system's own reason.
 FileOpenError fileOpenError(const std::string& fullPath, const std::string& reason);
-FileWriteError fileWriteError(const std::string& path, const std::string& reason);
 
 inline constexpr char PathSeparator = '/';
 inline constexpr const char* DefaultSetFolder = "savollar/1/5";
@@ -49,16 +43,7 @@ std::string setFolderFor(int subject, int grade);
 // A set folder joined with a file name such as "krs1.txt".
 std::string setFilePath(const std::string& setFolder, std::string_view fileName);
 
-// Reads a whole file into lines. Anything that is not a readable regular file fails with
-// FileOpenError("Cannot open file \"<full path>\". <system error text>"), without blocking.
-LineBuffer loadLines(const std::string& path, std::size_t maxLines = SIZE_MAX);
-
 // The lines as a set file holds them: bytes unchanged, each line ended by CR LF.
 std::string setFileText(const std::vector<std::string>& lines);
-
-// Writes a whole file so that it is never seen half written: into a temporary file in the same folder,
-// flushed to the disk, then renamed over the old file, whose permissions it keeps. On any failure the old
-// file is left whole, the temporary file removed, and FileWriteError raised.
-void writeSetFile(const std::string& path, const std::vector<std::string>& lines);
 
 } // namespace krossword

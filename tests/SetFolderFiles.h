@@ -3,11 +3,22 @@
 
 #include "editor/sets/SetFolder.h"
 
-// The files of a set folder; empty where it cannot be read, which every comparison then shows.
-inline SetFolder::Files setOf(const QString& folder)
+#include <QByteArray>
+
+// The four files of a set folder, its description aside; empty where it cannot be read, which every
+// comparison then shows.
+inline krossword::SetBytes setOf(const QString& folder)
 {
-    SetFolder::Files files;
+    krossword::SetBytes files;
     QString problem;
     SetFolder::read(folder, files, problem);
+    files.about.reset();
     return files;
+}
+
+// One file of a set's bytes; empty where the set has none.
+inline QByteArray fileOf(const krossword::SetBytes& set, krossword::SetRole role)
+{
+    const std::optional<std::string>& bytes = set[role];
+    return bytes ? QByteArray(bytes->data(), qsizetype(bytes->size())) : QByteArray();
 }

@@ -4,9 +4,13 @@
 #include "editor/window/EditorWindow.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/model/SetDraft.h"
+#include "editor/sets/SetPack.h"
+#include "editor/sets/SetWriter.h"
+#include "editor/window/SetDialogs.h"
 #include "editor/window/TeacherFolder.h"
 #include "editor/model/WordRules.h"
 
+#include "DiskFaults.h"
 #include "TestFiles.h"
 #include "toolkit/StringGrid.h"
 
@@ -215,7 +219,7 @@ private slots:
     }
 
     // Editor B saves crossword 1; editor A, with changes in crossword 2 only, then saves. A is asked, and
-    // B's work stays unless A chooses to overwrite it.
+    // B's work stays: overwriting writes only the crosswords A changed.
     void anotherEditorsSaveIsNotLost_data()
     {
         QTest::addColumn<QString>("answer");
@@ -223,7 +227,7 @@ private slots:
         QTest::addColumn<bool>("aWritten");
         QTest::newRow("cancel") << "Bekor qilish" << true << false;
         QTest::newRow("reload") << "Diskdagisini ochish" << true << false;
-        QTest::newRow("overwrite") << "Ustiga yozish" << false << true;
+        QTest::newRow("overwrite") << "Ustiga yozish" << true << true;
     }
     void anotherEditorsSaveIsNotLost()
     {
@@ -265,12 +269,13 @@ private slots:
     void proposingOnlyAddsAndResettingAsks()
     {
         // Row 2 of crossword 1 gets its second letter given besides the rule.
-        const SetDraft shipped = readSet(m_set.toStdString()).draft;
+        const SetDraft shipped = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
         SetDraft extra = shipped;
         WordRow& row = extra.stages[0].rows[1];
         QVERIFY(row.word.size() >= 3 && row.given[1] == '0');
         row.given[1] = '1';
-        saveSet(m_set.toStdString(), extra);
+        QString problem;
+        QVERIFY2(SetWriter::replace(m_set, draftBytes(extra), QStringLiteral("Geografiya 6-sinf"), problem), qPrintable(problem));
 
         EditorWindow window;
         QVERIFY(window.openFolder(m_set));
@@ -289,7 +294,7 @@ private slots:
         }
         QVERIFY(window.isWindowModified());
         QVERIFY(window.save());
-        const WordRow saved = readSet(m_set.toStdString()).draft.stages[0].rows[1];
+        const WordRow saved = readSet(readSetFolder(m_set.toStdString()).bytes).draft.stages[0].rows[1];
         QCOMPARE(saved.given, proposedGiven(saved.word, 6));
     }
 
@@ -378,7 +383,7 @@ private slots:
 
         retype(field(window, "1-krossvord, 6-so'z"), "shimol");
         QVERIFY(window.save());
-        const StageDraft saved = readSet(m_set.toStdString()).draft.stages[0];
+        const StageDraft saved = readSet(readSetFolder(m_set.toStdString()).bytes).draft.stages[0];
         QCOMPARE(saved.rows[4].word, std::string("vulqon"));
         QCOMPARE(saved.rows[4].given, proposedGiven("vulqon", 6));
         QCOMPARE(saved.rows[6].given, proposedGiven("iqlim", 6));
@@ -387,8 +392,8 @@ private slots:
     // The print window's pages follow its choices, and the PDF it writes is what it showed.
     void printWindowShowsTheChosenPages()
     {
-        const SetDraft draft = readSet(m_set.toStdString()).draft;
-        PrintDialog dialog(draft, titleOfFolder(m_set), PrintOptions{});
+        const SetDraft draft = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
+        PrintDialog dialog(draft, titleOfFolder(m_set.toStdString()), PrintOptions{});
         const auto pages = [&dialog] {
             QStringList shown;
             for (const QLabel* page : dialog.findChildren<QLabel*>())
@@ -410,6 +415,143 @@ private slots:
         QVERIFY(dialog.writePdf(pdf));
         QCOMPARE(dialog.writtenTo(), QStringLiteral("PDF yozildi: %1").arg(QDir::toNativeSeparators(pdf)));
         QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
+    }
+
+    // A set file that cannot be read (another program holds it, this user may not read it) is never a blank
+    // crossword, and never saved over: opening refuses the set, saying which file and why; a file that
+    // cannot be read by the time of a save stops the save, and the typing stays for when it can.
+    void unreadableFileIsNeverSavedOver_data()
+    {
+        QTest::addColumn<bool>("atOpening");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no permission, at opening") << true << int(EACCES) << "krs1.txt faylini o'qishga ruxsat yo'q";
+        QTest::newRow("a system error, at opening") << true << int(EIO) << "krs1.txt faylini o'qib bo'lmadi";
+        QTest::newRow("no permission, at saving") << false << int(EACCES) << "krs1.txt faylini o'qishga ruxsat yo'q";
+    }
+    void unreadableFileIsNeverSavedOver()
+    {
+        QFETCH(bool, atOpening);
+        QFETCH(int, error);
+        QFETCH(QString, why);
+        const QString stage1 = m_set + "/krs1.txt";
+        const QByteArray before = bytesOf(stage1);
+        EditorWindow window;
+        if (!atOpening) {
+            QVERIFY(window.openFolder(m_set));
+            retype(field(window, "2-krossvord, 1-izoh"), "1. Yangi izoh");
+        }
+        DiskFaults::refuseReading(QDir::cleanPath(stage1).toStdString(), error);
+        Answers answers({"OK"});
+        const bool done = atOpening ? window.openFolder(m_set) : window.save();
+        DiskFaults::refuseReading({});
+        QVERIFY(!done);
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked[0].contains(why), qPrintable(answers.asked[0]));
+        QCOMPARE(bytesOf(stage1), before);
+        if (atOpening)
+            return;
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(field(window, "2-krossvord, 1-izoh")->text(), QStringLiteral("1. Yangi izoh"));
+        QVERIFY(window.save());
+        QCOMPARE(bytesOf(stage1), before);
+        QVERIFY(bytesOf(m_set + "/krs2.txt").contains("1. Yangi izoh"));
+    }
+
+    // A full disk: Ctrl+S and "Boshqa nom bilan saqlash" say so naming the set, change nothing on disk,
+    // report nothing as saved, and keep the typing in the window, which stays on its set.
+    void fullDiskKeepsTheTyping_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Ctrl+S") << false << "\"Geografiya 6-sinf\"";
+        QTest::newRow("Boshqa nom bilan saqlash") << true << "\"Geografiya 6-sinf nusxa\"";
+    }
+    void fullDiskKeepsTheTyping()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QString, named);
+        const QString teacher = m_home.filePath("data/krossword");
+        QDir(teacher).removeRecursively();
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        retype(field(window, "1-krossvord, 2-izoh"), "2. Yozilmagan izoh");
+        const QString title = window.windowTitle();
+        const QByteArray stage1 = bytesOf(m_set + "/krs1.txt");
+
+        Answers answers({"Saqlash", "OK"});
+        for (int step = 1; step <= 3; ++step) {
+            DiskFaults::arm(step);
+            const bool saved = saveAs ? window.saveAs() : window.save();
+            DiskFaults::disarm();
+            QVERIFY(DiskFaults::hit());
+            QVERIFY(!saved);
+        }
+        const QStringList said = answers.asked.filter(QStringLiteral("diskda joy qolmadi"));
+        QCOMPARE(said.size(), 3);
+        QVERIFY2(said[0].startsWith(named), qPrintable(said[0]));
+        QCOMPARE(answers.unexpected, QStringList{});
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(field(window, "1-krossvord, 2-izoh")->text(), QStringLiteral("2. Yozilmagan izoh"));
+        QCOMPARE(window.windowTitle(), title);
+        QVERIFY(!window.statusBar()->currentMessage().startsWith(QStringLiteral("Saqlandi")));
+        QCOMPARE(bytesOf(m_set + "/krs1.txt"), stage1);
+        QVERIFY(NamedSets::list(teacher).empty());
+    }
+
+    // Two windows on one set change different crosswords; the second, asked, overwrites: each window's
+    // crossword is on disk, and the saying neither touched is as it was.
+    void overwriteWritesOnlyThisWindowsCrosswords()
+    {
+        const QByteArray saying = bytesOf(m_set + "/hikmat.txt");
+        EditorWindow a, b;
+        QVERIFY(a.openFolder(m_set) && b.openFolder(m_set));
+        retype(field(a, "3-krossvord, 2-izoh"), "2. A yozgan izoh");
+        retype(field(b, "1-krossvord, 3-izoh"), "3. B yozgan izoh");
+        retype(field(b, "Hikmat, 1-qator"), "B yozgan hikmat");
+        Answers answers({"Ustiga yozish"});
+        QVERIFY(a.save());
+        QCOMPARE(answers.asked.size(), 0);
+        // B did change the saying too: B's own change is B's to write.
+        QVERIFY(b.save());
+        QCOMPARE(answers.asked.size(), 1);
+        QVERIFY2(answers.asked[0].contains("(3-krossvord)"), qPrintable(answers.asked[0]));
+        QVERIFY(bytesOf(m_set + "/krs3.txt").contains("2. A yozgan izoh"));
+        QVERIFY(bytesOf(m_set + "/krs1.txt").contains("3. B yozgan izoh"));
+        QVERIFY(bytesOf(m_set + "/hikmat.txt").startsWith("B yozgan hikmat\r\n"));
+        QVERIFY(saying != bytesOf(m_set + "/hikmat.txt"));
+        // A saves again after B: B's crosswords stay.
+        retype(field(a, "3-krossvord, 3-izoh"), "3. A yana yozdi");
+        QVERIFY(a.save());
+        QVERIFY(bytesOf(m_set + "/krs1.txt").contains("3. B yozgan izoh"));
+        QVERIFY(bytesOf(m_set + "/hikmat.txt").startsWith("B yozgan hikmat\r\n"));
+        QVERIFY(bytesOf(m_set + "/krs3.txt").contains("3. A yana yozdi"));
+    }
+
+    // An import of a set whose name the teacher has already: the window opens the set just installed
+    // ("Tabiat (2)"), not the older one of the name.
+    void importOpensWhatItInstalled()
+    {
+        const QString teacher = m_home.filePath("data/krossword");
+        QDir(teacher).removeRecursively();
+        QString problem;
+        NamedSet older;
+        QVERIFY(NamedSets::create(teacher, {QStringLiteral("Tabiat"), 3, 6, {}, {}},
+                                  readSetFolder(DATA_DIR "/savollar/2/7").bytes, older, problem));
+        PackedSet set{{QStringLiteral("Tabiat"), 3, 6, QStringLiteral("Nodira"), QStringLiteral("2027-01-03")}, false,
+                      readSetFolder(m_set.toStdString()).bytes};
+        set.files.about.reset();
+        const QString pack = m_home.filePath("tabiat.krossword");
+        QVERIFY(SetPack::write(pack, {set}, problem));
+
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        Answers answers({"O'rnatish", "OK"});
+        const QString installed = SetDialogs::importPack(&window, pack);
+        QCOMPARE(answers.asked.size(), 2);
+        QCOMPARE(QFileInfo(installed).fileName(), QStringLiteral("tabiat-2"));
+        QVERIFY(window.openFolder(installed));
+        QVERIFY2(window.windowTitle().contains(QStringLiteral("Tabiat (2)")), qPrintable(window.windowTitle()));
     }
 
     // Without a set named, the editor opens the first grade's set where the game finds it, and copies

@@ -2,6 +2,7 @@
 // set restored; what a folder is, for export; and where a named set is tried in the game.
 #include "editor/sets/NamedSets.h"
 #include "editor/sets/SetPack.h"
+#include "editor/sets/SetWriter.h"
 #include "editor/sets/TrialFolder.h"
 
 #include "SetFolderFiles.h"
@@ -35,12 +36,12 @@ private slots:
         QString problem;
         NamedSet blank, copy, twin;
         QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
-                                  SetFolder::fromDraft(krossword::SetDraft{}), blank, problem));
+                                  krossword::draftBytes(krossword::SetDraft{}), blank, problem));
         QVERIFY(NamedSets::create(home, {QStringLiteral("1-chorak takrorlash"), 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 3, 6)), copy, problem));
         // The same name again is made unique, in a folder of its own.
         QVERIFY(NamedSets::create(home, {QStringLiteral("tabiat hodisalari"), 3, 6, {}, {}},
-                                  SetFolder::fromDraft(krossword::SetDraft{}), twin, problem));
+                                  krossword::draftBytes(krossword::SetDraft{}), twin, problem));
         QCOMPARE(twin.about.name, QStringLiteral("tabiat hodisalari (2)"));
         QCOMPARE(QFileInfo(blank.folder).fileName(), QStringLiteral("tabiat-hodisalari"));
         QCOMPARE(QFileInfo(twin.folder).fileName(), QStringLiteral("tabiat-hodisalari-2"));
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(NamedSets::remove(first, problem) && NamedSets::remove(second, problem));
 
         // A blank set reads as a set in the game's format, and the copy as the shipped one.
-        const krossword::SetReading reading = krossword::readSet(blank.folder.toStdString());
+        const krossword::SetReading reading = krossword::readSet(krossword::readSetFolder(blank.folder.toStdString()).bytes);
         QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
         QCOMPARE(setOf(copy.folder), setOf(NamedSets::gradeFolder(Shipped, 3, 6)));
 
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(!NamedSets::rename(twin, QStringLiteral("   "), problem));
         QVERIFY(NamedSets::rename(twin, QStringLiteral("Suv va havo"), problem));
         QCOMPARE(NamedSets::describe(twin.folder)->name, QStringLiteral("Suv va havo"));
-        QCOMPARE(setOf(twin.folder), SetFolder::fromDraft(krossword::SetDraft{}));
+        QCOMPARE(setOf(twin.folder), krossword::draftBytes(krossword::SetDraft{}));
 
         QVERIFY(NamedSets::remove(blank, problem));
         QVERIFY(!QFileInfo::exists(blank.folder));
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(kept, QStringLiteral("Geografiya 6-sinf (oldingi)"));
         QCOMPARE(names(home), (QStringList{"Geografiya 6-sinf (oldingi)", "Tabiat hodisalari"}));
         QCOMPARE(NamedSets::list(home).front().about.subject, 3);
-        QCOMPARE(setOf(NamedSets::list(home).front().folder).at("hikmat.txt"), QByteArray("Mening\r\nhikmatim\r\nbu.\r\n"));
+        QCOMPARE(fileOf(setOf(NamedSets::list(home).front().folder), krossword::SetRole::Saying), QByteArray("Mening\r\nhikmatim\r\nbu.\r\n"));
 
         QVERIFY(writeFile(grade + QStringLiteral("/hikmat.txt"), "Boshqa\r\n\r\n\r\n"));
         QVERIFY(NamedSets::restoreShipped(home, 3, 6, Shipped, kept, problem));
@@ -126,9 +127,9 @@ private slots:
         const QString home = teacher.path();
         const QString root = cache.path() + QStringLiteral("/sinash");
         QString problem;
-        SetFolder::Files own = setOf(NamedSets::gradeFolder(Shipped, 1, 5));
-        own[QStringLiteral("hikmat.txt")] = "Mening\r\nhikmatim\r\nbu.\r\n";
-        QVERIFY(SetFolder::place(NamedSets::gradeFolder(home, 1, 5), own, problem));
+        krossword::SetBytes own = setOf(NamedSets::gradeFolder(Shipped, 1, 5));
+        own[krossword::SetRole::Saying] = "Mening\r\nhikmatim\r\nbu.\r\n";
+        QVERIFY(SetWriter::replace(NamedSets::gradeFolder(home, 1, 5), own, QStringLiteral("Matematika 5-sinf"), problem));
         NamedSet mine;
         QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 2, 7)), mine, problem));
@@ -174,10 +175,10 @@ private slots:
         const QString home = teacher.path();
         QString problem, kept;
         NamedSet made;
-        const SetFolder::Files shipped = setOf(NamedSets::gradeFolder(Shipped, 3, 6));
+        const krossword::SetBytes shipped = setOf(NamedSets::gradeFolder(Shipped, 3, 6));
         QVERIFY(NamedSets::giveToGrade(home, 3, 6, shipped, Shipped, true, kept, problem));
-        QVERIFY(SetFolder::place(home + QStringLiteral("/boshqa/3/6"), shipped, problem));
-        QVERIFY(SetFolder::place(home + QStringLiteral("/savollar/3/9"), shipped, problem));
+        QVERIFY(SetWriter::replace(home + QStringLiteral("/boshqa/3/6"), shipped, QStringLiteral("boshqa"), problem));
+        QVERIFY(SetWriter::replace(home + QStringLiteral("/savollar/3/9"), shipped, QStringLiteral("3/9"), problem));
         QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, QStringLiteral("Nodira"), {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 3, 6)), made, problem));
 

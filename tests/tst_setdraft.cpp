@@ -1,4 +1,4 @@
-// The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
+// The editor's model: typed words to board rows, the given letters, reading damaged sets, the bytes it writes.
 #include "editor/model/SetDraft.h"
 #include "editor/model/WordList.h"
 #include "editor/model/WordRules.h"
@@ -20,6 +20,16 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The draft's files put in a folder as plain files: the editor's writer is tst_setwriter's.
+bool putDraft(const QString& folder, const SetDraft& draft)
+{
+    const SetBytes bytes = draftBytes(draft);
+    for (const SetRole role : SetRoles)
+        if (!writeFile(folder + QLatin1Char('/') + QString::fromLatin1(setFileName(role)), QByteArray::fromStdString(*bytes[role])))
+            return false;
+    return true;
 }
 
 QStringList leftovers(const QString& folder)
@@ -162,7 +172,7 @@ private slots:
         int rows = 0, same = 0;
         for (const Subject& subject : Subjects) {
             for (const int grade : Grades) {
-                const SetReading reading = readSet(std::string(DATA_DIR "/") + setFolderFor(subject.id, grade));
+                const SetReading reading = readSet(readSetFolder(std::string(DATA_DIR "/") + setFolderFor(subject.id, grade)).bytes);
                 for (const StageDraft& stage : reading.draft.stages) {
                     for (const WordRow& row : stage.rows) {
                         const std::string proposal = proposedGiven(row.word, grade);
@@ -289,22 +299,39 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QStringList, changed);
         QTemporaryDir folder;
-        SetDraft set = readSet(DATA_DIR "/savollar/1/5").draft;
-        saveSet(folder.path().toStdString(), set);
+        SetDraft set = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes).draft;
+        QVERIFY(putDraft(folder.path(), set));
         QVERIFY(QFile::remove(folder.filePath("krs3.txt")));
-        const SetFileBytes opened = setFileBytes(folder.path().toStdString());
+        const SetBytes opened = readSetFolder(folder.path().toStdString()).bytes;
         QTest::qWait(20);
         if (change == "same") {
             QVERIFY(writeFile(folder.filePath("krs1.txt"), bytesOf(folder.filePath("krs1.txt"))));
         } else if (change == "clue") {
             set.stages[1].rows[3].clue = "4. Boshqa muharrir yozgan izoh";
-            writeSetFile(folder.filePath("krs2.txt").toStdString(), stageLines(set.stages[1]));
+            QVERIFY(writeFile(folder.filePath("krs2.txt"), QByteArray::fromStdString(*draftBytes(set)[SetRole::Stage2])));
         } else if (change == "removed") {
             QVERIFY(QFile::remove(folder.filePath("hikmat.txt")));
         } else {
             QVERIFY(writeFile(folder.filePath("krs3.txt"), cleanStage()));
         }
-        QCOMPARE(changedFiles(opened, setFileBytes(folder.path().toStdString())), changed);
+        QCOMPARE(changedFiles(opened, readSetFolder(folder.path().toStdString()).bytes), changed);
+    }
+
+    // A teacher's folder named outside Windows' ANSI code page: the bytes on disk are read all the same, so
+    // another editor's change still shows (a narrow path read nothing there, and saw no change at all).
+    void changedOnDiskUnderAnyName()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("Oʻqituvchi Учитель/toplamlar/tabiat"));
+        for (const SetRole role : SetRoles) {
+            const QString name = QString::fromLatin1(setFileName(role));
+            QVERIFY(writeFile(folder + "/" + name, bytesOf(DATA_DIR "/savollar/1/5/" + name)));
+        }
+        const SetBytes opened = readSetFolder(folder.toStdString()).bytes;
+        for (const SetRole role : SetRoles)
+            QVERIFY(opened[role]);
+        QVERIFY(writeFile(folder + "/krs2.txt", cleanStage()));
+        QCOMPARE(changedFiles(opened, readSetFolder(folder.toStdString()).bytes), QStringList{"2-krossvord"});
     }
 
     void roundTripIsByteIdentical()
@@ -317,15 +344,15 @@ private slots:
                 const QString shipped = QStringLiteral(DATA_DIR "/") + QString::fromStdString(setFolderFor(subject.id, grade));
                 const QString copy = scratch.filePath(QStringLiteral("%1-%2").arg(subject.id).arg(grade));
                 QVERIFY(QDir().mkpath(copy));
-                const SetReading reading = readSet(shipped.toStdString());
+                const SetReading reading = readSet(readSetFolder(shipped.toStdString()).bytes);
                 QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
-                saveSet(copy.toStdString(), reading.draft);
+                QVERIFY(putDraft(copy, reading.draft));
                 for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
                     QCOMPARE(bytesOf(copy + "/" + name), bytesOf(shipped + "/" + name));
                     ++files;
                 }
                 QCOMPARE(leftovers(copy).size(), 4);
-                QVERIFY(readSet(copy.toStdString()).draft == reading.draft);
+                QVERIFY(readSet(readSetFolder(copy.toStdString()).bytes).draft == reading.draft);
             }
         }
         QCOMPARE(files, static_cast<int>(Subjects.size() * Grades.size()) * (StageCount + 1));
@@ -396,7 +423,7 @@ private slots:
         QVERIFY(writeFile(folder.filePath("hikmat.txt"), "a\r\nb\r\nc\r\n"));
         const QStringList before = leftovers(folder.path());
 
-        const SetReading reading = readSet(folder.path().toStdString());
+        const SetReading reading = readSet(readSetFolder(folder.path().toStdString()).bytes);
         const std::vector<std::string> lines = stageLines(reading.draft.stages[0]);
         QCOMPARE(QByteArray::fromStdString(lines[0]), firstAnswers);
         QCOMPARE(QByteArray::fromStdString(lines[7]), firstMask);
@@ -413,7 +440,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(writeFile(folder.filePath("krs2.txt"), cleanStage()));
-        const SetReading reading = readSet(folder.path().toStdString());
+        const SetReading reading = readSet(readSetFolder(folder.path().toStdString()).bytes);
         QCOMPARE(reading.problems.size(), 3);
         QCOMPARE(reading.problems[0], QStringLiteral("krs1.txt: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi"));
         QVERIFY(reading.problems[2].startsWith("hikmat.txt: fayl yo'q"));
@@ -428,7 +455,7 @@ private slots:
         SetDraft draft;
         draft.stages[0].rows[0] = {"to'rt", "00000", "Ikki juft"};
         draft.saying = {"Bir", "ikki", "uch"};
-        saveSet(folder.path().toStdString(), draft);
+        QVERIFY(putDraft(folder.path(), draft));
         const QByteArray stage = bytesOf(folder.filePath("krs1.txt"));
         QVERIFY(stage.startsWith("1to'rt####\r\n2#########\r\n"));
         QCOMPARE(stage.count("\r\n"), 21);
@@ -441,23 +468,6 @@ private slots:
         const LoadedStage loaded = loadStage(folder.path().toStdString(), 1);
         QCOMPARE(loaded.stage.maskRows[0], std::string("1001001111"));
         QCOMPARE(loaded.stage.clues[0], std::string("Ikki juft"));
-    }
-
-    void savingKeepsPermissionsAndSkipsUnchangedFiles()
-    {
-        QTemporaryDir folder;
-        const SetReading shipped = readSet(DATA_DIR "/savollar/1/5");
-        saveSet(folder.path().toStdString(), shipped.draft);
-        QVERIFY(QFile::setPermissions(folder.filePath("krs2.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-        const QFileDevice::Permissions permissions = QFile::permissions(folder.filePath("krs2.txt"));
-        const QDateTime unchangedTime = QFileInfo(folder.filePath("krs1.txt")).lastModified();
-        SetDraft changed = shipped.draft;
-        changed.stages[1].rows[2].clue = "Yangi izoh";
-        QTest::qWait(20);
-        saveSet(folder.path().toStdString(), changed);
-        QCOMPARE(QFile::permissions(folder.filePath("krs2.txt")), permissions);
-        QCOMPARE(QFileInfo(folder.filePath("krs1.txt")).lastModified(), unchangedTime);
-        QVERIFY(readSet(folder.path().toStdString()).draft == changed);
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 const QString Shipped = QStringLiteral(DATA_DIR);
 
-SetFolder::Files shippedSet(int subject, int grade)
+krossword::SetBytes shippedSet(int subject, int grade)
 {
     return setOf(NamedSets::gradeFolder(Shipped, subject, grade));
 }
@@ -56,8 +56,9 @@ QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries, const QList<Q
 QList<QPair<QString, QByteArray>> oneSet(const QJsonArray& sets = {declared(QStringLiteral("1"), QStringLiteral("Tabiat"))})
 {
     QList<QPair<QString, QByteArray>> entries{{QString::fromLatin1(SetPack::ManifestName), manifest(sets)}};
-    for (const auto& [name, bytes] : shippedSet(3, 6))
-        entries.append({QStringLiteral("1/") + name, bytes});
+    for (const krossword::SetRole role : krossword::SetRoles)
+        entries.append({QStringLiteral("1/") + QString::fromLatin1(krossword::setFileName(role)),
+                        fileOf(shippedSet(3, 6), role)});
     return entries;
 }
 
@@ -132,7 +133,7 @@ private slots:
         auto withoutSaying = oneSet();
         withoutSaying.removeIf([](const auto& entry) { return entry.first.endsWith(QStringLiteral("hikmat.txt")); });
         QTest::newRow("a set without its saying") << zipOf(withoutSaying) << 0 << "hikmat.txt fayli yo'q";
-        QByteArray huge = shippedSet(3, 6).at(QStringLiteral("krs1.txt"));
+        QByteArray huge = fileOf(shippedSet(3, 6), krossword::SetRole::Stage1);
         huge += QByteArray(SetPack::MaxEntryBytes, '#');
         auto oversized = oneSet();
         for (auto& entry : oversized)
@@ -177,12 +178,12 @@ private slots:
     {
         QTemporaryDir teacher;
         const QString home = teacher.path();
-        SetFolder::Files changed = shippedSet(1, 5);
+        krossword::SetBytes changed = shippedSet(1, 5);
         const PackedSet nature{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, QStringLiteral("2026-12-15")}, true, shippedSet(3, 6)};
         const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
         QString problem;
 
-        QStringList done = SetPack::install({nature, review}, home, false, Shipped, problem);
+        QStringList done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(done.filter(QStringLiteral("O'rnatildi")).size(), 2);
         QCOMPARE(done.filter(QStringLiteral("Sinfga berildi")).size(), 1);
@@ -190,23 +191,23 @@ private slots:
         QCOMPARE(int(named.size()), 2);
         QCOMPARE(named[0].about.name, QStringLiteral("1-chorak takrorlash"));
         QCOMPARE(named[1].about, nature.about);
-        QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs2.txt")), nature.files.at(QStringLiteral("krs2.txt")));
+        QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs2.txt")), fileOf(nature.files, krossword::SetRole::Stage2));
         QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(home, 2, 5)));
 
-        done = SetPack::install({nature, review}, home, false, Shipped, problem);
+        done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
         QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 2);
         QCOMPARE(int(NamedSets::list(home).size()), 2);
 
         PackedSet clash = nature;
         clash.files = changed;
-        done = SetPack::install({clash}, home, false, Shipped, problem);
+        done = SetPack::install({clash}, home, false, Shipped, problem).report;
         QVERIFY2(done.filter(QStringLiteral("\"Tabiat hodisalari (2)\"")).size() == 1, qPrintable(done.join('\n')));
         QCOMPARE(done.filter(QStringLiteral("Saqlab qo'yildi")).size(), 0); // the replaced grade set is a named set already
 
-        QByteArray edited = nature.files.at(QStringLiteral("krs1.txt"));
+        QByteArray edited = fileOf(nature.files, krossword::SetRole::Stage1);
         edited.replace("1. ", "1. (o'zgargan) ");
         QVERIFY(writeFile(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt"), edited));
-        done = SetPack::install({nature}, home, false, Shipped, problem);
+        done = SetPack::install({nature}, home, false, Shipped, problem).report;
         QVERIFY2(done.filter(QStringLiteral("\"Geografiya 6-sinf (oldingi)\"")).size() == 1, qPrintable(done.join('\n')));
         named = NamedSets::list(home);
         const auto kept = std::find_if(named.begin(), named.end(), [](const NamedSet& set) {
@@ -214,7 +215,7 @@ private slots:
         });
         QVERIFY(kept != named.end());
         QCOMPARE(bytesOf(kept->folder + QStringLiteral("/krs1.txt")), edited);
-        QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt")), nature.files.at(QStringLiteral("krs1.txt")));
+        QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt")), fileOf(nature.files, krossword::SetRole::Stage1));
 
         // Nothing staged or moved aside is left behind.
         QDirIterator all(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -228,14 +229,14 @@ private slots:
         const PackedSet nature{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}}, true, shippedSet(3, 6)};
         const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
         QString problem;
-        const QStringList done = SetPack::install({nature, review}, machine.path(), true, Shipped, problem);
+        const QStringList done = SetPack::install({nature, review}, machine.path(), true, Shipped, problem).report;
         QVERIFY(problem.isEmpty());
         QCOMPARE(done.size(), 2);
         QVERIFY(done[0].startsWith(QStringLiteral("Sinfga berildi")));
         QVERIFY(done[1].startsWith(QStringLiteral("O'tkazib yuborildi")));
         QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
         QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),
-                 nature.files.at(QStringLiteral("hikmat.txt")));
+                 fileOf(nature.files, krossword::SetRole::Saying));
     }
 
     // What a set is for survives the trip; a file that cannot be written is said, and an old one replaced.

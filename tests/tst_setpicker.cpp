@@ -2,6 +2,7 @@
 // them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
 // set kept), importing a .krossword file (what it holds shown first, a damaged one refused), and the
 // window's "Boshqa nom bilan saqlash".
+#include "crossword/SetTitle.h"
 #include "editor/sets/NamedSets.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/SetDialogs.h"
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(gradeOfNamed, QStringLiteral("Geografiya · 6-sinf"));
         QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("tabiat-hodisalari"));
         QCOMPARE(SetPicker::last(), chosen);
-        QCOMPARE(NamedSets::titleOfSet(chosen).subject, QStringLiteral("Geografiya: Tabiat hodisalari"));
-        QCOMPARE(NamedSets::titleOfSet(chosen).gradeNumber, 6);
+        QCOMPARE(krossword::titleOfSet(chosen.toStdString()).subject, std::string("Geografiya: Tabiat hodisalari"));
+        QCOMPARE(krossword::titleOfSet(chosen.toStdString()).gradeNumber, 6);
     }
 
     void givesToGradeAndReopensTheOpenGrade()
@@ -183,7 +184,7 @@ private slots:
     void saveUnderAnotherName()
     {
         const QString grade = NamedSets::gradeFolder(teacher(), 3, 6);
-        const SetFolder::Files before = setOf(grade);
+        const krossword::SetBytes before = setOf(grade);
         EditorWindow window;
         window.openFolder(grade);
         QLineEdit* word = nullptr;
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(vulqonlar != sets.end());
         QCOMPARE(vulqonlar->about.subject, 3);
         QCOMPARE(vulqonlar->about.grade, 6);
-        QVERIFY(setOf(vulqonlar->folder).at(QStringLiteral("krs1.txt")).startsWith("1vulqon###\r\n"));
+        QVERIFY(fileOf(setOf(vulqonlar->folder), krossword::SetRole::Stage1).startsWith("1vulqon###\r\n"));
         QCOMPARE(setOf(grade), before);
         QVERIFY(!window.isWindowModified());
         QVERIFY2(window.windowTitle().contains(QStringLiteral("Geografiya: Vulqonlar 6-sinf")), qPrintable(window.windowTitle()));

@@ -22,7 +22,7 @@ USES = {
     'editor/model': {'crossword', 'text'},
     'editor/state': {'crossword', 'text', 'editor/model'},
     'editor/worksheet': {'crossword', 'text', 'board', 'editor/model'},
-    'editor/sets': {'crossword', 'text', 'editor/model', 'editor/worksheet'},
+    'editor/sets': {'crossword', 'text', 'editor/model'},
     'editor/window': {'crossword', 'text', 'toolkit', 'board', 'folders', 'checker', 'editor/model', 'editor/state',
                       'editor/worksheet', 'editor/sets'},
     'program': {'crossword', 'toolkit', 'folders', 'screens/crossword', 'screens/menu'},

@@ -1,12 +1,14 @@
 // A teacher's named sets and the grades' sets, kept as set folders with a description beside them.
 #include "NamedSets.h"
 
+#include "editor/sets/SetWriter.h"
+
 #include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
+#include "crossword/SetTitle.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -18,13 +20,6 @@ namespace NamedSets {
 namespace {
 
 constexpr int MaxNameLength = 80;
-constexpr qint64 MaxDescriptionBytes = 16 * 1024;
-
-// What the worksheets call the set of a subject and grade of the catalogue.
-krossword::SetTitle gradeSetTitle(int subject, int grade)
-{
-    return krossword::titleOfFolder(QString::fromStdString(krossword::setFolderFor(subject, grade)));
-}
 
 // A folder name from a set's name that every system takes: Latin letters, digits and dashes.
 QString folderNameFor(const QString& name)
@@ -41,26 +36,9 @@ QString folderNameFor(const QString& name)
     return folder.left(40).isEmpty() ? QStringLiteral("toplam") : folder.left(40);
 }
 
-bool writeDescription(const QString& folder, const SetAbout& about, QString& problem)
+QByteArray descriptionBytes(const SetAbout& about)
 {
-    SetFolder::Files description{
-        {QString::fromLatin1(DescriptionFileName), QJsonDocument(toJson(about)).toJson(QJsonDocument::Indented)}};
-    // Only the description changes: it is replaced in one step like a set file.
-    SetFolder::Files files;
-    if (!SetFolder::read(folder, files, problem))
-        return false;
-    files.insert(description.begin(), description.end());
-    return SetFolder::place(folder, files, problem);
-}
-
-bool sameSet(const SetFolder::Files& a, const SetFolder::Files& b)
-{
-    for (const QString& name : SetFolder::fileNames()) {
-        const auto inA = a.find(name), inB = b.find(name);
-        if (inA == a.end() || inB == b.end() || inA->second != inB->second)
-            return false;
-    }
-    return true;
+    return QJsonDocument(toJson(about)).toJson(QJsonDocument::Indented);
 }
 
 } // namespace
@@ -77,14 +55,14 @@ QString gradeFolder(const QString& dataFolder, int subject, int grade)
 
 QString gradeTitle(int subject, int grade)
 {
-    const krossword::SetTitle title = gradeSetTitle(subject, grade);
-    return title.subject + QStringLiteral(" · ") + title.grade;
+    const krossword::SetTitle title = krossword::gradeSetTitle(subject, grade);
+    return QString::fromStdString(title.subject + " · " + title.grade);
 }
 
 QString gradeSetName(int subject, int grade)
 {
-    const krossword::SetTitle title = gradeSetTitle(subject, grade);
-    return title.subject + QLatin1Char(' ') + title.grade;
+    const krossword::SetTitle title = krossword::gradeSetTitle(subject, grade);
+    return QString::fromStdString(title.subject + ' ' + title.grade);
 }
 
 QJsonObject toJson(const SetAbout& about)
@@ -122,10 +100,12 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem)
 
 std::optional<SetAbout> describe(const QString& setFolder)
 {
-    QFile description(setFolder + QLatin1Char('/') + QLatin1String(DescriptionFileName));
-    if (description.size() <= MaxDescriptionBytes && description.open(QIODevice::ReadOnly)) {
-        QString problem;
-        return fromJson(QJsonDocument::fromJson(description.readAll()).object(), problem);
+    if (const std::optional<std::string> description = krossword::readSetFolder(setFolder.toStdString()).bytes.about) {
+        const std::optional<krossword::SetAbout> about = krossword::parseAbout(*description);
+        if (!about)
+            return std::nullopt;
+        return SetAbout{QString::fromStdString(about->name), about->subject, about->grade,
+                        QString::fromStdString(about->author), QString::fromStdString(about->date)};
     }
     const QFileInfo folder(QDir::cleanPath(QDir(setFolder).absolutePath()));
     const QFileInfo subjectFolder(folder.absolutePath());
@@ -137,24 +117,13 @@ std::optional<SetAbout> describe(const QString& setFolder)
     return SetAbout{gradeSetName(*subject, *grade), *subject, *grade, {}, {}};
 }
 
-krossword::SetTitle titleOfSet(const QString& setFolder)
-{
-    const bool named = QFileInfo::exists(setFolder + QLatin1Char('/') + QLatin1String(DescriptionFileName));
-    const std::optional<SetAbout> about = named ? describe(setFolder) : std::nullopt;
-    if (!about)
-        return krossword::titleOfFolder(setFolder);
-    krossword::SetTitle title = gradeSetTitle(about->subject, about->grade);
-    title.subject += QStringLiteral(": ") + about->name;
-    return title;
-}
-
 std::vector<NamedSet> list(const QString& dataFolder)
 {
     std::vector<NamedSet> found;
     const QDir library(libraryOf(dataFolder));
     for (const QString& name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        // A folder still being written or moved aside (".<name>.yangi-…") is not a set, on any system.
-        if (name.startsWith(QLatin1Char('.')))
+        // A folder still being written or moved aside is not a set, on any system.
+        if (name.startsWith(QLatin1Char('.')) || SetWriter::isStaging(name))
             continue;
         const QString folder = library.filePath(name);
         if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(DescriptionFileName)))
@@ -183,7 +152,7 @@ QString uniqueName(const QString& dataFolder, const QString& wanted)
     return name;
 }
 
-bool create(const QString& dataFolder, SetAbout about, const SetFolder::Files& files, NamedSet& made, QString& problem)
+bool create(const QString& dataFolder, SetAbout about, const krossword::SetBytes& files, NamedSet& made, QString& problem)
 {
     about.name = uniqueName(dataFolder, about.name.trimmed());
     if (about.date.isEmpty())
@@ -194,16 +163,15 @@ bool create(const QString& dataFolder, SetAbout about, const SetFolder::Files& f
     QString folder = base;
     for (int n = 2; QFileInfo::exists(folder); ++n)
         folder = base + QStringLiteral("-%1").arg(n);
-    SetFolder::Files named;
-    for (const QString& name : SetFolder::fileNames()) {
-        if (!files.count(name)) {
-            problem = QStringLiteral("%1 fayli yo'q").arg(name);
+    for (const krossword::SetRole role : krossword::SetRoles) {
+        if (!files[role]) {
+            problem = QStringLiteral("%1 fayli yo'q").arg(QString::fromLatin1(krossword::setFileName(role)));
             return false;
         }
-        named[name] = files.at(name);
     }
-    named[QString::fromLatin1(DescriptionFileName)] = QJsonDocument(toJson(about)).toJson(QJsonDocument::Indented);
-    if (!SetFolder::place(folder, named, problem))
+    krossword::SetBytes named = files;
+    named.about = descriptionBytes(about).toStdString();
+    if (!SetWriter::replace(folder, named, about.name, problem))
         return false;
     made = {folder, about};
     return true;
@@ -220,28 +188,34 @@ bool rename(const NamedSet& set, const QString& name, QString& problem)
         problem = QStringLiteral("\"%1\" nomli to'plam bor").arg(about.name);
         return false;
     }
-    return writeDescription(set.folder, about, problem);
+    // Only the description changes, but the set is replaced whole like any other write of it.
+    krossword::SetBytes files;
+    if (!SetFolder::read(set.folder, files, problem))
+        return false;
+    files.about = descriptionBytes(about).toStdString();
+    return SetWriter::replace(set.folder, files, set.about.name, problem);
 }
 
 bool remove(const NamedSet& set, QString& problem)
 {
-    return SetFolder::remove(set.folder, problem);
+    return SetWriter::remove(set.folder, set.about.name, problem);
 }
 
-bool giveToGrade(const QString& dataFolder, int subject, int grade, const SetFolder::Files& files,
+bool giveToGrade(const QString& dataFolder, int subject, int grade, const krossword::SetBytes& files,
                  const QString& shippedDataFolder, bool keepReplaced, QString& kept, QString& problem)
 {
     kept.clear();
     const QString target = gradeFolder(dataFolder, subject, grade);
-    SetFolder::Files current, shipped;
+    krossword::SetBytes current, shipped;
     QString unreadable;
-    if (keepReplaced && SetFolder::read(target, current, unreadable) && !sameSet(current, files)
-        && !(SetFolder::read(gradeFolder(shippedDataFolder, subject, grade), shipped, unreadable) && sameSet(current, shipped))) {
+    if (keepReplaced && SetFolder::read(target, current, unreadable) && !SetFolder::sameFiles(current, files)
+        && !(SetFolder::read(gradeFolder(shippedDataFolder, subject, grade), shipped, unreadable)
+             && SetFolder::sameFiles(current, shipped))) {
         bool named = false;
         for (const NamedSet& set : list(dataFolder)) {
-            SetFolder::Files other;
+            krossword::SetBytes other;
             if (set.about.subject == subject && set.about.grade == grade && SetFolder::read(set.folder, other, unreadable)
-                && sameSet(current, other))
+                && SetFolder::sameFiles(current, other))
                 named = true;
         }
         NamedSet made;
@@ -251,20 +225,27 @@ bool giveToGrade(const QString& dataFolder, int subject, int grade, const SetFol
         if (!named)
             kept = made.about.name;
     }
-    SetFolder::Files setFiles;
-    for (const QString& name : SetFolder::fileNames())
-        if (files.count(name))
-            setFiles[name] = files.at(name);
-    return SetFolder::place(target, setFiles, problem);
+    // A grade's set has no description: the grade names it.
+    krossword::SetBytes setFiles = files;
+    setFiles.about.reset();
+    return SetWriter::replace(target, setFiles, gradeSetName(subject, grade), problem);
 }
 
 bool restoreShipped(const QString& dataFolder, int subject, int grade, const QString& shippedDataFolder,
                     QString& kept, QString& problem)
 {
-    SetFolder::Files shipped;
+    krossword::SetBytes shipped;
     if (!SetFolder::read(gradeFolder(shippedDataFolder, subject, grade), shipped, problem))
         return false;
     return giveToGrade(dataFolder, subject, grade, shipped, shippedDataFolder, true, kept, problem);
+}
+
+void recover(const QString& dataFolder)
+{
+    SetWriter::recover(libraryOf(dataFolder));
+    const QDir sets(dataFolder + QLatin1Char('/') + QString::fromUtf8(krossword::SetsRoot.data(), qsizetype(krossword::SetsRoot.size())));
+    for (const QString& subject : sets.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        SetWriter::recover(sets.filePath(subject));
 }
 
 } // namespace NamedSets

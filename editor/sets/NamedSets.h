@@ -3,7 +3,6 @@
 #pragma once
 
 #include "editor/sets/SetFolder.h"
-#include "editor/worksheet/Worksheet.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -47,10 +46,6 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem);
 // What a set folder is: a named set's description, or for savollar/<subject>/<grade> the grade's set.
 std::optional<SetAbout> describe(const QString& setFolder);
 
-// What the editor's title and the worksheets call a set: a grade's set as its folder says, a named set
-// by its subject, name and grade.
-krossword::SetTitle titleOfSet(const QString& setFolder);
-
 // The named sets below a data folder, by subject, grade and name.
 std::vector<NamedSet> list(const QString& dataFolder);
 
@@ -58,18 +53,22 @@ std::vector<NamedSet> list(const QString& dataFolder);
 QString uniqueName(const QString& dataFolder, const QString& wanted);
 
 // A new named set of these files, under a folder named after it; its name is made unique first.
-bool create(const QString& dataFolder, SetAbout about, const SetFolder::Files& files, NamedSet& made, QString& problem);
+bool create(const QString& dataFolder, SetAbout about, const krossword::SetBytes& files, NamedSet& made, QString& problem);
 bool rename(const NamedSet& set, const QString& name, QString& problem);
 bool remove(const NamedSet& set, QString& problem);
 
 // Makes these files the set that the menu's grade plays (savollar/<subject>/<grade> of the data folder).
 // Where keepReplaced, a grade set the teacher made that would be lost (not the shipped one in
 // shippedDataFolder, nor a copy of a named set) is first kept as a named set, whose name goes in kept.
-bool giveToGrade(const QString& dataFolder, int subject, int grade, const SetFolder::Files& files,
+bool giveToGrade(const QString& dataFolder, int subject, int grade, const krossword::SetBytes& files,
                  const QString& shippedDataFolder, bool keepReplaced, QString& kept, QString& problem);
 
 // "Asl to'plamni tiklash": the shipped set of the grade played again, the teacher's one kept as above.
 bool restoreShipped(const QString& dataFolder, int subject, int grade, const QString& shippedDataFolder,
                     QString& kept, QString& problem);
+
+// What a write cut short by a kill or a power cut left below a data folder, finished or rolled back (at
+// the editor's start, before any set is read).
+void recover(const QString& dataFolder);
 
 } // namespace NamedSets

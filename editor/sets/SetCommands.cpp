@@ -53,8 +53,8 @@ int importSets(const QString& fileName, const QString& dataFolder, bool machine,
         err << problem << Qt::endl;
         return 1;
     }
-    const QStringList done = SetPack::install(sets, dataFolder, machine, shipped, problem);
-    for (const QString& line : done)
+    const SetPack::Installed done = SetPack::install(sets, dataFolder, machine, shipped, problem);
+    for (const QString& line : done.report)
         out << line << Qt::endl;
     if (!problem.isEmpty()) {
         err << problem << Qt::endl;

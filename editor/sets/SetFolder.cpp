@@ -1,92 +1,66 @@
-// A set folder in memory, checked with the game's reader, and put in place whole.
+// A set folder's bytes read whole with the core's reader, and checked with the editor's reading in memory.
 #include "SetFolder.h"
 
-#include "crossword/SetFiles.h"
-
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
-#include <QUuid>
 
 namespace SetFolder {
 
 namespace {
 
-// A name beside target that no other program run picks at the same time.
-QString besideTarget(const QString& target, const QString& kind)
-{
-    const QFileInfo place(target);
-    return place.absolutePath() + QStringLiteral("/.%1.%2-%3")
-        .arg(place.fileName(), kind, QUuid::createUuid().toString(QUuid::Id128).left(8));
-}
+using namespace krossword;
 
-bool writeAll(const QString& folder, const Files& files, QString& problem)
+QString nameOf(SetRole role)
 {
-    for (const auto& [name, bytes] : files) {
-        QSaveFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            problem = QStringLiteral("Faylni yozib bo'lmadi: %1 (%2)").arg(QDir::toNativeSeparators(file.fileName()),
-                                                                            file.errorString());
-            return false;
-        }
-    }
-    return true;
+    return QString::fromLatin1(setFileName(role));
 }
 
 } // namespace
 
-QStringList fileNames()
+QString faultText(const FileFault& fault)
 {
-    QStringList names;
-    for (int stage = 1; stage <= krossword::StageCount; ++stage)
-        names << QString::fromStdString(krossword::stageFileName(stage));
-    names << QString::fromLatin1(krossword::SayingFileName);
-    return names;
+    const QString file = nameOf(fault.role);
+    switch (fault.fault) {
+    case ReadFault::Missing:
+        return QStringLiteral("%1 fayli yo'q").arg(file);
+    case ReadFault::NoPermission:
+        return QStringLiteral("%1 faylini o'qishga ruxsat yo'q").arg(file);
+    case ReadFault::Locked:
+        return QStringLiteral("%1 faylini boshqa dastur ushlab turibdi (uni yoping va qayta urining)").arg(file);
+    case ReadFault::NotAFile:
+        return QStringLiteral("%1 fayl emas").arg(file);
+    case ReadFault::TooLarge:
+        return QStringLiteral("%1 to'plam fayli uchun juda katta").arg(file);
+    case ReadFault::Other:
+        break;
+    }
+    return QStringLiteral("%1 faylini o'qib bo'lmadi (%2)").arg(file, QString::fromStdString(fault.reason));
 }
 
-bool read(const QString& folder, Files& files, QString& problem)
+bool read(const QString& folder, SetBytes& bytes, QString& problem)
 {
-    files.clear();
-    for (const QString& name : fileNames()) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            problem = QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QDir::toNativeSeparators(file.fileName()));
-            return false;
-        }
-        files[name] = file.readAll();
+    const SetFolderRead reading = readSetFolder(QDir::cleanPath(folder).toStdString());
+    if (!reading.whole()) {
+        QStringList faults;
+        for (const FileFault& fault : reading.faults)
+            faults << faultText(fault);
+        if (reading.aboutFault)
+            faults << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
+        problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), faults.join(QStringLiteral("; ")));
+        return false;
     }
+    bytes = reading.bytes;
     return true;
 }
 
-Files fromDraft(const krossword::SetDraft& draft)
+bool isWholeSet(const SetBytes& bytes, QString& problem)
 {
-    Files files;
-    for (const auto& [name, bytes] : krossword::draftFiles(draft))
-        files[QString::fromStdString(name)] = QByteArray(bytes.data(), qsizetype(bytes.size()));
-    return files;
-}
-
-bool isWholeSet(const Files& files, QString& problem)
-{
-    for (const QString& name : fileNames()) {
-        if (!files.count(name)) {
-            problem = QStringLiteral("%1 fayli yo'q").arg(name);
+    for (const SetRole role : SetRoles) {
+        if (!bytes[role]) {
+            problem = QStringLiteral("%1 fayli yo'q").arg(nameOf(role));
             return false;
         }
     }
-    // The game's reader reads files: the set is read from a private copy.
-    QTemporaryDir copy;
-    Files setFiles;
-    for (const QString& name : fileNames())
-        setFiles[name] = files.at(name);
-    if (!copy.isValid() || !writeAll(copy.path(), setFiles, problem)) {
-        if (problem.isEmpty())
-            problem = QStringLiteral("Vaqtinchalik papka yaratib bo'lmadi");
-        return false;
-    }
-    const krossword::SetReading reading = krossword::readSet(copy.path().toStdString());
+    const SetReading reading = readSet(bytes);
     if (!reading.problems.isEmpty()) {
         problem = reading.problems.first();
         return false;
@@ -94,50 +68,9 @@ bool isWholeSet(const Files& files, QString& problem)
     return true;
 }
 
-bool place(const QString& target, const Files& files, QString& problem)
+bool sameFiles(const SetBytes& a, const SetBytes& b)
 {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        problem = QStringLiteral("Papka yaratib bo'lmadi: %1").arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
-        return false;
-    }
-    const QString staged = besideTarget(target, QStringLiteral("yangi"));
-    if (!QDir().mkdir(staged)) {
-        problem = QStringLiteral("Papka yaratib bo'lmadi: %1").arg(QDir::toNativeSeparators(staged));
-        return false;
-    }
-    if (!writeAll(staged, files, problem)) {
-        QDir(staged).removeRecursively();
-        return false;
-    }
-    // A folder cannot be renamed over another on every system: the old one steps aside first.
-    const bool hadOld = QFileInfo::exists(target);
-    const QString old = besideTarget(target, QStringLiteral("eski"));
-    if (hadOld && !QDir().rename(target, old)) {
-        QDir(staged).removeRecursively();
-        problem = QStringLiteral("Eski papkani almashtirib bo'lmadi: %1").arg(QDir::toNativeSeparators(target));
-        return false;
-    }
-    if (!QDir().rename(staged, target)) {
-        if (hadOld)
-            QDir().rename(old, target);
-        QDir(staged).removeRecursively();
-        problem = QStringLiteral("Papkani joyiga qo'yib bo'lmadi: %1").arg(QDir::toNativeSeparators(target));
-        return false;
-    }
-    if (hadOld)
-        QDir(old).removeRecursively();
-    return true;
-}
-
-bool remove(const QString& target, QString& problem)
-{
-    const QString gone = besideTarget(target, QStringLiteral("ochirilgan"));
-    if (!QDir().rename(target, gone)) {
-        problem = QStringLiteral("Papkani o'chirib bo'lmadi: %1").arg(QDir::toNativeSeparators(target));
-        return false;
-    }
-    QDir(gone).removeRecursively();
-    return true;
+    return a.files == b.files;
 }
 
 } // namespace SetFolder

@@ -1,37 +1,26 @@
-// A set folder as four files in memory, and putting one in place whole: staged beside its place, then renamed.
+// A set folder's bytes as the editor reads them whole, and whether bytes are a set in the game's format.
 #pragma once
 
+#include "crossword/PuzzleSet.h"
 #include "editor/model/SetDraft.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
-
-#include <map>
 
 namespace SetFolder {
 
-// The four files of a set by name (krs1.txt, krs2.txt, krs3.txt, hikmat.txt), bytes as on disk.
-using Files = std::map<QString, QByteArray>;
+// The set's files as they are on disk, every one read whole (toplam.json too, where it is there); false
+// with which file could not be read and why, in Uzbek, where one could not.
+bool read(const QString& folder, krossword::SetBytes& bytes, QString& problem);
 
-QStringList fileNames();
+// Why a file of a set could not be read, for the teacher: "krs1.txt faylini boshqa dastur ushlab turibdi".
+QString faultText(const krossword::FileFault& fault);
 
-// The set's files as they are on disk; false with the reason where one cannot be read.
-bool read(const QString& folder, Files& files, QString& problem);
+// Whether the bytes are a set in the game's format as they stand: all four files, nothing the editor's
+// reading would repair.
+// Where not, problem says the first thing that would have to be repaired.
+bool isWholeSet(const krossword::SetBytes& bytes, QString& problem);
 
-// The files the game's format gives a draft (a blank draft: a blank set).
-Files fromDraft(const krossword::SetDraft& draft);
-
-// Whether the bytes are a set in the game's format as they stand: read with the game's reader, nothing to
-// repair. Where not, problem says the first thing that would have to be repaired.
-bool isWholeSet(const Files& files, QString& problem);
-
-// Puts the files at target as one step that other programs see whole or not at all: they are written into
-// a folder beside target, which then takes target's place (an old target is moved aside first and removed
-// after). Nothing but those files is in the new folder; false with the reason, and target as it was.
-bool place(const QString& target, const Files& files, QString& problem);
-
-// Removes a set folder the same way: moved aside in one step, then deleted.
-bool remove(const QString& target, QString& problem);
+// Whether two sets have the same four files (their descriptions aside).
+bool sameFiles(const krossword::SetBytes& a, const krossword::SetBytes& b);
 
 } // namespace SetFolder

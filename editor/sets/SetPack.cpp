@@ -155,7 +155,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
     }
 
     // Each name the pack may hold, mapped to the set and file it is; nothing else is taken.
-    std::map<QString, std::pair<std::size_t, QString>> allowed;
+    std::map<QString, std::pair<std::size_t, std::optional<krossword::SetRole>>> allowed;
     std::set<QString> folders;
     std::vector<PackedSet> read;
     const QRegularExpression folderName(QStringLiteral("^[0-9]{1,4}$"));
@@ -172,15 +172,15 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
             return false;
         }
         read.push_back({*about, object.value(QStringLiteral("gradeSet")).toBool(), {}});
-        allowed[folder + QLatin1Char('/')] = {read.size() - 1, QString()};
-        for (const QString& file : SetFolder::fileNames())
-            allowed[folder + QLatin1Char('/') + file] = {read.size() - 1, file};
+        allowed[folder + QLatin1Char('/')] = {read.size() - 1, std::nullopt};
+        for (const krossword::SetRole role : krossword::SetRoles)
+            allowed[folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role))] = {read.size() - 1, role};
     }
     for (const auto& [name, info] : byName) {
         if (name == ManifestFile)
             continue;
         const auto place = allowed.find(name);
-        if (place == allowed.end() || place->second.second.isEmpty() != bool(info.isDir)) {
+        if (place == allowed.end() || place->second.second.has_value() == bool(info.isDir)) {
             problem = QStringLiteral("arxivda ruxsat etilmagan fayl bor: %1").arg(name.left(80));
             return false;
         }
@@ -189,7 +189,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
         QByteArray bytes;
         if (!data(name, bytes))
             return false;
-        read[place->second.first].files[place->second.second] = bytes;
+        read[place->second.first].files[*place->second.second] = bytes.toStdString();
     }
     for (PackedSet& set : read) {
         if (!SetFolder::isWholeSet(set.files, problem)) {
@@ -217,14 +217,10 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
         set.about.author = userName();
     if (set.about.date.isEmpty())
         set.about.date = QDate::currentDate().toString(Qt::ISODate);
+    // The reader reads no set file larger than a pack's entry may be.
     if (!SetFolder::read(setFolder, set.files, problem))
         return false;
-    for (const auto& [name, bytes] : set.files) {
-        if (bytes.size() > MaxEntryBytes) {
-            problem = QStringLiteral("%1/%2 to'plam fayli uchun juda katta").arg(QDir::toNativeSeparators(setFolder), name);
-            return false;
-        }
-    }
+    set.files.about.reset();
     if (!SetFolder::isWholeSet(set.files, problem)) {
         problem = QStringLiteral("%1: %2 (muharrirda ochib saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
         return false;
@@ -249,8 +245,10 @@ bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString&
         object.insert(QStringLiteral("folder"), folder);
         object.insert(QStringLiteral("gradeSet"), sets[i].forGrade);
         declared.append(object);
-        for (const auto& [name, bytes] : sets[i].files)
-            zip.addFile(folder + QLatin1Char('/') + name, bytes);
+        for (const krossword::SetRole role : krossword::SetRoles)
+            if (const std::optional<std::string>& bytes = sets[i].files[role])
+                zip.addFile(folder + QLatin1Char('/') + QString::fromLatin1(krossword::setFileName(role)),
+                            QByteArray(bytes->data(), qsizetype(bytes->size())));
     }
     zip.addFile(ManifestFile, QJsonDocument(QJsonObject{{QStringLiteral("krossword"), PackFormat},
                                                         {QStringLiteral("sets"), declared}})
@@ -284,31 +282,33 @@ bool read(const QString& fileName, std::vector<PackedSet>& sets, QString& proble
     return true;
 }
 
-QStringList install(const std::vector<PackedSet>& sets, const QString& dataFolder, bool machine,
-                    const QString& shippedDataFolder, QString& problem)
+Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder, bool machine,
+                  const QString& shippedDataFolder, QString& problem)
 {
-    QStringList done;
+    Installed done;
     for (const PackedSet& set : sets) {
         const QString grade = NamedSets::gradeTitle(set.about.subject, set.about.grade);
         // A grade's own set goes to the grade only: a named copy of it would be one more of the same.
         const bool gradeSetOnly = set.forGrade && set.about.name == NamedSets::gradeSetName(set.about.subject, set.about.grade);
+        QString folder;
         if (!machine && !gradeSetOnly) {
-            bool there = false;
             for (const NamedSet& named : NamedSets::list(dataFolder)) {
-                SetFolder::Files files;
+                krossword::SetBytes files;
                 QString unreadable;
-                there = there
-                    || (named.about.name.compare(set.about.name, Qt::CaseInsensitive) == 0
-                        && named.about.subject == set.about.subject && named.about.grade == set.about.grade
-                        && SetFolder::read(named.folder, files, unreadable) && files == set.files);
+                if (folder.isEmpty() && named.about.name.compare(set.about.name, Qt::CaseInsensitive) == 0
+                    && named.about.subject == set.about.subject && named.about.grade == set.about.grade
+                    && SetFolder::read(named.folder, files, unreadable) && SetFolder::sameFiles(files, set.files))
+                    folder = named.folder;
             }
             NamedSet made;
-            if (there)
-                done << QStringLiteral("Bor edi: \"%1\" (%2)").arg(set.about.name, grade);
-            else if (NamedSets::create(dataFolder, set.about, set.files, made, problem))
-                done << QStringLiteral("O'rnatildi: \"%1\" (%2) -> %3").arg(made.about.name, grade, QDir::toNativeSeparators(made.folder));
-            else
+            if (!folder.isEmpty()) {
+                done.report << QStringLiteral("Bor edi: \"%1\" (%2)").arg(set.about.name, grade);
+            } else if (NamedSets::create(dataFolder, set.about, set.files, made, problem)) {
+                folder = made.folder;
+                done.report << QStringLiteral("O'rnatildi: \"%1\" (%2) -> %3").arg(made.about.name, grade, QDir::toNativeSeparators(made.folder));
+            } else {
                 return done;
+            }
         }
         if (set.forGrade) {
             QString kept;
@@ -316,12 +316,15 @@ QStringList install(const std::vector<PackedSet>& sets, const QString& dataFolde
                                         !machine, kept, problem))
                 return done;
             if (!kept.isEmpty())
-                done << QStringLiteral("Saqlab qo'yildi: oldingi to'plam \"%1\" nomi bilan").arg(kept);
-            done << QStringLiteral("Sinfga berildi: \"%1\" -> %2").arg(set.about.name,
-                                                                       QDir::toNativeSeparators(NamedSets::gradeFolder(dataFolder, set.about.subject, set.about.grade)));
+                done.report << QStringLiteral("Saqlab qo'yildi: oldingi to'plam \"%1\" nomi bilan").arg(kept);
+            const QString gradeFolder = NamedSets::gradeFolder(dataFolder, set.about.subject, set.about.grade);
+            done.report << QStringLiteral("Sinfga berildi: \"%1\" -> %2").arg(set.about.name, QDir::toNativeSeparators(gradeFolder));
+            done.folders << gradeFolder;
         } else if (machine) {
-            done << QStringLiteral("O'tkazib yuborildi: \"%1\" (%2): nomli to'plam faqat o'qituvchi papkasiga o'rnatiladi")
-                        .arg(set.about.name, grade);
+            done.report << QStringLiteral("O'tkazib yuborildi: \"%1\" (%2): nomli to'plam faqat o'qituvchi papkasiga o'rnatiladi")
+                               .arg(set.about.name, grade);
+        } else {
+            done.folders << folder;
         }
     }
     return done;

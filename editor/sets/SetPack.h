@@ -12,7 +12,7 @@ struct PackedSet {
     SetAbout about;
     // The set its grade plays where it comes from: installing it makes it the grade's set there too.
     bool forGrade = false;
-    SetFolder::Files files; // the four set files
+    krossword::SetBytes files; // the four set files; the description is about
 };
 
 namespace SetPack {
@@ -40,9 +40,15 @@ bool read(const QString& fileName, std::vector<PackedSet>& sets, QString& proble
 // different one of that name gets a new name), and a set its grade played is given to the grade, the
 // teacher's own grade set kept as a named set; a grade's set that has no name but the grade's goes only
 // to the grade. Into the machine-wide folder (machine) only the grades'
-// sets go. Returns a line per set saying what was done; problem is set where a set could not be installed
-// (the sets before it stay installed).
-QStringList install(const std::vector<PackedSet>& sets, const QString& dataFolder, bool machine,
-                    const QString& shippedDataFolder, QString& problem);
+// sets go. Says what was done, a line each, and which folders now hold the sets, for each set in the
+// file's order that went anywhere: the grade's folder for a set given to its grade, else the named set
+// made or found the same. problem is set where a set could not be installed (the sets before it stay
+// installed).
+struct Installed {
+    QStringList report;
+    QStringList folders;
+};
+Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder, bool machine,
+                  const QString& shippedDataFolder, QString& problem);
 
 } // namespace SetPack

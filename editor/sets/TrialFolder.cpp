@@ -2,6 +2,7 @@
 #include "TrialFolder.h"
 
 #include "editor/sets/NamedSets.h"
+#include "editor/sets/SetWriter.h"
 
 #include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
@@ -50,10 +51,11 @@ QString playFolderFor(const QString& setFolder, const QString& trialRoot, const 
             const QString from = subject == about->subject && grade == about->grade
                 ? setFolder
                 : firstHolding(dataFolders, inside);
-            SetFolder::Files files;
+            krossword::SetBytes files;
             if (!from.isEmpty()
                 && !(SetFolder::read(from, files, problem)
-                     && SetFolder::place(NamedSets::gradeFolder(trialRoot, subject, grade), files, problem)))
+                     && SetWriter::replace(NamedSets::gradeFolder(trialRoot, subject, grade), files,
+                                           NamedSets::gradeSetName(subject, grade), problem)))
                 return {};
         }
     }

@@ -13,6 +13,8 @@
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
 #include "editor/model/WordList.h"
+#include "editor/sets/SetFolder.h"
+#include "editor/sets/SetWriter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +35,23 @@
 #include <QVBoxLayout>
 
 using namespace krossword;
+
+namespace {
+
+// Why files of a set as read are not known whole: a missing file is no such file, as an empty crossword
+// that the teacher fills in is what it is.
+QStringList unreadableFiles(const SetFolderRead& read)
+{
+    QStringList unreadable;
+    for (const FileFault& fault : read.faults)
+        if (fault.fault != ReadFault::Missing)
+            unreadable << SetFolder::faultText(fault);
+    if (read.aboutFault)
+        unreadable << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
+    return unreadable;
+}
+
+} // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -178,11 +197,21 @@ bool EditorWindow::openFolder(const QString& setFolder)
         QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"), notASetText(folder));
         return false;
     }
-    const SetReading reading = readSet(folder.toStdString());
+    // A file there that cannot be read whole is never shown as a blank crossword, nor saved over later.
+    const SetFolderRead onDisk = readSetFolder(folder.toStdString());
+    const QStringList unreadable = unreadableFiles(onDisk);
+    if (!unreadable.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"),
+                             QStringLiteral("\"%1\" to'plamini ochib bo'lmaydi: %2.\n\nFayllar o'zgartirilmadi.")
+                                 .arg(QDir::toNativeSeparators(folder), unreadable.join(QStringLiteral("; "))));
+        return false;
+    }
+    const SetReading reading = readSet(onDisk.bytes);
     m_folder = folder;
-    m_onDisk = setFileBytes(m_folder.toStdString());
+    m_onDisk = onDisk.bytes;
+    m_base = reading.draft;
     m_readOnly = TeacherFolder::saveTarget(m_folder) == m_folder && isReadOnly();
-    m_title = NamedSets::titleOfSet(m_folder);
+    m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
     opened.findings = m_check.findings(opened.draft);
@@ -202,7 +231,8 @@ bool EditorWindow::openFolder(const QString& setFolder)
 
 bool EditorWindow::isReadOnly() const
 {
-    if (!QFileInfo(m_folder).isWritable())
+    // A save puts a new folder in the old one's place: the folder above is written too.
+    if (!QFileInfo(m_folder).isWritable() || !QFileInfo(QFileInfo(m_folder).absolutePath()).isWritable())
         return true;
     for (const QFileInfo& file : QDir(m_folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
         if (!file.isWritable())
@@ -212,9 +242,8 @@ bool EditorWindow::isReadOnly() const
 
 void EditorWindow::showTitle()
 {
-    const QString name = m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
     setWindowTitle(QStringLiteral("Krossword muharriri - %1%2 (%3)[*]")
-                       .arg(name, m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
+                       .arg(setName(), m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
                             QDir::toNativeSeparators(m_folder)));
 }
 
@@ -246,7 +275,7 @@ void EditorWindow::resetGiven(int stage)
                                 QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
                                                "qoidasidagilari qoladi. Davom etamizmi?")
                                     .arg(stage + 1)
-                                    .arg(m_title.grade)))
+                                    .arg(QString::fromStdString(m_title.grade))))
         apply(EditorActions::resetGiven(state(), stage, m_title.gradeNumber));
 }
 
@@ -294,19 +323,21 @@ bool EditorWindow::noRefusedField(const QString& action)
     return false;
 }
 
-bool EditorWindow::writeTo(const QString& folder)
+QString EditorWindow::setName() const
 {
-    try {
-        saveSet(folder.toStdString(), state().draft);
-    } catch (const FileWriteError& error) {
-        // The system's own reason is English: the teacher gets the file and what usually causes it.
-        const QString what = QString::fromUtf8(error.what());
-        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
-                              QStringLiteral("%1.\nBu papkaga yozishga ruxsat yo'q yoki disk to'la.\n\nEski fayl o'zgarmadi.")
-                                  .arg(what.left(what.lastIndexOf(QStringLiteral("\". ")) + 1)));
+    return QString::fromStdString(m_title.grade.empty() ? m_title.subject : m_title.subject + ' ' + m_title.grade);
+}
+
+bool EditorWindow::writeTo(const QString& folder, const SetBytes& set)
+{
+    QString problem;
+    if (!SetWriter::replace(folder, set, setName(), problem)) {
+        // The typing stays in the window, unsaved.
+        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"), problem);
         return false;
     }
-    m_onDisk = setFileBytes(folder.toStdString());
+    m_onDisk = set;
+    m_base = state().draft;
     m_history.setClean();
     m_readProblems.clear();
     render();
@@ -334,16 +365,30 @@ bool EditorWindow::save()
                                            QStringLiteral("Bu sinfning o'z to'plamingiz bor, uni bu bilan almashtirib "
                                                           "bo'lmaydi. Boshqa nom bilan saqlaysizmi?"))
                 && saveAs();
-        // A folder that cannot be made is reported by the write; an empty one left behind hides no set.
-        QDir().mkpath(own);
-        if (!writeTo(own))
+        // The writer stages the set beside its place: the grade's subject folder must be there. One that
+        // cannot be made is reported by the write.
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        if (!writeTo(own, draftBytes(state().draft)))
             return false;
         openChosen(own);
         return true;
     }
+    // What is on disk now, read whole: bytes that cannot be read are never saved over.
+    const SetFolderRead now = readSetFolder(m_folder.toStdString());
+    const QStringList unreadable = unreadableFiles(now);
+    if (!unreadable.isEmpty()) {
+        QMessageBox::critical(this, QStringLiteral("Saqlab bo'lmadi"),
+                              QStringLiteral("\"%1\" to'plami saqlanmadi: %2.\nDiskdagi to'plam o'zgarmadi; "
+                                             "o'zgarishlaringiz oynada turibdi.")
+                                  .arg(setName(), unreadable.join(QStringLiteral("; "))));
+        return false;
+    }
+    SetBytes mine = draftBytes(state().draft);
+    // The description is not edited here: another window's rename stays.
+    mine.about = now.bytes.about;
     // Another editor or program may have written the set since it was read: its work is not overwritten
-    // without asking.
-    const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));
+    // without asking, and then only in the crosswords this window changed.
+    const QStringList changed = changedFiles(m_onDisk, now.bytes);
     if (!changed.isEmpty()) {
         switch (EditorQuestions::changedOnDisk(this, changed)) {
         case EditorQuestions::OnDiskChange::Reload:
@@ -356,8 +401,12 @@ bool EditorWindow::save()
         case EditorQuestions::OnDiskChange::Overwrite:
             break;
         }
+        const SetBytes base = draftBytes(m_base);
+        for (const SetRole role : differingRoles(m_onDisk, now.bytes))
+            if (mine[role] == base[role])
+                mine[role] = now.bytes[role];
     }
-    return writeTo(m_folder);
+    return writeTo(m_folder, mine);
 }
 
 bool EditorWindow::saveAs()

@@ -6,6 +6,7 @@
 #include "editor/window/DraftCheck.h"
 #include "editor/state/EditHistory.h"
 #include "editor/model/SetDraft.h"
+#include "crossword/PuzzleSet.h"
 #include "editor/worksheet/Worksheet.h"
 
 #include <QMainWindow>
@@ -60,8 +61,10 @@ private:
     bool settleUnsaved();
     // Shows the first refused field with why, and false, where there is one.
     bool noRefusedField(const QString& action);
-    // Writes the draft to a folder; a message and false where it cannot.
-    bool writeTo(const QString& folder);
+    // Writes a whole set to a folder; a message naming the set, and false, where it cannot.
+    bool writeTo(const QString& folder, const krossword::SetBytes& set);
+    // What the teacher calls the open set in a message.
+    QString setName() const;
     bool isReadOnly() const;
     void showTitle();
     void goTo(int page, const std::optional<krossword::FieldId>& field);
@@ -69,9 +72,11 @@ private:
     const krossword::EditorState& state() const { return m_history.current(); }
 
     // The open set: its folder, its files as they were read or last written (another program's change
-    // shows against them), and what had to be repaired to read them.
+    // shows against them), the draft they gave (this window's own changes show against it), and what had
+    // to be repaired to read them.
     QString m_folder;
-    krossword::SetFileBytes m_onDisk;
+    krossword::SetBytes m_onDisk;
+    krossword::SetDraft m_base;
     bool m_readOnly = false;
     krossword::SetTitle m_title;
     QStringList m_readProblems;

@@ -165,7 +165,7 @@ void PrintDialog::savePdf()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString name = QStringLiteral("%1 %2.pdf").arg(m_title.subject, m_title.grade).simplified();
+    const QString name = QString::fromStdString(m_title.subject + ' ' + m_title.grade + ".pdf").simplified();
     const QString fileName = pdfFileName(this, folder + QLatin1Char('/') + name);
     if (fileName.isEmpty() || !writePdf(fileName))
         return;
@@ -179,7 +179,7 @@ void PrintDialog::sendToPrinter()
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
                            QPageLayout::Millimeter);
-    printer.setDocName(m_title.subject + QLatin1Char(' ') + m_title.grade);
+    printer.setDocName(QString::fromStdString(m_title.subject + ' ' + m_title.grade));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Printerga yuborish"));
     if (dialog.exec() != QDialog::Accepted)

@@ -146,7 +146,7 @@ QString newSet(QWidget* parent, const QString& copyFrom)
     const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
     if (!about)
         return {};
-    SetFolder::Files files = SetFolder::fromDraft(krossword::SetDraft{});
+    krossword::SetBytes files = krossword::draftBytes(krossword::SetDraft{});
     QString problem;
     NamedSet made;
     if ((question.clickedButton() == copy && !SetFolder::read(copyFrom, files, problem))
@@ -173,7 +173,7 @@ QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDr
         return {};
     QString problem;
     NamedSet made;
-    if (!NamedSets::create(teacherFolder(), *about, SetFolder::fromDraft(draft), made, problem)) {
+    if (!NamedSets::create(teacherFolder(), *about, krossword::draftBytes(draft), made, problem)) {
         QMessageBox::critical(parent, QStringLiteral("Boshqa nom bilan saqlash"), problem);
         return {};
     }
@@ -207,10 +207,10 @@ void exportSets(QWidget* parent, const QString& setFolder)
             const int subject = catalogued.id;
             for (const int grade : krossword::Grades) {
                 PackedSet set;
-                SetFolder::Files shipped;
+                krossword::SetBytes shipped;
                 const QString folder = NamedSets::gradeFolder(teacherFolder(), subject, grade);
                 if (QFileInfo::exists(folder) && SetPack::fromFolder(folder, set, problem)
-                    && !(SetFolder::read(NamedSets::gradeFolder(shippedFolder(), subject, grade), shipped, problem) && shipped == set.files))
+                    && !(SetFolder::read(NamedSets::gradeFolder(shippedFolder(), subject, grade), shipped, problem) && SetFolder::sameFiles(shipped, set.files)))
                     sets.push_back(set);
             }
         }
@@ -280,22 +280,17 @@ QString importPack(QWidget* parent, QString fileName)
         return {};
     const bool forMachine = machine && machine->isChecked();
     const QString dataFolder = forMachine ? DataFolders::machineFolder() : teacherFolder();
-    const QStringList done = SetPack::install(sets, dataFolder, forMachine, shippedFolder(), problem);
-    const QString report = done.join(QLatin1Char('\n'));
+    const SetPack::Installed done = SetPack::install(sets, dataFolder, forMachine, shippedFolder(), problem);
+    const QString report = done.report.join(QLatin1Char('\n'));
     if (!problem.isEmpty()) {
         QMessageBox::critical(parent, QStringLiteral("Import"), QStringLiteral("%1\n\nTo'xtadi: %2").arg(report, problem));
         return {};
     }
     QMessageBox::information(parent, QStringLiteral("Import"), report);
-    if (forMachine)
+    // What the import made is opened, never a set that only has the same name.
+    if (forMachine || done.folders.isEmpty())
         return {};
-    const PackedSet& first = sets.front();
-    if (first.forGrade)
-        return NamedSets::gradeFolder(dataFolder, first.about.subject, first.about.grade);
-    for (const NamedSet& named : NamedSets::list(dataFolder))
-        if (named.about.name == first.about.name)
-            return named.folder;
-    return {};
+    return done.folders.first();
 }
 
 } // namespace SetDialogs

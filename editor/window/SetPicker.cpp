@@ -232,7 +232,7 @@ void SetPicker::giveToGrade()
 {
     const QString folder = selectedFolder();
     const std::optional<SetAbout> about = NamedSets::describe(folder);
-    SetFolder::Files files;
+    krossword::SetBytes files;
     QString problem, kept;
     if (about && SetFolder::read(folder, files, problem)
         && NamedSets::giveToGrade(SetDialogs::teacherFolder(), about->subject, about->grade, files,

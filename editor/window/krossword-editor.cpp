@@ -1,6 +1,7 @@
 // krossword-editor [SETFOLDER | SETFILE | FILE.krossword]: the teacher's set editor; without a set, the
 // teacher's own sets. krossword-editor --export/--import: sets in and out without a window.
 #include "editor/window/EditorWindow.h"
+#include "editor/sets/NamedSets.h"
 #include "editor/sets/SetCommands.h"
 #include "editor/window/SetDialogs.h"
 #include "editor/window/SetPicker.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
         // No window: a technician's script may run it where there is no display.
         Console::attachToParent();
         QCoreApplication application(argc, argv);
+        NamedSets::recover(DataFolders::teacherFolder());
+        NamedSets::recover(DataFolders::machineFolder());
         QTextStream out(stdout);
         QTextStream err(stderr);
         return SetCommands::run(application.arguments().mid(1),
@@ -31,6 +34,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     Accessibility::installFactories();
+    // A save or an install that a kill or a power cut stopped is finished or rolled back before any set is read.
+    NamedSets::recover(DataFolders::teacherFolder());
 
     EditorWindow window;
     const QStringList arguments = application.arguments().mid(1);

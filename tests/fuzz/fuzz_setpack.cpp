@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!sets.empty() && problem.isEmpty());
     for (const PackedSet& set : sets) {
         FUZZ_CHECK(set.about.subject >= 1 && set.about.subject <= 3 && set.about.grade >= 5 && set.about.grade <= 7);
-        FUZZ_CHECK(set.files.size() == 4);
-        for (const auto& [name, bytes] : set.files)
-            FUZZ_CHECK(SetFolder::fileNames().contains(name) && bytes.size() <= SetPack::MaxEntryBytes);
+        FUZZ_CHECK(!set.files.about);
+        for (const std::optional<std::string>& bytes : set.files.files)
+            FUZZ_CHECK(bytes && bytes->size() <= std::size_t(SetPack::MaxEntryBytes));
         FUZZ_CHECK(SetFolder::isWholeSet(set.files, problem));
     }
     const QString out = QString::fromStdString(g_folder + "/out.krossword");

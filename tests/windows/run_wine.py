@@ -245,9 +245,13 @@ def group_windows(scenario):
         scenario.expect(os.path.isfile(os.path.join(session.program, name)), f"{name} still installed", name)
     for entry in ("Krossword.lnk", "Krossword muharriri.lnk"):
         scenario.expect(os.path.isfile(os.path.join(session.start_menu, entry)), f"{entry} kept", entry)
-    registered = session.wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Krossword")
+    # Not through session.wine, which waits for every Wine process, the game's too.
+    registered = subprocess.run(
+        ["wine", "reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Krossword"],
+        env=session.env, capture_output=True, timeout=60)
     scenario.expect(b"UninstallString" in registered.stdout, "still listed with Windows", registered.stdout[-300:])
-    scenario.expect(game.running(), "the game still running", game.mapped())
+    # The game's window, as "start" does not wait for a program started through its entry.
+    scenario.expect(game.mapped() == [CROSSWORD], "the game still open", game.mapped())
 
     scenario.step("Yakunlash ends the game with exit code 0")
     game.click(CROSSWORD, *centre(CHIQISH))
@@ -305,8 +309,15 @@ def group_windows(scenario):
     session.launch_wine("start", windows_path(pack))
     box = int(wait_until("the editor's import question", named_windows("^Import$"), 60)[0])
     session.x.request_close(box)
+    wait_until("the question to close", lambda: (not named_windows("^Import$")()[0], None), 20)
     window = int(wait_until("the editor's window", editor_windows, 30)[0])
-    session.x.request_close(window)
+
+    def closed():
+        if editor_windows()[0]:
+            session.x.request_close(window)
+            return False, None
+        return True, None
+    wait_until("the editor to close", closed, 30, interval=1.0)
     subprocess.run(["wineserver", "-w"], env=session.env, timeout=60)
 
     scenario.step("the uninstaller removes the program and its entries and keeps the teachers' sets")
