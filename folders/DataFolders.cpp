@@ -59,9 +59,15 @@ std::vector<SetSource> setSources()
     return sources;
 }
 
-std::optional<SetSource> sourceOfSet(const QString& setFolder)
+std::vector<SetSource> playSources()
 {
-    const std::vector<SetSource> sources = setSources();
+    std::vector<SetSource> sources = setSources();
+    std::rotate(sources.rbegin(), sources.rbegin() + 1, sources.rend());
+    return sources;
+}
+
+std::optional<SetSource> sourceOfSet(const QString& setFolder, const std::vector<SetSource>& sources)
+{
     krossword::DataRoots roots;
     for (const SetSource& source : sources)
         roots.push_back(source.root.toStdString());
@@ -72,6 +78,21 @@ std::optional<SetSource> sourceOfSet(const QString& setFolder)
         if (!krossword::regularFileExists(krossword::setFilePath(folder, krossword::setFileName(role))))
             return std::nullopt;
     return sources[static_cast<std::size_t>(std::find(roots.begin(), roots.end(), found) - roots.begin())];
+}
+
+QString sourceText(const SetSource& source)
+{
+    switch (source.kind) {
+    case FolderKind::Teacher:
+        return QStringLiteral("o'z papkangizda");
+    case FolderKind::Machine:
+        return QStringLiteral("kompyuterning umumiy papkasida, %1").arg(QDir::toNativeSeparators(source.root));
+    case FolderKind::Installed:
+        return QStringLiteral("o'yin bilan kelgan");
+    case FolderKind::Working:
+        break;
+    }
+    return QStringLiteral("joriy papkada, %1").arg(QDir::toNativeSeparators(source.root));
 }
 
 } // namespace DataFolders

@@ -36,6 +36,11 @@ struct SetSource {
 // teacher's, the machine-wide ones, the installed one; the working folder last, for a tree of sets the
 // programs run from without being installed.
 std::vector<SetSource> setSources();
-// The first of setSources() that holds the whole set ("savollar/3/6"); empty where none does.
-std::optional<SetSource> sourceOfSet(const QString& setFolder);
+// The same folders in the game's order, the working folder first, as playRoots() gives them.
+std::vector<SetSource> playSources();
+// The first of the sources that holds the whole set ("savollar/3/6"); empty where none does.
+std::optional<SetSource> sourceOfSet(const QString& setFolder, const std::vector<SetSource>& sources = setSources());
+// Where a set comes from, in the words the picker and the technician's command use: "o'z papkangizda",
+// "kompyuterning umumiy papkasida, /var/lib/krossword", "o'yin bilan kelgan", "joriy papkada, …".
+QString sourceText(const SetSource& source);
 } // namespace DataFolders

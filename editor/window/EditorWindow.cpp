@@ -4,6 +4,7 @@
 #include "editor/state/EditorActions.h"
 #include "editor/window/EditorQuestions.h"
 #include "editor/window/FindingsPane.h"
+#include "editor/window/GradeLinks.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/window/SayingPage.h"
 #include "editor/window/SetDialogs.h"
@@ -406,7 +407,16 @@ bool EditorWindow::save()
             if (mine[role] == base[role])
                 mine[role] = now.bytes[role];
     }
-    return writeTo(m_folder, mine);
+    if (!writeTo(m_folder, mine))
+        return false;
+    // A named set given to its grade: the grade plays the saved set too, while it played the one before.
+    QString problem;
+    if (const QString grade = GradeLinks::follow(m_folder, now.bytes, mine, problem); !grade.isEmpty())
+        statusBar()->showMessage(QStringLiteral("Saqlandi. %1 o'quvchilari ham shu to'plamni o'ynaydi").arg(grade), 8000);
+    else if (!problem.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Sinfga berilmadi"),
+                             QStringLiteral("To'plam saqlandi, lekin sinf eski nusxani o'ynayveradi: %1").arg(problem));
+    return true;
 }
 
 bool EditorWindow::saveAs()

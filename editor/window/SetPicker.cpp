@@ -2,6 +2,7 @@
 #include "SetPicker.h"
 
 #include "editor/sets/NamedSets.h"
+#include "editor/window/GradeLinks.h"
 #include "editor/window/SetDialogs.h"
 
 #include "crossword/Catalogue.h"
@@ -37,21 +38,10 @@ QString same(const QString& folder)
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
 
-// The grade's set and the folder it comes from, as the game will play it on this account.
-QString playedText(const DataFolders::SetSource& source)
+// The grade's set and where it comes from, as the game will play it on this account.
+QString playedText(const DataFolders::SetSource& source, int subject, int grade)
 {
-    const QString played = QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): ");
-    switch (source.kind) {
-    case DataFolders::FolderKind::Teacher:
-        return played + QStringLiteral("o'z papkangizda");
-    case DataFolders::FolderKind::Machine:
-        return played + QStringLiteral("kompyuterning umumiy papkasida, %1").arg(QDir::toNativeSeparators(source.root));
-    case DataFolders::FolderKind::Installed:
-        return played + QStringLiteral("o'yin bilan kelgan");
-    case DataFolders::FolderKind::Working:
-        break;
-    }
-    return played + QStringLiteral("joriy papkada, %1").arg(QDir::toNativeSeparators(source.root));
+    return QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): ") + GradeLinks::playedFrom(source, subject, grade);
 }
 
 } // namespace
@@ -143,7 +133,7 @@ void SetPicker::fill(const QString& select)
                 DataFolders::sourceOfSet(QString::fromStdString(krossword::setFolderFor(subject, grade)));
             const bool there = source.has_value();
             const QString gradeFolder = there ? NamedSets::gradeFolder(source->root, subject, grade) : QString();
-            auto* played = new QTreeWidgetItem(top, {there ? playedText(*source)
+            auto* played = new QTreeWidgetItem(top, {there ? playedText(*source, subject, grade)
                                                            : QStringLiteral("Sinfdagi to'plam yo'q: \"Asl to'plamni tiklash\" bilan qaytaring")});
             for (QTreeWidgetItem* item : {top, played}) {
                 item->setData(0, SubjectRole, subject);
@@ -236,11 +226,15 @@ void SetPicker::giveToGrade()
     QString problem, kept;
     if (about && SetFolder::read(folder, files, problem)
         && NamedSets::giveToGrade(SetDialogs::teacherFolder(), about->subject, about->grade, files,
-                                  SetDialogs::shippedFolder(), true, kept, problem)
-        && same(NamedSets::gradeFolder(SetDialogs::teacherFolder(), about->subject, about->grade)) == m_current)
-        m_chosen = m_current;
+                                  SetDialogs::shippedFolder(), true, kept, problem)) {
+        // The grade follows the named set's later saves, while nothing else changes the grade.
+        GradeLinks::link(about->subject, about->grade, folder);
+        if (same(NamedSets::gradeFolder(SetDialogs::teacherFolder(), about->subject, about->grade)) == m_current)
+            m_chosen = m_current;
+    }
     finished(problem, kept,
-             about ? QStringLiteral("Endi o'yinda \"%1\" tanlansa, \"%2\" o'ynaladi")
+             about ? QStringLiteral("Endi o'yinda \"%1\" tanlansa, \"%2\" o'ynaladi. Bu to'plamni keyin saqlasangiz, "
+                                    "o'quvchilar ham yangisini o'ynaydi.")
                          .arg(NamedSets::gradeTitle(about->subject, about->grade), about->name)
                    : QString());
 }
