@@ -132,6 +132,9 @@ private slots:
                 box->accept();
             });
             buttonOf(picker, QStringLiteral("Sinfga berish"))->click();
+            // The grade's line names the set it was given.
+            QVERIFY(itemNamed(tree, QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): o'z papkangizda — "
+                                                   "\"Tabiat hodisalari\"")));
             picker->grab().save(QDir::temp().filePath(QStringLiteral("krossword-picker.png")));
             buttonOf(picker, QStringLiteral("Yopish"))->click();
         });

@@ -184,6 +184,15 @@ def group_windows(scenario):
     shutil.copytree(os.path.join(session.source_dir, "tests/fixtures/play/savollar/1/5"),
                     os.path.join(session.profile, "savollar", "1", "6"))
 
+    scenario.step("--qaysi, run in the user's own folder, names the set and folder each grade plays")
+    played = session.wine(os.path.join(session.program, "krossword-editor.exe"), "--qaysi", cwd=session.profile)
+    lines = played.stdout.decode("utf-8", "replace").splitlines()
+    scenario.expect(played.returncode == 0 and len(lines) == 9, "exit 0, a line for each grade",
+                    (played.returncode, lines))
+    for wanted in ("Matematika · 5-sinf: kompyuterning umumiy papkasida, C:\\ProgramData\\Krossword",
+                   "Matematika · 6-sinf: joriy papkada, ", "Geografiya · 7-sinf: o'yin bilan kelgan"):
+        scenario.expect(any(line.startswith(wanted) for line in lines), f"a line {wanted!r}", lines)
+
     scenario.step("the game starts from its Start-menu entry; the menu is whole")
     entry = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Krossword.lnk"
     game = scenario.game = session.launch_wine("start", "/wait", entry)
