@@ -1,5 +1,6 @@
 // .krossword files: a pack written and read back, and every way a pack from elsewhere is refused whole;
 // installing into a teacher's folder and the machine's.
+#include "editor/sets/SetCommands.h"
 #include "editor/sets/SetPack.h"
 
 #include "SetFolderFiles.h"
@@ -195,7 +196,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(home, 2, 5)));
 
         done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
-        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 2);
+        // The two named sets, and the grade that plays "Tabiat hodisalari" already.
+        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 3);
         QCOMPARE(int(NamedSets::list(home).size()), 2);
 
         PackedSet clash = nature;
@@ -217,6 +219,17 @@ private slots:
         QCOMPARE(bytesOf(kept->folder + QStringLiteral("/krs1.txt")), edited);
         QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt")), fileOf(nature.files, krossword::SetRole::Stage1));
 
+        // A grade's own set brought twice: the second time the grade plays it already, and no "(oldingi)"
+        // copy of it piles up.
+        krossword::SetBytes ownFive = shippedSet(3, 5);
+        ownFive[krossword::SetRole::Saying] = std::string("1. O'qituvchining hikmati\r\n2. Ikki\r\n3. Uch\r\n");
+        const PackedSet gradeOnly{{QStringLiteral("Geografiya 5-sinf"), 3, 5, {}, {}}, true, ownFive};
+        QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("Sinfga berildi")).size() == 1);
+        const std::size_t before = NamedSets::list(home).size();
+        done = SetPack::install({gradeOnly}, home, false, Shipped, problem).report;
+        QVERIFY2(problem.isEmpty() && done.filter(QStringLiteral("Bor edi")).size() == 1, qPrintable(done.join('\n')));
+        QCOMPARE(NamedSets::list(home).size(), before);
+
         // Nothing staged or moved aside is left behind.
         QDirIterator all(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (all.hasNext())
@@ -237,6 +250,33 @@ private slots:
         QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
         QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),
                  fileOf(nature.files, krossword::SetRole::Saying));
+    }
+
+    // `--import FILE --machine` exits 0 only when it gave a grade its set: a file of named sets alone
+    // installs nothing there, and says so.
+    void machineImportSaysWhenNothingIsInstalled_data()
+    {
+        QTest::addColumn<bool>("forGrade");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("a set for its grade") << true << 0;
+        QTest::newRow("a named set only") << false << 1;
+    }
+    void machineImportSaysWhenNothingIsInstalled()
+    {
+        QFETCH(bool, forGrade);
+        QFETCH(int, exitCode);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sinf.krossword"));
+        QString problem;
+        QVERIFY(SetPack::write(file, {{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}}, forGrade, shippedSet(3, 6)}},
+                               problem));
+        QString output, errors;
+        QTextStream out(&output), err(&errors);
+        const SetCommands::Folders folders{folder.filePath(QStringLiteral("teacher")), folder.filePath(QStringLiteral("machine")),
+                                           Shipped};
+        QCOMPARE(SetCommands::run({QStringLiteral("--import"), file, QStringLiteral("--machine")}, folders, out, err), exitCode);
+        err.flush();
+        QCOMPARE(errors.contains(QStringLiteral("Hech narsa o'rnatilmadi")), exitCode != 0);
     }
 
     // What a set is for survives the trip; a file that cannot be written is said, and an old one replaced.

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -310,14 +311,21 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
                 return done;
             }
         }
-        if (set.forGrade) {
+        const QString gradeFolder = NamedSets::gradeFolder(dataFolder, set.about.subject, set.about.grade);
+        krossword::SetBytes played;
+        QString unreadable;
+        if (set.forGrade && QFileInfo(gradeFolder).isDir() && SetFolder::read(gradeFolder, played, unreadable)
+            && SetFolder::sameFiles(played, set.files)) {
+            // The grade plays these files already: nothing is replaced, so nothing is kept aside again.
+            done.report << QStringLiteral("Bor edi: \"%1\" sinfda -> %2").arg(set.about.name, QDir::toNativeSeparators(gradeFolder));
+            done.folders << gradeFolder;
+        } else if (set.forGrade) {
             QString kept;
             if (!NamedSets::giveToGrade(dataFolder, set.about.subject, set.about.grade, set.files, shippedDataFolder,
                                         !machine, kept, problem))
                 return done;
             if (!kept.isEmpty())
                 done.report << QStringLiteral("Saqlab qo'yildi: oldingi to'plam \"%1\" nomi bilan").arg(kept);
-            const QString gradeFolder = NamedSets::gradeFolder(dataFolder, set.about.subject, set.about.grade);
             done.report << QStringLiteral("Sinfga berildi: \"%1\" -> %2").arg(set.about.name, QDir::toNativeSeparators(gradeFolder));
             done.folders << gradeFolder;
         } else if (machine) {
