@@ -13,6 +13,8 @@
 #include <QtGui/private/qzipwriter_p.h>
 #include <QtTest>
 
+#include <tuple>
+
 namespace {
 
 const QString Shipped = QStringLiteral(DATA_DIR);
@@ -250,6 +252,46 @@ private slots:
         QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
         QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),
                  fileOf(nature.files, krossword::SetRole::Saying));
+    }
+
+    // "Barcha to'plamlarim" with "o'z sinfiga berilsin" ticked: each grade gets one set on the other
+    // computer, the teacher's changed grade set before a named set, the first named set by name otherwise.
+    void allSetsGiveEachGradeOneSet_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("changedGrade"); // the teacher's own Geografiya 6 besides the named sets
+        QTest::addColumn<QString>("given");     // the sets of the pack for their grades, in order
+        QTest::newRow("ticked, named sets only") << true << false << "Matematika 5 uchun, Geografiya 6 uchun";
+        QTest::newRow("not ticked") << false << false << "";
+        QTest::newRow("ticked, the grade's own set first") << true << true << "Geografiya 6-sinf, Matematika 5 uchun";
+    }
+    void allSetsGiveEachGradeOneSet()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(bool, changedGrade);
+        QFETCH(QString, given);
+        QTemporaryDir teacher;
+        QString problem;
+        NamedSet made;
+        for (const auto& [name, subject, grade] : {std::tuple{"Geografiya 6 uchun", 3, 6}, std::tuple{"Ikkinchisi", 3, 6},
+                                                   std::tuple{"Matematika 5 uchun", 1, 5}})
+            QVERIFY2(NamedSets::create(teacher.path(), {QString::fromUtf8(name), subject, grade, {}, {}},
+                                       shippedSet(subject, grade), made, problem),
+                     qPrintable(problem));
+        if (changedGrade) {
+            krossword::SetBytes own = shippedSet(3, 6);
+            own[krossword::SetRole::Saying] = std::string("1. O'zimniki\r\n2. Ikki\r\n3. Uch\r\n");
+            QString kept;
+            QVERIFY(NamedSets::giveToGrade(teacher.path(), 3, 6, own, Shipped, false, kept, problem));
+        }
+        std::vector<PackedSet> sets;
+        QVERIFY2(SetPack::allSets(teacher.path(), Shipped, ticked, sets, problem), qPrintable(problem));
+        QStringList forGrades;
+        for (const PackedSet& set : sets)
+            if (set.forGrade)
+                forGrades << set.about.name;
+        QCOMPARE(forGrades.join(QStringLiteral(", ")), given);
+        QCOMPARE(int(sets.size()), changedGrade ? 4 : 3);
     }
 
     // `--import FILE --machine` exits 0 only when it gave a grade its set: a file of named sets alone

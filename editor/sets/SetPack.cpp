@@ -1,6 +1,8 @@
 // A .krossword file: written with Qt's zip writer; read as outside input, every entry checked first.
 #include "SetPack.h"
 
+#include "crossword/Catalogue.h"
+
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
@@ -225,6 +227,36 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
     if (!SetFolder::isWholeSet(set.files, problem)) {
         problem = QStringLiteral("%1: %2 (muharrirda ochib saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
         return false;
+    }
+    return true;
+}
+
+bool allSets(const QString& teacherFolder, const QString& shippedFolder, bool forGrade, std::vector<PackedSet>& sets,
+             QString& problem)
+{
+    std::set<std::pair<int, int>> given;
+    for (const krossword::Subject& catalogued : krossword::Subjects) {
+        for (const int grade : krossword::Grades) {
+            PackedSet set;
+            krossword::SetBytes shipped;
+            QString unread;
+            const QString folder = NamedSets::gradeFolder(teacherFolder, catalogued.id, grade);
+            // A grade folder that holds no whole set is no set of the teacher's.
+            if (!QFileInfo::exists(folder) || !fromFolder(folder, set, unread))
+                continue;
+            if (SetFolder::read(NamedSets::gradeFolder(shippedFolder, catalogued.id, grade), shipped, unread)
+                && SetFolder::sameFiles(shipped, set.files))
+                continue;
+            given.insert({catalogued.id, grade});
+            sets.push_back(set);
+        }
+    }
+    for (const NamedSet& named : NamedSets::list(teacherFolder)) {
+        PackedSet set;
+        if (!fromFolder(named.folder, set, problem))
+            return false;
+        set.forGrade = forGrade && given.insert({set.about.subject, set.about.grade}).second;
+        sets.push_back(set);
     }
     return true;
 }
