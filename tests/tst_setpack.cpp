@@ -147,7 +147,14 @@ private slots:
         for (auto& entry : damagedSet)
             if (entry.first == QStringLiteral("1/krs2.txt"))
                 entry.second.prepend("\xEF\xBB\xBF");
-        QTest::newRow("a set file not in the game's format") << zipOf(damagedSet) << 0 << "BOM";
+        // Refused as it is, in words that do not say it was mended.
+        QTest::newRow("a set file not in the game's format") << zipOf(damagedSet) << 0
+                                                              << "o'yin formatida emas, muharrir o'qiganda: \u00abkrs2.txt";
+        QJsonArray tooMany;
+        for (int i = 1; i <= 101; ++i)
+            tooMany.append(declared(QString::number(i), QStringLiteral("To'plam %1").arg(i)));
+        QTest::newRow("101 sets") << zipOf({{QString::fromLatin1(SetPack::ManifestName), manifest(tooMany)}}) << 0
+                                  << "ko'pi bilan 100 ta to'plam bo'ladi, bu faylda 101 ta";
         QTest::newRow("a grade outside 5..7")
             << zipOf(oneSet({QJsonObject{{QStringLiteral("folder"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("X")},
                                           {QStringLiteral("subject"), 3}, {QStringLiteral("grade"), 9}}}))

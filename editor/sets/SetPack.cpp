@@ -152,7 +152,11 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
     }
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
     const QJsonArray declared = manifest.value(QStringLiteral("sets")).toArray();
-    if (manifest.value(QStringLiteral("krossword")).toInt() != PackFormat || declared.isEmpty() || declared.size() > MaxSets) {
+    if (declared.size() > MaxSets && manifest.value(QStringLiteral("krossword")).toInt() == PackFormat) {
+        problem = QStringLiteral("bir faylda ko'pi bilan %1 ta to'plam bo'ladi, bu faylda %2 ta").arg(MaxSets).arg(declared.size());
+        return false;
+    }
+    if (manifest.value(QStringLiteral("krossword")).toInt() != PackFormat || declared.isEmpty()) {
         problem = QStringLiteral("bu Krossword to'plamlari fayli emas yoki boshqa versiyada yozilgan");
         return false;
     }
