@@ -121,6 +121,7 @@ krossword_files(editor/window KROSSWORD_EDITOR_SOURCES
   EditorQuestions.cpp EditorQuestions.h
   EditorWindow.cpp EditorWindow.h
   FindingsPane.cpp FindingsPane.h
+  GradeLinks.cpp GradeLinks.h
   PrintDialog.cpp PrintDialog.h
   SetDialogs.cpp SetDialogs.h
   SayingPage.cpp SayingPage.h

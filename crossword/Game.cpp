@@ -68,6 +68,7 @@ Outcome Game::startSet(SetId set)
     if (outcome.error)
         return outcome;
     m_solvedCount = 0;
+    m_runStart = 1;
     m_revealed = {};
     outcome.sayingHidden = true;
     outcome.message = Message::Greeting;
@@ -83,6 +84,9 @@ Outcome Game::enterStage(int stage)
         outcome.error = error.what();
         return outcome;
     }
+    // Before the first success the run begins where the crossword is entered.
+    if (m_solvedCount == 0)
+        m_runStart = stage;
     outcome.loadedStage = stage;
     return outcome;
 }
@@ -104,8 +108,10 @@ Outcome Game::check()
         outcome.revealedLine = step.sayingLine;
     }
     if (step.nextStage) {
+        // successStep numbers the crosswords of a run begun on crossword 1; a run begun elsewhere (the
+        // editor's try-out) goes on from there and wraps, so every crossword is played once: 3, 1, 2.
         // A stage that cannot be read leaves the solved board as it was; the count and the line stand.
-        const Outcome loaded = enterStage(*step.nextStage);
+        const Outcome loaded = enterStage((m_runStart + *step.nextStage - 2) % 3 + 1); // three crosswords a set
         outcome.loadedStage = loaded.loadedStage;
         outcome.error = loaded.error;
         if (outcome.error)

@@ -101,6 +101,7 @@ private:
     SayingText m_saying;
     std::array<bool, SayingLineCount> m_revealed{};
     int m_solvedCount = 0;
+    int m_runStart = 1; // the crossword the set's run began on
 };
 
 } // namespace krossword

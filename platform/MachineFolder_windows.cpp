@@ -17,4 +17,9 @@ QString path()
     return root + QStringLiteral("/Krossword");
 }
 
+QStringList alsoRead()
+{
+    return {};
+}
+
 } // namespace MachineFolder

@@ -51,6 +51,17 @@ bool copySet(const QString& from, const QString& to)
     return true;
 }
 
+// Every file and folder below a folder, by its path there.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList found;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        found << QDir(folder).relativeFilePath(entries.next());
+    found.sort();
+    return found;
+}
+
 // Answers the modal boxes that come up, each with the first of `buttons` it has (texts without '&'), and
 // keeps what each box said. A box without any of them is closed and kept as unexpected.
 class Answers : public QObject {
@@ -559,47 +570,34 @@ private slots:
         QVERIFY2(window.windowTitle().contains(QStringLiteral("Tabiat (2)")), qPrintable(window.windowTitle()));
     }
 
-    // The first use copies each shipped set the teacher lacks, and never one the teacher has.
-    void teacherCopyIsCompletedSetBySet_data()
+    // Without a set named, the editor opens the first grade's set where the game finds it, and copies
+    // nothing into the teacher's folder: what is there stays the teacher's own work alone.
+    void firstStartOpensWhereTheSetIs_data()
     {
-        QTest::addColumn<QStringList>("already"); // sets already in the teacher's folder, changed by the teacher
-        QTest::addColumn<bool>("emptyFolder");     // and an empty savollar/1/5 there
-        QTest::newRow("first use") << QStringList{} << false;
-        QTest::newRow("one set copied by hand") << QStringList{"3/6"} << false;
-        QTest::newRow("an empty set folder") << QStringList{"2/7"} << true;
+        QTest::addColumn<bool>("teachersOwn");  // the teacher has saved a change to 1/5
+        QTest::addColumn<bool>("emptyFolder");  // an empty savollar/1/5 in the teacher's folder
+        QTest::newRow("first use: the shipped set where it is") << false << false;
+        QTest::newRow("the teacher's own 1/5") << true << false;
+        QTest::newRow("an empty set folder hides nothing") << false << true;
     }
-    void teacherCopyIsCompletedSetBySet()
+    void firstStartOpensWhereTheSetIs()
     {
-        QFETCH(QStringList, already);
+        QFETCH(bool, teachersOwn);
         QFETCH(bool, emptyFolder);
         const QString teacher = m_home.filePath("data/krossword");
         QDir(teacher).removeRecursively();
-        const QByteArray mine = "1. O'qituvchining izohi\r\n";
-        for (const QString& set : already) {
-            QVERIFY(copySet(QStringLiteral(DATA_DIR "/savollar/") + set, teacher + "/savollar/" + set));
-            QVERIFY(writeFile(teacher + "/savollar/" + set + "/hikmat.txt", mine));
-        }
+        if (teachersOwn)
+            QVERIFY(copySet(QStringLiteral(DATA_DIR "/savollar/1/5"), teacher + "/savollar/1/5"));
         if (emptyFolder)
             QVERIFY(QDir().mkpath(teacher + "/savollar/1/5"));
+        const QStringList before = filesBelow(teacher);
 
         const WorkingDirectory shipped(DATA_DIR);
         QString problem;
-        QCOMPARE(TeacherFolder::prepare(problem), teacher + "/savollar/1/5");
+        QCOMPARE(TeacherFolder::prepare(problem),
+                 teachersOwn ? teacher + "/savollar/1/5" : QStringLiteral(DATA_DIR "/savollar/1/5"));
         QCOMPARE(problem, QString());
-        for (int subject = 1; subject <= 3; ++subject) {
-            for (int grade = 5; grade <= 7; ++grade) {
-                const QString set = QStringLiteral("%1/%2").arg(subject).arg(grade);
-                for (const char* file : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
-                    const QByteArray copied = bytesOf(teacher + "/savollar/" + set + '/' + file);
-                    const QByteArray expected = already.contains(set) && QByteArray(file) == "hikmat.txt"
-                        ? mine
-                        : bytesOf(QStringLiteral(DATA_DIR "/savollar/") + set + '/' + file);
-                    QVERIFY2(!copied.isEmpty() && copied == expected, qPrintable(set + '/' + file));
-                }
-            }
-        }
-        QVERIFY(QFileInfo(teacher + "/sound").isDir());
-        QVERIFY(!QFileInfo::exists(teacher + "/savollar/1/5.yarim"));
+        QCOMPARE(filesBelow(teacher), before);
     }
 };
 

@@ -104,6 +104,16 @@ private slots:
         QTest::newRow("the next Ok on that board loads stage 3")
             << QStringList{"start savollar/2/5", "solve", "check", "check"} << "savollar/2/5" << 2 << 3 << "110"
             << praise << "" << "2/5 3-bosqich, 1-savol";
+        // The editor's try-out opens the grade on the page's crossword: every crossword is then played once.
+        QTest::newRow("a try-out from crossword 3 goes on with crossword 1")
+            << QStringList{"start savollar/1/5", "enter 3", "solve", "check"} << "savollar/1/5" << 1 << 1 << "100"
+            << praise << "" << "1/5 1-bosqich, 1-savol";
+        QTest::newRow("and then with crossword 2, to the victory")
+            << QStringList{"start savollar/1/5", "enter 3", "solve", "check", "solve", "check", "solve", "check"}
+            << "savollar/1/5" << 3 << 2 << "111" << victory << "" << "1/5 2-bosqich, 1-savol";
+        QTest::newRow("a try-out from crossword 2 goes on with 3, then 1")
+            << QStringList{"start savollar/1/5", "enter 2", "solve", "check", "solve", "check"} << "savollar/1/5" << 2
+            << 1 << "110" << praise << "" << "1/5 1-bosqich, 1-savol";
         QTest::newRow("another set starts afresh")
             << QStringList{"start savollar/1/5", "solve", "check", "start savollar/1/6"} << "savollar/1/6" << 0 << 1
             << "000" << greeting << "" << "1/6 1-bosqich, 1-savol";
@@ -135,6 +145,8 @@ private slots:
                 solve(game);
             else if (action == "check")
                 last = game.check();
+            else if (action.startsWith("enter "))
+                last = game.enterStage(action.mid(6).toInt());
             else
                 last = game.startSet(action == "start -" ? DefaultSet : setOf(action.mid(6)));
         }

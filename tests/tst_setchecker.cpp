@@ -299,6 +299,10 @@ void TestSetChecker::findings_data()
     QTest::newRow("clue under the question-mark picture")
         << changed("krs2.txt", {{15, "2. Uyni qo'riqlaydigan, egasiga juda sodiq, vovullaydigan, to'rt oyoqli eng yaqin do'st."}})
         << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | ClueUnderPicture"} << 0 << 1;
+    // The longest clue the check passed before: on Windows its last letters lay under the picture.
+    QTest::newRow("clue that Windows draws under the picture")
+        << changed("krs2.txt", {{15, "2. Har qanday songa qo'shilganda uni o'zgartirmaydigan son bo'ladi va bu s"}})
+        << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | ClueUnderPicture"} << 0 << 1;
     QTest::newRow("saying past the window's edge")
         << changed("hikmat.txt", {{1, "aql chirog'i, yo'lning yorug'i, qalbning quvonchi, umrning bezagi, elning boyligi va "
                                       "yurtning ertangi kelajagi,"}})

@@ -1,5 +1,6 @@
 // .krossword files: a pack written and read back, and every way a pack from elsewhere is refused whole;
 // installing into a teacher's folder and the machine's.
+#include "editor/sets/SetCommands.h"
 #include "editor/sets/SetPack.h"
 
 #include "SetFolderFiles.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtGui/private/qzipwriter_p.h>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -144,7 +147,14 @@ private slots:
         for (auto& entry : damagedSet)
             if (entry.first == QStringLiteral("1/krs2.txt"))
                 entry.second.prepend("\xEF\xBB\xBF");
-        QTest::newRow("a set file not in the game's format") << zipOf(damagedSet) << 0 << "BOM";
+        // Refused as it is, in words that do not say it was mended.
+        QTest::newRow("a set file not in the game's format") << zipOf(damagedSet) << 0
+                                                              << "o'yin formatida emas, muharrir o'qiganda: \u00abkrs2.txt";
+        QJsonArray tooMany;
+        for (int i = 1; i <= 101; ++i)
+            tooMany.append(declared(QString::number(i), QStringLiteral("To'plam %1").arg(i)));
+        QTest::newRow("101 sets") << zipOf({{QString::fromLatin1(SetPack::ManifestName), manifest(tooMany)}}) << 0
+                                  << "ko'pi bilan 100 ta to'plam bo'ladi, bu faylda 101 ta";
         QTest::newRow("a grade outside 5..7")
             << zipOf(oneSet({QJsonObject{{QStringLiteral("folder"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("X")},
                                           {QStringLiteral("subject"), 3}, {QStringLiteral("grade"), 9}}}))
@@ -195,7 +205,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(home, 2, 5)));
 
         done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
-        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 2);
+        // The two named sets, and the grade that plays "Tabiat hodisalari" already.
+        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 3);
         QCOMPARE(int(NamedSets::list(home).size()), 2);
 
         PackedSet clash = nature;
@@ -217,6 +228,17 @@ private slots:
         QCOMPARE(bytesOf(kept->folder + QStringLiteral("/krs1.txt")), edited);
         QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs1.txt")), fileOf(nature.files, krossword::SetRole::Stage1));
 
+        // A grade's own set brought twice: the second time the grade plays it already, and no "(oldingi)"
+        // copy of it piles up.
+        krossword::SetBytes ownFive = shippedSet(3, 5);
+        ownFive[krossword::SetRole::Saying] = std::string("1. O'qituvchining hikmati\r\n2. Ikki\r\n3. Uch\r\n");
+        const PackedSet gradeOnly{{QStringLiteral("Geografiya 5-sinf"), 3, 5, {}, {}}, true, ownFive};
+        QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("Sinfga berildi")).size() == 1);
+        const std::size_t before = NamedSets::list(home).size();
+        done = SetPack::install({gradeOnly}, home, false, Shipped, problem).report;
+        QVERIFY2(problem.isEmpty() && done.filter(QStringLiteral("Bor edi")).size() == 1, qPrintable(done.join('\n')));
+        QCOMPARE(NamedSets::list(home).size(), before);
+
         // Nothing staged or moved aside is left behind.
         QDirIterator all(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (all.hasNext())
@@ -237,6 +259,73 @@ private slots:
         QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
         QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),
                  fileOf(nature.files, krossword::SetRole::Saying));
+    }
+
+    // "Barcha to'plamlarim" with "o'z sinfiga berilsin" ticked: each grade gets one set on the other
+    // computer, the teacher's changed grade set before a named set, the first named set by name otherwise.
+    void allSetsGiveEachGradeOneSet_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("changedGrade"); // the teacher's own Geografiya 6 besides the named sets
+        QTest::addColumn<QString>("given");     // the sets of the pack for their grades, in order
+        QTest::newRow("ticked, named sets only") << true << false << "Matematika 5 uchun, Geografiya 6 uchun";
+        QTest::newRow("not ticked") << false << false << "";
+        QTest::newRow("ticked, the grade's own set first") << true << true << "Geografiya 6-sinf, Matematika 5 uchun";
+    }
+    void allSetsGiveEachGradeOneSet()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(bool, changedGrade);
+        QFETCH(QString, given);
+        QTemporaryDir teacher;
+        QString problem;
+        NamedSet made;
+        for (const auto& [name, subject, grade] : {std::tuple{"Geografiya 6 uchun", 3, 6}, std::tuple{"Ikkinchisi", 3, 6},
+                                                   std::tuple{"Matematika 5 uchun", 1, 5}})
+            QVERIFY2(NamedSets::create(teacher.path(), {QString::fromUtf8(name), subject, grade, {}, {}},
+                                       shippedSet(subject, grade), made, problem),
+                     qPrintable(problem));
+        if (changedGrade) {
+            krossword::SetBytes own = shippedSet(3, 6);
+            own[krossword::SetRole::Saying] = std::string("1. O'zimniki\r\n2. Ikki\r\n3. Uch\r\n");
+            QString kept;
+            QVERIFY(NamedSets::giveToGrade(teacher.path(), 3, 6, own, Shipped, false, kept, problem));
+        }
+        std::vector<PackedSet> sets;
+        QVERIFY2(SetPack::allSets(teacher.path(), Shipped, ticked, sets, problem), qPrintable(problem));
+        QStringList forGrades;
+        for (const PackedSet& set : sets)
+            if (set.forGrade)
+                forGrades << set.about.name;
+        QCOMPARE(forGrades.join(QStringLiteral(", ")), given);
+        QCOMPARE(int(sets.size()), changedGrade ? 4 : 3);
+    }
+
+    // `--import FILE --machine` exits 0 only when it gave a grade its set: a file of named sets alone
+    // installs nothing there, and says so.
+    void machineImportSaysWhenNothingIsInstalled_data()
+    {
+        QTest::addColumn<bool>("forGrade");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("a set for its grade") << true << 0;
+        QTest::newRow("a named set only") << false << 1;
+    }
+    void machineImportSaysWhenNothingIsInstalled()
+    {
+        QFETCH(bool, forGrade);
+        QFETCH(int, exitCode);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("sinf.krossword"));
+        QString problem;
+        QVERIFY(SetPack::write(file, {{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}}, forGrade, shippedSet(3, 6)}},
+                               problem));
+        QString output, errors;
+        QTextStream out(&output), err(&errors);
+        const SetCommands::Folders folders{folder.filePath(QStringLiteral("teacher")), folder.filePath(QStringLiteral("machine")),
+                                           Shipped};
+        QCOMPARE(SetCommands::run({QStringLiteral("--import"), file, QStringLiteral("--machine")}, folders, out, err), exitCode);
+        err.flush();
+        QCOMPARE(errors.contains(QStringLiteral("Hech narsa o'rnatilmadi")), exitCode != 0);
     }
 
     // What a set is for survives the trip; a file that cannot be written is said, and an old one replaced.

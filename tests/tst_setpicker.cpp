@@ -123,7 +123,7 @@ private slots:
         whilePicking([&](QDialog* picker) {
             auto* tree = picker->findChild<QTreeWidget*>();
             // The picker opens on the set the editor has open.
-            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi)"));
+            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): o'z papkangizda"));
             tree->setCurrentItem(itemNamed(tree, QStringLiteral("Tabiat hodisalari")));
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -132,6 +132,9 @@ private slots:
                 box->accept();
             });
             buttonOf(picker, QStringLiteral("Sinfga berish"))->click();
+            // The grade's line names the set it was given.
+            QVERIFY(itemNamed(tree, QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): o'z papkangizda — "
+                                                   "\"Tabiat hodisalari\"")));
             picker->grab().save(QDir::temp().filePath(QStringLiteral("krossword-picker.png")));
             buttonOf(picker, QStringLiteral("Yopish"))->click();
         });

@@ -60,6 +60,14 @@ int importSets(const QString& fileName, const QString& dataFolder, bool machine,
         err << problem << Qt::endl;
         return 1;
     }
+    // Success only where something is installed as asked: a technician's loop tells the computers apart.
+    if (done.folders.isEmpty()) {
+        err << (machine ? QStringLiteral("Hech narsa o'rnatilmadi: faylda sinfga beriladigan to'plam yo'q (kompyuterning "
+                                         "umumiy papkasiga faqat sinfga beriladigan to'plamlar o'rnatiladi)")
+                        : QStringLiteral("Hech narsa o'rnatilmadi"))
+            << Qt::endl;
+        return 1;
+    }
     return 0;
 }
 

@@ -62,7 +62,8 @@ bool isWholeSet(const SetBytes& bytes, QString& problem)
     }
     const SetReading reading = readSet(bytes);
     if (!reading.problems.isEmpty()) {
-        problem = reading.problems.first();
+        // The reader's words say what it mends when the editor opens the set; here nothing is mended.
+        problem = QStringLiteral("o'yin formatida emas, muharrir o'qiganda: \u00ab%1\u00bb").arg(reading.problems.first());
         return false;
     }
     return true;

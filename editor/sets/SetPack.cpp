@@ -1,10 +1,13 @@
 // A .krossword file: written with Qt's zip writer; read as outside input, every entry checked first.
 #include "SetPack.h"
 
+#include "crossword/Catalogue.h"
+
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -149,7 +152,11 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
     }
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
     const QJsonArray declared = manifest.value(QStringLiteral("sets")).toArray();
-    if (manifest.value(QStringLiteral("krossword")).toInt() != PackFormat || declared.isEmpty() || declared.size() > MaxSets) {
+    if (declared.size() > MaxSets && manifest.value(QStringLiteral("krossword")).toInt() == PackFormat) {
+        problem = QStringLiteral("bir faylda ko'pi bilan %1 ta to'plam bo'ladi, bu faylda %2 ta").arg(MaxSets).arg(declared.size());
+        return false;
+    }
+    if (manifest.value(QStringLiteral("krossword")).toInt() != PackFormat || declared.isEmpty()) {
         problem = QStringLiteral("bu Krossword to'plamlari fayli emas yoki boshqa versiyada yozilgan");
         return false;
     }
@@ -224,6 +231,36 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
     if (!SetFolder::isWholeSet(set.files, problem)) {
         problem = QStringLiteral("%1: %2 (muharrirda ochib saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
         return false;
+    }
+    return true;
+}
+
+bool allSets(const QString& teacherFolder, const QString& shippedFolder, bool forGrade, std::vector<PackedSet>& sets,
+             QString& problem)
+{
+    std::set<std::pair<int, int>> given;
+    for (const krossword::Subject& catalogued : krossword::Subjects) {
+        for (const int grade : krossword::Grades) {
+            PackedSet set;
+            krossword::SetBytes shipped;
+            QString unread;
+            const QString folder = NamedSets::gradeFolder(teacherFolder, catalogued.id, grade);
+            // A grade folder that holds no whole set is no set of the teacher's.
+            if (!QFileInfo::exists(folder) || !fromFolder(folder, set, unread))
+                continue;
+            if (SetFolder::read(NamedSets::gradeFolder(shippedFolder, catalogued.id, grade), shipped, unread)
+                && SetFolder::sameFiles(shipped, set.files))
+                continue;
+            given.insert({catalogued.id, grade});
+            sets.push_back(set);
+        }
+    }
+    for (const NamedSet& named : NamedSets::list(teacherFolder)) {
+        PackedSet set;
+        if (!fromFolder(named.folder, set, problem))
+            return false;
+        set.forGrade = forGrade && given.insert({set.about.subject, set.about.grade}).second;
+        sets.push_back(set);
     }
     return true;
 }
@@ -313,14 +350,21 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
                 return done;
             }
         }
-        if (set.forGrade) {
+        const QString gradeFolder = NamedSets::gradeFolder(dataFolder, set.about.subject, set.about.grade);
+        krossword::SetBytes played;
+        QString unreadable;
+        if (set.forGrade && QFileInfo(gradeFolder).isDir() && SetFolder::read(gradeFolder, played, unreadable)
+            && SetFolder::sameFiles(played, set.files)) {
+            // The grade plays these files already: nothing is replaced, so nothing is kept aside again.
+            done.report << QStringLiteral("Bor edi: \"%1\" sinfda -> %2").arg(set.about.name, QDir::toNativeSeparators(gradeFolder));
+            done.folders << gradeFolder;
+        } else if (set.forGrade) {
             QString kept;
             if (!NamedSets::giveToGrade(dataFolder, set.about.subject, set.about.grade, set.files, shippedDataFolder,
                                         !machine, kept, problem))
                 return done;
             if (!kept.isEmpty())
                 done.report << QStringLiteral("Saqlab qo'yildi: oldingi to'plam \"%1\" nomi bilan").arg(kept);
-            const QString gradeFolder = NamedSets::gradeFolder(dataFolder, set.about.subject, set.about.grade);
             done.report << QStringLiteral("Sinfga berildi: \"%1\" -> %2").arg(set.about.name, QDir::toNativeSeparators(gradeFolder));
             done.folders << gradeFolder;
         } else if (machine) {

@@ -26,6 +26,13 @@ inline constexpr qint64 MaxEntryBytes = 64 * 1024;
 // (savollar/<subject>/<grade>); false with the reason for anything else or a set that needs repair.
 bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem);
 
+// "Barcha to'plamlarim": the grades' sets the teacher changed from the shipped ones, each for its grade;
+// then every named set. Where forGrade (the export's "o'z sinfiga berilsin"), a named set goes to its
+// grade on the other computer where no set of the pack goes there already (the first by name). False with
+// the reason where a set cannot be packed.
+bool allSets(const QString& teacherFolder, const QString& shippedFolder, bool forGrade, std::vector<PackedSet>& sets,
+             QString& problem);
+
 // Writes the sets into one file, replacing it in one step.
 bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString& problem);
 

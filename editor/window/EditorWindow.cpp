@@ -4,11 +4,13 @@
 #include "editor/state/EditorActions.h"
 #include "editor/window/EditorQuestions.h"
 #include "editor/window/FindingsPane.h"
+#include "editor/window/GradeLinks.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/window/SayingPage.h"
 #include "editor/window/SetDialogs.h"
 #include "editor/window/SetField.h"
 #include "editor/window/SetPicker.h"
+#include "editor/window/TeacherFolder.h"
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
 #include "editor/model/WordList.h"
@@ -209,7 +211,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_folder = folder;
     m_onDisk = onDisk.bytes;
     m_base = reading.draft;
-    m_readOnly = isReadOnly();
+    m_readOnly = TeacherFolder::saveTarget(m_folder) == m_folder && isReadOnly();
     m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
@@ -356,6 +358,22 @@ bool EditorWindow::save()
     }
     if (const int errors = checkerErrors(state()); errors > 0 && !EditorQuestions::saveDespiteErrors(this, errors))
         return false;
+    // A shipped or machine-wide grade set is saved as the teacher's own copy, which the game reads first,
+    // and stays as it was. A set the teacher already has there is not replaced without a new name.
+    if (const QString own = TeacherFolder::saveTarget(m_folder); own != m_folder) {
+        if (holdsSet(own))
+            return EditorQuestions::askYes(this, QStringLiteral("Saqlash"),
+                                           QStringLiteral("Bu sinfning o'z to'plamingiz bor, uni bu bilan almashtirib "
+                                                          "bo'lmaydi. Boshqa nom bilan saqlaysizmi?"))
+                && saveAs();
+        // The writer stages the set beside its place: the grade's subject folder must be there. One that
+        // cannot be made is reported by the write.
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        if (!writeTo(own, draftBytes(state().draft)))
+            return false;
+        openChosen(own);
+        return true;
+    }
     // What is on disk now, read whole: bytes that cannot be read are never saved over.
     const SetFolderRead now = readSetFolder(m_folder.toStdString());
     const QStringList unreadable = unreadableFiles(now);
@@ -391,7 +409,16 @@ bool EditorWindow::save()
             if (mine[role] == base[role] && now.bytes[role])
                 mine[role] = now.bytes[role];
     }
-    return writeTo(m_folder, mine);
+    if (!writeTo(m_folder, mine))
+        return false;
+    // A named set given to its grade: the grade plays the saved set too, while it played the one before.
+    QString problem;
+    if (const QString grade = GradeLinks::follow(m_folder, now.bytes, mine, problem); !grade.isEmpty())
+        statusBar()->showMessage(QStringLiteral("Saqlandi. %1 o'quvchilari ham shu to'plamni o'ynaydi").arg(grade), 8000);
+    else if (!problem.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Sinfga berilmadi"),
+                             QStringLiteral("To'plam saqlandi, lekin sinf eski nusxani o'ynayveradi: %1").arg(problem));
+    return true;
 }
 
 bool EditorWindow::saveAs()

@@ -202,25 +202,9 @@ void exportSets(QWidget* parent, const QString& setFolder)
         set.forGrade = forGrade->isChecked();
         sets.push_back(set);
     } else if (question.clickedButton() == all) {
-        // The grades' sets the teacher changed, for their grades; then every named set, by name only.
-        for (const krossword::Subject& catalogued : krossword::Subjects) {
-            const int subject = catalogued.id;
-            for (const int grade : krossword::Grades) {
-                PackedSet set;
-                krossword::SetBytes shipped;
-                const QString folder = NamedSets::gradeFolder(teacherFolder(), subject, grade);
-                if (QFileInfo::exists(folder) && SetPack::fromFolder(folder, set, problem)
-                    && !(SetFolder::read(NamedSets::gradeFolder(shippedFolder(), subject, grade), shipped, problem) && SetFolder::sameFiles(shipped, set.files)))
-                    sets.push_back(set);
-            }
-        }
-        for (const NamedSet& named : NamedSets::list(teacherFolder())) {
-            PackedSet set;
-            if (!SetPack::fromFolder(named.folder, set, problem)) {
-                QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
-                return;
-            }
-            sets.push_back(set);
+        if (!SetPack::allSets(teacherFolder(), shippedFolder(), forGrade->isChecked(), sets, problem)) {
+            QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
+            return;
         }
     } else {
         return;

@@ -2,9 +2,12 @@
 #include "SetPicker.h"
 
 #include "editor/sets/NamedSets.h"
+#include "editor/window/GradeLinks.h"
 #include "editor/window/SetDialogs.h"
 
 #include "crossword/Catalogue.h"
+#include "crossword/SetFiles.h"
+#include "folders/DataFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +36,12 @@ QSettings settings()
 QString same(const QString& folder)
 {
     return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+// The grade's set and where it comes from, as the game will play it on this account.
+QString playedText(const DataFolders::SetSource& source, int subject, int grade)
+{
+    return QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): ") + GradeLinks::playedFrom(source, subject, grade);
 }
 
 } // namespace
@@ -119,9 +128,12 @@ void SetPicker::fill(const QString& select)
         const int subject = catalogued.id;
         for (const int grade : krossword::Grades) {
             auto* top = new QTreeWidgetItem(m_tree, {NamedSets::gradeTitle(subject, grade)});
-            const QString gradeFolder = NamedSets::gradeFolder(teacher, subject, grade);
-            const bool there = QFileInfo(gradeFolder).isDir();
-            auto* played = new QTreeWidgetItem(top, {there ? QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi)")
+            // The grade's set where the game finds it: the teacher's own, the computer's, or the installed one.
+            const std::optional<DataFolders::SetSource> source =
+                DataFolders::sourceOfSet(QString::fromStdString(krossword::setFolderFor(subject, grade)));
+            const bool there = source.has_value();
+            const QString gradeFolder = there ? NamedSets::gradeFolder(source->root, subject, grade) : QString();
+            auto* played = new QTreeWidgetItem(top, {there ? playedText(*source, subject, grade)
                                                            : QStringLiteral("Sinfdagi to'plam yo'q: \"Asl to'plamni tiklash\" bilan qaytaring")});
             for (QTreeWidgetItem* item : {top, played}) {
                 item->setData(0, SubjectRole, subject);
@@ -129,7 +141,7 @@ void SetPicker::fill(const QString& select)
             }
             if (there)
                 played->setData(0, FolderRole, gradeFolder);
-            if (same(gradeFolder) == same(select))
+            if (there && same(gradeFolder) == same(select))
                 selected = played;
             for (const NamedSet& set : named) {
                 if (set.about.subject != subject || set.about.grade != grade)
@@ -214,11 +226,15 @@ void SetPicker::giveToGrade()
     QString problem, kept;
     if (about && SetFolder::read(folder, files, problem)
         && NamedSets::giveToGrade(SetDialogs::teacherFolder(), about->subject, about->grade, files,
-                                  SetDialogs::shippedFolder(), true, kept, problem)
-        && same(NamedSets::gradeFolder(SetDialogs::teacherFolder(), about->subject, about->grade)) == m_current)
-        m_chosen = m_current;
+                                  SetDialogs::shippedFolder(), true, kept, problem)) {
+        // The grade follows the named set's later saves, while nothing else changes the grade.
+        GradeLinks::link(about->subject, about->grade, folder);
+        if (same(NamedSets::gradeFolder(SetDialogs::teacherFolder(), about->subject, about->grade)) == m_current)
+            m_chosen = m_current;
+    }
     finished(problem, kept,
-             about ? QStringLiteral("Endi o'yinda \"%1\" tanlansa, \"%2\" o'ynaladi")
+             about ? QStringLiteral("Endi o'yinda \"%1\" tanlansa, \"%2\" o'ynaladi. Bu to'plamni keyin saqlasangiz, "
+                                    "o'quvchilar ham yangisini o'ynaydi.")
                          .arg(NamedSets::gradeTitle(about->subject, about->grade), about->name)
                    : QString());
 }

@@ -1,12 +1,16 @@
-// The teacher's own copy of the sets, made on first use, so that the shipped sets stay whole.
+// The set the editor opens when it is given none. The teacher's folder holds only the teacher's own work:
+// shipped and machine-wide sets are opened where they are, and a grade's set lands in the teacher's folder
+// only when the teacher saves a change to it.
 #pragma once
 
 #include <QString>
 
 namespace TeacherFolder {
-// The set folder the editor opens without an argument: savollar/1/5 in the teacher's sets folder. On first
-// use the shipped savollar/ and sound/ are copied there (from the installed data folder, else from a folder
-// of sets the editor was started in), each set the teacher lacks, so that a partial savollar/ is completed
-// and no set already there is overwritten. Empty, with the reason in problem, where that cannot be done.
+// The first grade's set (savollar/1/5) where the game finds it: the teacher's, the machine-wide, the
+// installed, else the working folder's. Nothing is copied. Empty, with the reason in problem, where no
+// folder holds it.
 QString prepare(QString& problem);
+// Where a change to the grade set in setFolder is saved: the same grade's folder in the teacher's sets
+// where setFolder is a grade's set of another folder (machine-wide or installed); setFolder itself otherwise.
+QString saveTarget(const QString& setFolder);
 } // namespace TeacherFolder

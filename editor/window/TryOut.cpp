@@ -19,7 +19,8 @@ Started start(const QString& setFolder, int stage)
     QString problem;
     const QString root = TrialFolder::playFolderFor(
         setFolder, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sinash"),
-        {DataFolders::teacherFolder(), DataFolders::installedFolder()}, problem);
+        QStringList{DataFolders::teacherFolder()} + DataFolders::machineFolders() + QStringList{DataFolders::installedFolder()},
+        problem);
     if (root.isEmpty())
         return {Started::Result::NoPlayFolder, problem};
     const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/krossword");

@@ -1,6 +1,8 @@
 // krossword-editor [SETFOLDER | SETFILE | FILE.krossword]: the teacher's set editor; without a set, the
-// teacher's own sets. krossword-editor --export/--import: sets in and out without a window.
+// first grade's set where the game finds it. krossword-editor --export/--import: sets in and out without a
+// window; krossword-editor --qaysi: which set each grade plays on this account.
 #include "editor/window/EditorWindow.h"
+#include "editor/window/GradeLinks.h"
 #include "editor/sets/NamedSets.h"
 #include "editor/sets/SetCommands.h"
 #include "editor/window/SetDialogs.h"
@@ -20,6 +22,15 @@ int main(int argc, char* argv[])
     QStringList commandLine;
     for (int i = 1; i < argc; ++i)
         commandLine << QString::fromLocal8Bit(argv[i]);
+    if (commandLine == QStringList{QStringLiteral("--qaysi")}) {
+        // A technician's check on a pupil's account: which set each grade plays, and from where.
+        Console::attachToParent();
+        QCoreApplication application(argc, argv);
+        QTextStream out(stdout);
+        for (const QString& line : GradeLinks::playedByEveryGrade())
+            out << line << '\n';
+        return 0;
+    }
     if (SetCommands::isSetCommand(commandLine)) {
         // No window: a technician's script may run it where there is no display.
         Console::attachToParent();

@@ -188,7 +188,7 @@ void TForm1::showOutcome(const Outcome& outcome, const std::function<void(const 
         for (Label* saying : m_sayingLabels)
             saying->hide();
     if (outcome.error) {
-        report(QString::fromLocal8Bit(*outcome.error));
+        report(QString::fromStdString(*outcome.error)); // UTF-8, the path as the file system names it
         return;
     }
     if (outcome.message) {

@@ -206,15 +206,15 @@ def scenario_editor(scenario, source_dir, build_dir):
         editor.keys("alt+m")
         scenario.expect(editor.wait_exit() == 0, "exit status 0", editor.process.returncode)
 
-    scenario.step("the editor without a folder copies the shipped sets into the teacher's folder and opens 1/5")
+    scenario.step("the editor without a folder opens the installed 1/5 where it is and copies nothing")
     editor = start_editor(screen_reader=True)
     wait_until("the editor's window", lambda: (editor.window() is not None, editor.mapped()), 15)
-    for name in ("krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"):
-        shipped = os.path.join(source_dir, "data", "savollar", "1", "5", name)
-        scenario.expect(read(os.path.join(folder, name)) == read(shipped), f"{name} copied unchanged", name)
-    scenario.expect(sorted(os.listdir(os.path.join(teacher, "sound"))) ==
-                    sorted(os.listdir(os.path.join(source_dir, "data", "sound"))), "the cues copied",
-                    os.listdir(os.path.join(teacher, "sound")))
+    installed_set = os.path.join(prefix, "share", "krossword", "savollar", "1", "5")
+    scenario.expect(installed_set in editor.window()[0], "the title names the installed set", editor.window()[0])
+    scenario.expect(not os.path.exists(os.path.join(teacher, "savollar")) and
+                    not os.path.exists(os.path.join(teacher, "sound")),
+                    "no sets and no cues copied into the teacher's folder",
+                    os.listdir(teacher) if os.path.exists(teacher) else None)
 
     scenario.step("every field is named for a screen reader")
     wait_until("the fields in the accessibility tree",
@@ -278,7 +278,7 @@ def scenario_editor(scenario, source_dir, build_dir):
     editor.keys("ctrl+z")                                      # ... and open again
     editor.keys("ctrl+z", "ctrl+y")                            # the l: back and forth, given in the end
 
-    scenario.step("Ctrl+S writes the game's format")
+    scenario.step("Ctrl+S writes the game's format, into the teacher's folder; the installed set stays")
     editor.keys("ctrl+s")
     stage1 = os.path.join(folder, "krs1.txt")
     saying_file = os.path.join(folder, "hikmat.txt")
@@ -302,6 +302,13 @@ def scenario_editor(scenario, source_dir, build_dir):
                             (lines[row], lines[7 + row], lines[14 + row]))
     scenario.expect(sorted(os.listdir(folder)) == ["hikmat.txt", "krs1.txt", "krs2.txt", "krs3.txt"],
                     "nothing else in the folder", os.listdir(folder))
+    for name in ("krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"):
+        scenario.expect(read(os.path.join(installed_set, name)) ==
+                        read(os.path.join(source_dir, "data", "savollar", "1", "5", name)),
+                        f"the installed {name} unchanged", name)
+    scenario.expect(sorted(os.listdir(os.path.join(teacher, "savollar"))) == ["1"] and
+                    os.listdir(os.path.join(teacher, "savollar", "1")) == ["5"],
+                    "only the changed grade in the teacher's folder", os.listdir(os.path.join(teacher, "savollar")))
 
     scenario.step("krossword-check passes the saved set")
     check = subprocess.run([os.path.join(build_dir, "krossword-check"), "--strict", folder], env=dict(

@@ -105,26 +105,31 @@ def scenario_sets(scenario, source_dir, build_dir):
                     len(os.listdir(os.path.join(teacher, "toplamlar"))) == 1,
                     "the same file again changes nothing", (again.returncode, again.stdout, again.stderr))
 
-    scenario.step("--machine installs the grade's set into the machine-wide folder, for every account")
-    machine_share = os.path.join(base, "machine-share")
-    env_machine = dict(session.env, XDG_DATA_DIRS=f"{machine_share}:/usr/share")
-    for name in ("DISPLAY", "QT_QPA_PLATFORM"):
-        env_machine.pop(name, None)
+    scenario.step("--machine, run as through sudo (no XDG_DATA_DIRS), installs the grade's set in /var/lib/krossword")
+    machine_folder = "/var/lib/krossword"
+    env_machine = {key: value for key, value in session.env.items()
+                   if key not in ("DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_DIRS")}
     machine = subprocess.run([editor, "--import", pack, "--machine"], env=env_machine, capture_output=True, text=True,
                              timeout=60)
-    scenario.expect(machine.returncode == 0 and "Sinfga berildi" in machine.stdout,
-                    "exit 0, given to its grade", (machine.returncode, machine.stdout, machine.stderr))
-    scenario.expect(every_file(os.path.join(machine_share, "krossword")) ==
+    scenario.expect(machine.returncode == 0 and "Sinfga berildi" in machine.stdout and machine_folder in machine.stdout,
+                    "exit 0, given to its grade in the fixed folder", (machine.returncode, machine.stdout, machine.stderr))
+    scenario.expect(every_file(machine_folder) ==
                     ["savollar", "savollar/1", "savollar/1/5"] + [f"savollar/1/5/{name}" for name in sorted(files)],
-                    "only the grade's set, whole", every_file(os.path.join(machine_share, "krossword")))
+                    "only the grade's set, whole", every_file(machine_folder))
 
-    scenario.step("the game, started where there are no sets, plays the imported set")
-    session.env["XDG_DATA_HOME"] = second_home
+    scenario.step("a pupil's GNOME session, where the editor was opened once, plays the machine-wide set")
+    pupil_home = os.path.join(base, "pupil-home")
+    os.makedirs(os.path.join(pupil_home, "krossword"))
+    # What the editor leaves after one start: its remembered set, no copy of any set.
+    with open(os.path.join(pupil_home, "krossword", "muharrir.ini"), "w", encoding="utf-8") as out:
+        out.write("[General]\nlast=" + os.path.join(prefix, "share", "krossword", "savollar", "1", "5") + "\n")
+    session.env["XDG_DATA_HOME"] = pupil_home
+    session.env["XDG_DATA_DIRS"] = "/usr/share/gnome:/usr/local/share/:/usr/share/"
     session.game_binary = os.path.join(prefix, "bin", "krossword")
     game = scenario.launch(elsewhere)
     game.wait_mapped([MENU], timeout=20)
     game.click(MENU, *centre(GRADE_LABELS["1/5"] + GRADE_SIZE))
-    stage = Stage(teacher, "1/5", 1)
+    stage = Stage(machine_folder, "1/5", 1)
     scenario.expect(stage.clue == NEW_SET[0][0][1], "the imported first clue", stage.clue)
     scenario.wait_board(stage)
     type_answers(game, Cursor(), stage)

@@ -1,6 +1,7 @@
 # A fresh Wine prefix as a school computer would be for the tests: a user of the given name, the fonts the
 # layouts name (their metric twins, as Windows would have the faces themselves), no prompts for Mono or
-# Gecko. Usage: wineprefix.py PREFIX [USER]
+# Gecko, and no menu entries or file types written into the host's home by Wine's menu builder.
+# Usage: wineprefix.py PREFIX [USER]
 import glob
 import os
 import shutil
@@ -14,7 +15,7 @@ REPLACEMENTS = {"Times New Roman": "Liberation Serif", "Microsoft Sans Serif": "
 
 def wine_env(prefix, base=None, user=None):
     env = dict(base if base is not None else os.environ)
-    env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+    env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", WINEARCH="win64")
     if user:
         env.update(USER=user, LOGNAME=user)
     return env

@@ -34,7 +34,7 @@ find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-stri
 # The uninstaller removes exactly these files and then the folders left empty, deepest first.
 {
   (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort) | while read -r file; do
-    printf 'Delete "$INSTDIR\\%s"\n' "$file"
+    printf 'Delete /REBOOTOK "$INSTDIR\\%s"\n' "$file"
   done
   (cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r) | while read -r folder; do
     printf 'RMDir "$INSTDIR\\%s"\n' "$folder"
