@@ -9,6 +9,7 @@
 #include "crossword/Catalogue.h"
 #include "board/Layout.h"
 #include "platform/FileSystem.h"
+#include "platform/FontFaces.h"
 #include "text/CodePage.h"
 #include "text/Fonts.h"
 
@@ -177,18 +178,9 @@ bool checkFileText(const LineBuffer& lines, int stage, Report& report)
     return text.singleBytes;
 }
 
-// Windows draws the layouts' faces wider than Linux draws their metric twins: the same clue ended at 620 px
-// against 616 and at 706 against 701 under Wine, 4 and 5 px on clues about 300 and 380 px wide (1.3 to
-// 1.4 %). A caption passes only with 1.5 % of its width to spare, so a set checked on either system is seen
-// whole on both.
-int onEitherSystem(int width)
-{
-    return width + (width * 15 + 999) / 1000;
-}
-
 int captionWidth(const QFont& labelFont, const std::string& bytes)
 {
-    return onEitherSystem(QFontMetrics(labelFont).horizontalAdvance(CodePage::toUnicode(bytes)));
+    return FontFaces::widestOnAnySystem(QFontMetrics(labelFont).horizontalAdvance(CodePage::toUnicode(bytes)));
 }
 
 // ": oxiridan N ta belgini qisqartiring": the fewest characters to take off the end of a caption that
@@ -202,7 +194,7 @@ std::string cutAdvice(const QFont& labelFont, const std::string& bytes, int left
     qsizetype tooWide = caption.size();
     while (tooWide - fits > 1) {
         const qsizetype middle = fits + (tooWide - fits) / 2;
-        (left + onEitherSystem(metrics.horizontalAdvance(caption.left(middle))) <= limit ? fits : tooWide) = middle;
+        (left + FontFaces::widestOnAnySystem(metrics.horizontalAdvance(caption.left(middle))) <= limit ? fits : tooWide) = middle;
     }
     return ": oxiridan " + number(static_cast<std::size_t>(caption.size() - fits)) + " ta belgini qisqartiring";
 }

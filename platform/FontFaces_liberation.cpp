@@ -14,4 +14,12 @@ QString installedFace(const QString& layoutFace)
     return layoutFace;
 }
 
+// Windows draws the layouts' own faces wider than Linux draws their twins: the same clue ended at 620 px
+// against 616 and at 706 against 701 under Wine, 4 and 5 px on clues about 300 and 380 px wide (1.3 to
+// 1.4 %). A caption measured here needs 1.5 % of its width to spare.
+int widestOnAnySystem(int width)
+{
+    return width + (width * 15 + 999) / 1000;
+}
+
 } // namespace FontFaces

@@ -11,4 +11,10 @@ QString installedFace(const QString& layoutFace)
     return layoutFace;
 }
 
+// The layouts' own faces are the wider ones: a caption that fits here fits under Linux's metric twins.
+int widestOnAnySystem(int width)
+{
+    return width;
+}
+
 } // namespace FontFaces
