@@ -13,6 +13,7 @@ import sys
 USES = {
     'crossword': set(),
     'text': set(),
+    'translations': set(),
     'toolkit': {'text'},
     'board': {'crossword', 'text', 'toolkit'},
     'folders': {'crossword'},
@@ -21,11 +22,11 @@ USES = {
     'checker': {'crossword', 'text', 'board'},
     'editor/model': {'crossword', 'text'},
     'editor/state': {'crossword', 'text', 'editor/model'},
-    'editor/worksheet': {'crossword', 'text', 'board', 'editor/model'},
+    'editor/worksheet': {'crossword', 'text', 'board', 'editor/model', 'translations'},
     'editor/sets': {'crossword', 'text', 'editor/model', 'editor/worksheet'},
     'editor/window': {'crossword', 'text', 'toolkit', 'board', 'folders', 'checker', 'editor/model', 'editor/state',
-                      'editor/worksheet', 'editor/sets'},
-    'program': {'crossword', 'toolkit', 'folders', 'screens/crossword', 'screens/menu'},
+                      'editor/worksheet', 'editor/sets', 'translations'},
+    'program': {'crossword', 'toolkit', 'folders', 'screens/crossword', 'screens/menu', 'translations'},
 }
 # The platform seams, by the library that compiles them; every library may include the seams' headers.
 SEAMS = {

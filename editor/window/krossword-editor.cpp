@@ -9,6 +9,7 @@
 #include "folders/DataFolders.h"
 #include "platform/Console.h"
 #include "toolkit/Accessibility.h"
+#include "translations/QtUzbek.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     Accessibility::installFactories();
+    QtUzbek::install();
 
     EditorWindow window;
     const QStringList arguments = application.arguments().mid(1);

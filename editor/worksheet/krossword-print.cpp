@@ -1,6 +1,7 @@
 // krossword-print SETFOLDER -o FILE.pdf [options]: worksheets of a set for a lesson without computers.
 #include "editor/model/SetDraft.h"
 #include "editor/worksheet/Worksheet.h"
+#include "translations/QtUzbek.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    QtUzbek::install();
     // Qt's arguments, in UTF-8: on Windows argv is in the ANSI code page, which loses most users' names.
     std::vector<std::string> arguments;
     for (const QString& argument : application.arguments().mid(1))
