@@ -2,6 +2,7 @@
 #include "SetPicker.h"
 
 #include "editor/sets/NamedSets.h"
+#include "editor/window/EditorQuestions.h"
 #include "editor/window/SetDialogs.h"
 
 #include "crossword/Catalogue.h"
@@ -196,10 +197,8 @@ void SetPicker::remove()
         return;
     }
     const QString name = m_tree->currentItem()->text(0);
-    if (QMessageBox::question(this, QStringLiteral("O'chirish"),
-                              QStringLiteral("\"%1\" to'plami butunlay o'chirilsinmi? Buni qaytarib bo'lmaydi.").arg(name),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!EditorQuestions::askYes(this, QStringLiteral("O'chirish"),
+                                 QStringLiteral("\"%1\" to'plami butunlay o'chirilsinmi? Buni qaytarib bo'lmaydi.").arg(name)))
         return;
     QString problem;
     NamedSets::remove({folder, *NamedSets::describe(folder)}, problem);
@@ -228,10 +227,8 @@ void SetPicker::restoreShipped()
     const int subject = m_tree->currentItem()->data(0, SubjectRole).toInt();
     const int grade = m_tree->currentItem()->data(0, GradeRole).toInt();
     const QString title = NamedSets::gradeTitle(subject, grade);
-    if (QMessageBox::question(this, QStringLiteral("Asl to'plamni tiklash"),
-                              QStringLiteral("%1 uchun o'yin bilan kelgan to'plam qaytarilsinmi?").arg(title),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!EditorQuestions::askYes(this, QStringLiteral("Asl to'plamni tiklash"),
+                                 QStringLiteral("%1 uchun o'yin bilan kelgan to'plam qaytarilsinmi?").arg(title)))
         return;
     QString problem, kept;
     if (NamedSets::restoreShipped(SetDialogs::teacherFolder(), subject, grade, SetDialogs::shippedFolder(), kept, problem)
