@@ -345,8 +345,8 @@ private slots:
         QVERIFY(bytesOf(m_set + "/krs1.txt").startsWith("1kaf\xa7#"));
     }
 
-    // Lines pasted into row 5 fill rows 5 to 7: clues numbered, the rule's letters given, a refused word
-    // shown at its row and the rest kept.
+    // Lines pasted into row 5 fill rows 5 to 7 and go on to crossword 2: clues numbered, the rule's letters
+    // given, a refused word shown at its row and the rest kept.
     void pastedWordListFillsRows()
     {
         EditorWindow window;
@@ -363,7 +363,9 @@ private slots:
         QVERIFY(field(window, "1-krossvord, 6-so'z")->accessibleDescription().contains("14 katak"));
         QCOMPARE(field(window, "1-krossvord, 7-izoh")->text(), QStringLiteral("7. Ob-havo"));
         QCOMPARE(field(window, "1-krossvord, 1-so'z")->text(), firstWord);
-        QVERIFY(window.statusBar()->currentMessage().contains("1 tasi sig'madi"));
+        QCOMPARE(field(window, "2-krossvord, 1-so'z")->text(), QStringLiteral("ortiqcha"));
+        QCOMPARE(field(window, "2-krossvord, 1-izoh")->text(), QStringLiteral("1. Sig'maydi"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("4 ta qator qo'yildi (1-krossvord, 2-krossvord)"));
 
         retype(field(window, "1-krossvord, 6-so'z"), "shimol");
         QVERIFY(window.save());

@@ -224,45 +224,62 @@ private slots:
         }
     }
 
-    // A word list pasted from row firstRow on: words and numbered clues typed in, each kept word given the
-    // rule's letters, a refused word shown at its row; what does not fit is counted.
+    // A word list pasted from a crossword's row on goes on to the next crosswords: words and numbered clues
+    // typed in, each kept word given the rule's letters, a refused word shown at its row; what does not fit
+    // past crossword 3 is named.
     void pasting_data()
     {
+        QTest::addColumn<int>("stage");
         QTest::addColumn<int>("firstRow");
-        QTest::addColumn<QStringList>("words");
-        QTest::addColumn<QStringList>("rowWords"); // crossword 2's words after, rows 1..7
+        QTest::addColumn<int>("count");    // words "so'za", "so'zb", ... pasted
+        QTest::addColumn<QStringList>("refused"); // of those, typed as a word too long for a row
+        QTest::addColumn<int>("fitting");
         QTest::addColumn<QString>("note");
-        QTest::newRow("into empty rows") << 0 << QStringList{"vulqon", "iqlim"}
-                                         << QStringList{"vulqon", "iqlim", "", "", "", "", ""} << "2 ta qator qo'yildi";
-        QTest::newRow("past the page") << 5 << QStringList{"orol", "cho'l", "qit'a"}
-                                       << QStringList{"", "", "", "", "", "orol", "cho'l"}
-                                       << "2 ta qator qo'yildi; qolgan 1 tasi sig'madi";
-        QTest::newRow("a refused word") << 4 << QStringList{"Shimoliyroqlar", "shimol"}
-                                        << QStringList{"", "", "", "", "", "shimol", ""} << "2 ta qator qo'yildi";
+        QTest::newRow("2 rows") << 1 << 0 << 2 << QStringList{} << 2 << "2 ta qator qo'yildi";
+        QTest::newRow("21 rows from crossword 1, row 1") << 0 << 0 << 21 << QStringList{} << 21
+                                                         << "21 ta qator qo'yildi (1-krossvord, 2-krossvord, 3-krossvord)";
+        QTest::newRow("from crossword 2, row 5") << 1 << 4 << 21 << QStringList{} << 10
+                                                 << "10 ta qator qo'yildi (2-krossvord, 3-krossvord); 11 tasi sig'madi: so'zk, ";
+        QTest::newRow("30 rows") << 0 << 0 << 30 << QStringList{} << 21
+                                 << "21 ta qator qo'yildi (1-krossvord, 2-krossvord, 3-krossvord); 9 tasi sig'madi: "
+                                    "so'zv, so'zw, so'zx, so'zy, so'zz, so'z{, so'z|, so'z}, so'z~";
+        QTest::newRow("past the last page") << 2 << 5 << 3 << QStringList{} << 2 << "2 ta qator qo'yildi; 1 tasi sig'madi: so'zc";
+        QTest::newRow("a refused word") << 1 << 4 << 2 << QStringList{"so'za"} << 2 << "2 ta qator qo'yildi";
     }
     void pasting()
     {
+        QFETCH(int, stage);
         QFETCH(int, firstRow);
-        QFETCH(QStringList, words);
-        QFETCH(QStringList, rowWords);
+        QFETCH(int, count);
+        QFETCH(QStringList, refused);
+        QFETCH(int, fitting);
         QFETCH(QString, note);
         std::vector<PastedRow> rows;
-        for (const QString& text : words)
-            rows.push_back({text, "Savol " + text});
-        const EditorActions::Step step = EditorActions::paste(sample(), 1, firstRow, rows, 6);
-        QVERIFY2(step.note.startsWith(note), qPrintable(step.note));
-        for (int row = 0; row < RowCount; ++row) {
-            const WordRow& got = step.state.draft.stages[1].rows[static_cast<std::size_t>(row)];
-            QCOMPARE(QString::fromStdString(got.word), rowWords[row]);
-            QCOMPARE(bytes(got.given), bytes(proposedGiven(got.word, 6)));
-            const int pasted = row - firstRow;
-            if (pasted >= 0 && pasted < words.size()) {
-                QCOMPARE(step.state.texts[fieldIndex(word(1, row))], words[pasted]);
-                QCOMPARE(QString::fromStdString(got.clue), QStringLiteral("%1. Savol %2").arg(row + 1).arg(words[pasted]));
-                QCOMPARE(wordRefused(step.state, 1, row), got.word.empty());
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("so'z") + QChar(u'a' + i);
+            rows.push_back({refused.contains(name) ? QStringLiteral("Shimoliyroqlar") : name, "Savol " + name});
+        }
+        const EditorState before = sample();
+        const EditorActions::Pasted pasted = EditorActions::paste(before, stage, firstRow, rows, 6);
+        QVERIFY2(pasted.note.startsWith(note), qPrintable(pasted.note));
+        QCOMPARE(pasted.leftOut.size(), count - fitting);
+        for (int i = 0; i < count - fitting; ++i)
+            QCOMPARE(pasted.leftOut[i], rows[static_cast<std::size_t>(fitting + i)].word);
+        for (int page = 0; page < StageCount; ++page) {
+            for (int row = 0; row < RowCount; ++row) {
+                const WordRow& got = pasted.state.draft.stages[static_cast<std::size_t>(page)].rows[static_cast<std::size_t>(row)];
+                const int i = (page - stage) * RowCount + row - firstRow;
+                if (i < 0 || i >= fitting) {
+                    QVERIFY(got == before.draft.stages[static_cast<std::size_t>(page)].rows[static_cast<std::size_t>(row)]);
+                    continue;
+                }
+                const PastedRow& put = rows[static_cast<std::size_t>(i)];
+                QCOMPARE(pasted.state.texts[fieldIndex(word(page, row))], put.word);
+                QCOMPARE(QString::fromStdString(got.clue), QStringLiteral("%1. %2").arg(row + 1).arg(put.clue));
+                QCOMPARE(wordRefused(pasted.state, page, row), refused.contains(put.clue.mid(6)));
+                QCOMPARE(bytes(got.given), bytes(proposedGiven(got.word, 6)));
             }
         }
-        QVERIFY(step.state.draft.stages[0] == sample().draft.stages[0]);
     }
 
     // The findings list: refused fields first, then what reading the files repaired, then the checker's.

@@ -1,5 +1,6 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
 #include "editor/model/SetDraft.h"
+#include "editor/model/UzbekCyrillic.h"
 #include "editor/model/WordList.h"
 #include "editor/model/WordRules.h"
 #include "crossword/Catalogue.h"
@@ -226,6 +227,16 @@ private slots:
                                                       << QStringList{"orol", "qit'a", "yarimorol"}
                                                       << QStringList{"Suv bilan o'ralgan", "Katta quruqlik", ""};
         QTest::newRow("nothing") << QStringLiteral(" \n\n") << QStringList{} << QStringList{};
+        QTest::newRow("spreadsheet header, CR LF") << QStringLiteral("So'z\tSavol\r\nvulqon\tOtashin tog'\r\n")
+                                                  << QStringList{"vulqon"} << QStringList{"Otashin tog'"};
+        QTest::newRow("header in one cell, other apostrophe") << QStringLiteral("So\u02BBz / Savol\niqlim - Ob-havo")
+                                                             << QStringList{"iqlim"} << QStringList{"Ob-havo"};
+        QTest::newRow("header Javob, Savol") << QStringLiteral("Javob\tSavol\norol\tSuv bilan o'ralgan")
+                                            << QStringList{"orol"} << QStringList{"Suv bilan o'ralgan"};
+        QTest::newRow("number column with its header") << QStringLiteral("№\tSo'z\tSavol\n1\tvulqon\tOtashin tog'\n2\tcho'l\tQum")
+                                                      << QStringList{"vulqon", "cho'l"} << QStringList{"Otashin tog'", "Qum"};
+        QTest::newRow("a first word is no header") << QStringLiteral("savolnoma\tSo'rovlar varag'i\nSavol\tSo'roq")
+                                                  << QStringList{"savolnoma", "Savol"} << QStringList{"So'rovlar varag'i", "So'roq"};
     }
     void pastedWordList()
     {
@@ -240,6 +251,29 @@ private slots:
         QCOMPARE(gotWords, words);
         QCOMPARE(gotClues, clues);
         QCOMPARE(numberedClue(3, "Poytaxt"), QStringLiteral("4. Poytaxt"));
+    }
+
+    // Uzbek Cyrillic to Latin: the letters that depend on their place, the digraphs' capitals, the signs.
+    void cyrillicToLatin_data()
+    {
+        QTest::addColumn<QString>("cyrillic");
+        QTest::addColumn<QString>("latin");
+        QTest::newRow("е at a word's start, after a consonant, after a vowel") << "ер келди оила" << "yer keldi oila";
+        QTest::newRow("е after a vowel") << "шоир поезд" << "shoir poyezd";
+        QTest::newRow("ц at the start and after a vowel") << "цирк милиция" << "sirk militsiya";
+        QTest::newRow("ё ю я") << "ёз юлдуз дарё" << "yoz yulduz daryo";
+        QTest::newRow("ў ғ қ ҳ") << "ўғил қишлоқ ҳаво" << "o'g'il qishloq havo";
+        QTest::newRow("hard sign, soft sign dropped") << "маъно льдина" << "ma'no ldina";
+        QTest::newRow("capital digraph") << "Шаҳар ШАҲАР Чўл" << "Shahar SHAHAR Cho'l";
+        QTest::newRow("Latin, digits and a separator stay") << "вулқон - Otashin tog' 1" << "vulqon - Otashin tog' 1";
+    }
+    void cyrillicToLatin()
+    {
+        QFETCH(QString, cyrillic);
+        QFETCH(QString, latin);
+        QCOMPARE(krossword::cyrillicToLatin(cyrillic), latin);
+        QCOMPARE(hasCyrillic(cyrillic), true);
+        QCOMPARE(hasCyrillic(latin), false);
     }
 
     // What the editor and the print take for a set, from an argument as typed or passed by a file manager.

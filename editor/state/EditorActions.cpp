@@ -80,23 +80,33 @@ EditorState resetGiven(EditorState state, int stage, int grade)
     return state;
 }
 
-Step paste(EditorState state, int stage, int firstRow, const std::vector<PastedRow>& rows, int grade)
+Pasted paste(EditorState state, int stage, int firstRow, const std::vector<PastedRow>& rows, int grade)
 {
-    const auto first = static_cast<std::size_t>(firstRow);
-    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount) - first);
+    // From (stage, firstRow) on, row by row and page by page to the last crossword's last row.
+    const std::size_t room = static_cast<std::size_t>((StageCount - stage) * RowCount - firstRow);
+    const std::size_t count = std::min(rows.size(), room);
+    QStringList pages;
     for (std::size_t i = 0; i < count; ++i) {
-        const int row = firstRow + static_cast<int>(i);
-        state = type(std::move(state), {FieldKind::Word, stage, row}, rows[i].word);
-        state = type(std::move(state), {FieldKind::Clue, stage, row}, numberedClue(row, rows[i].clue));
-        if (!wordRefused(state, stage, row)) {
-            WordRow& word = rowOf(state, stage, row);
+        const int at = firstRow + static_cast<int>(i);
+        const int page = stage + at / RowCount;
+        const int row = at % RowCount;
+        state = type(std::move(state), {FieldKind::Word, page, row}, rows[i].word);
+        state = type(std::move(state), {FieldKind::Clue, page, row}, numberedClue(row, rows[i].clue));
+        if (!wordRefused(state, page, row)) {
+            WordRow& word = rowOf(state, page, row);
             word.given = proposedGiven(word.word, grade);
         }
+        if (row == 0 || i == 0)
+            pages << QStringLiteral("%1-krossvord").arg(page + 1);
     }
-    const QString note = rows.size() > count
-        ? QStringLiteral("%1 ta qator qo'yildi; qolgan %2 tasi sig'madi (sahifada 7 qator)").arg(count).arg(rows.size() - count)
-        : QStringLiteral("%1 ta qator qo'yildi").arg(count);
-    return {std::move(state), note};
+    Pasted pasted{std::move(state), QStringLiteral("%1 ta qator qo'yildi").arg(count), {}};
+    if (pages.size() > 1)
+        pasted.note += QStringLiteral(" (%1)").arg(pages.join(QStringLiteral(", ")));
+    for (std::size_t i = count; i < rows.size(); ++i)
+        pasted.leftOut << rows[i].word;
+    if (!pasted.leftOut.isEmpty())
+        pasted.note += QStringLiteral("; %1 tasi sig'madi: %2").arg(pasted.leftOut.size()).arg(pasted.leftOut.join(QStringLiteral(", ")));
+    return pasted;
 }
 
 } // namespace EditorActions

@@ -6,6 +6,8 @@
 #include "editor/state/EditorState.h"
 #include "editor/model/WordList.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace EditorActions {
@@ -31,9 +33,17 @@ Step proposeGiven(krossword::EditorState state, int stage, int grade);
 // "Qoidaga qaytarish": every row of a crossword gives exactly the grade rule's letters.
 krossword::EditorState resetGiven(krossword::EditorState state, int stage, int grade);
 
-// A word list into a crossword's rows from firstRow on: words and numbered clues typed in, each kept word
-// given the grade rule's letters; rows past the page are left out, and the note says so.
-Step paste(krossword::EditorState state, int stage, int firstRow, const std::vector<krossword::PastedRow>& rows,
-           int grade);
+// A pasted word list and the words that did not fit, by name.
+struct Pasted {
+    krossword::EditorState state;
+    QString note;
+    QStringList leftOut;
+};
+
+// A word list into the rows from a crossword's firstRow on, going on to the next crosswords' rows (21 rows
+// fill the three from the first row of crossword 1): words and numbered clues typed in, each kept word
+// given the grade rule's letters. Rows past the last crossword are left out and named.
+Pasted paste(krossword::EditorState state, int stage, int firstRow, const std::vector<krossword::PastedRow>& rows,
+             int grade);
 
 } // namespace EditorActions

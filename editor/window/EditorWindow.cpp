@@ -11,6 +11,7 @@
 #include "editor/window/SetPicker.h"
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
+#include "editor/model/UzbekCyrillic.h"
 #include "editor/model/WordList.h"
 
 #include <QAction>
@@ -255,16 +256,32 @@ void EditorWindow::pasteWordList(int stage, int firstRow)
         statusBar()->showMessage(QStringLiteral("So'zlar ro'yxatini krossvord sahifasiga qo'ying"), 5000);
         return;
     }
-    const std::vector<PastedRow> rows = parseWordList(QGuiApplication::clipboard()->text());
+    QString text = QGuiApplication::clipboard()->text();
+    // Shown as it will go in, so the teacher sees the Latin letters before saying yes.
+    const QString sample = text.trimmed().section(QLatin1Char('\n'), 0, 0).left(40);
+    if (hasCyrillic(text)
+        && EditorQuestions::askYes(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
+                                   QStringLiteral("Ro'yxat kirill yozuvida. Qo'yishdan oldin lotin yozuviga "
+                                                  "o'girilsinmi?\n\n%1\n→ %2")
+                                       .arg(sample, cyrillicToLatin(sample))))
+        text = cyrillicToLatin(text);
+    const std::vector<PastedRow> rows = parseWordList(text);
     if (rows.empty()) {
         QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
                                  QStringLiteral("Xotirada \"so'z - savol\" qatorlari yo'q. Har qatorda so'z, keyin "
                                                 "tire, tabulyatsiya yoki ikki nuqta, keyin savol bo'lsin."));
         return;
     }
-    EditorActions::Step step = EditorActions::paste(state(), stage, firstRow, rows, m_title.gradeNumber);
-    apply(std::move(step.state));
-    statusBar()->showMessage(step.note, 8000);
+    EditorActions::Pasted pasted = EditorActions::paste(state(), stage, firstRow, rows, m_title.gradeNumber);
+    apply(std::move(pasted.state));
+    statusBar()->showMessage(pasted.note, 8000);
+    if (!pasted.leftOut.isEmpty())
+        QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
+                                 QStringLiteral("3-krossvordning oxirigacha %1 ta qator qo'yildi. Qolgan %2 ta so'z "
+                                                "sig'madi va qo'yilmadi:\n%3")
+                                     .arg(rows.size() - static_cast<std::size_t>(pasted.leftOut.size()))
+                                     .arg(pasted.leftOut.size())
+                                     .arg(pasted.leftOut.join(QStringLiteral(", "))));
 }
 
 SetField* EditorWindow::fieldWidget(const FieldId& field) const
