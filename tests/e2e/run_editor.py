@@ -4,7 +4,7 @@
 # and found by their names, as a screen reader finds them.
 # A second group keeps the teacher's work safe and printed: two editors on one set, a read-only set opened
 # by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
-# "O'yinda sinash" on the page of crossword 3.
+# "O'yinda sinash" on the page of crossword 3, and the printer window in Uzbek.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
 import glob
 import json
@@ -512,6 +512,22 @@ def scenario_safety(scenario, source_dir, build_dir):
                     game_folders(session.env["XDG_CACHE_HOME"]))
     play_tried_grade(session, game, os.path.join(base, "sets"), 2, "named-set-tried")
     quit_editor(named)
+
+    scenario.step("the printer window is in Uzbek: \"Nusxalar soni\" for the copies")
+    printer = start_editor([folder])
+    printer.xdotool("windowfocus", "--sync", str(printer.window()[1]))
+    printer.keys("ctrl+p")
+    box_up(printer, "Chop etish")
+    printer.keys("alt+r")
+    box_up(printer, "Printerga yuborish")
+    printer.keys("alt+s")  # "&Sozlamalar >>": the copies are among the options
+    wait_until('"Nusxalar soni:" in the printer window', lambda: (
+        ("label", "Nusxalar soni:") in printer.walk(), printer.names("label")), 15, pump=session.a11y.pump)
+    session.screen.save("printer-window")
+    printer.keys("Escape")
+    box_up(printer, "Chop etish")
+    printer.keys("Escape")
+    quit_editor(printer)
 
 
 GROUPS = {"editor": scenario_editor, "editor-safety": scenario_safety}
