@@ -118,7 +118,7 @@ private slots:
                                                  << QByteArray("1. \x93Shahar\x94") << QByteArray("10000") << ""
                                                  << QByteArray("1nukus####");
         QTest::newRow("a clue out of it") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("Şahar")}
-                                          << QByteArray("1. Shahar") << QByteArray("10000") << "U+015E"
+                                          << QByteArray("1. Shahar") << QByteArray("10000") << "o'yin ko'rsata olmaydi"
                                           << QByteArray("1nukus####");
         QTest::newRow("a saying line") << "Hikmat, 2-qator" << QStringList{"ikkinchi"} << QByteArray("ikkinchi")
                                        << QByteArray() << "" << QByteArray("1nukus####");
@@ -280,6 +280,63 @@ private slots:
                 QCOMPARE(bytes(got.given), bytes(proposedGiven(got.word, 6)));
             }
         }
+    }
+
+    // The one-click fixes on small drafts: what a field holds after, the word's given letters by the grade
+    // rule, the fields the fix leaves alone, and one undo taking the whole fix back.
+    void fixes_data()
+    {
+        QTest::addColumn<int>("fix");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QByteArray>("given"); // the word's after, where the field is a word
+        const int cyrillic = int(EditorActions::Fix::CyrillicLetters);
+        const int caps = int(EditorActions::Fix::CapsLock);
+        const int numbers = int(EditorActions::Fix::ClueNumbers);
+        QTest::newRow("Cyrillic look-alike in a word") << cyrillic << "1-krossvord, 4-so'z" << QStringLiteral("s\u043En")
+                                                       << "son" << QByteArray("000");
+        QTest::newRow("Cyrillic p looks like p") << cyrillic << "2-krossvord, 1-so'z" << QStringLiteral("\u0440ahta")
+                                                 << "pahta" << QByteArray("00000");
+        QTest::newRow("a word wholly Cyrillic") << cyrillic << "1-krossvord, 5-so'z" << QStringLiteral("ўғил") << "o'g'il"
+                                                << QByteArray("110100");
+        QTest::newRow("Cyrillic in a clue") << cyrillic << "1-krossvord, 1-izoh" << QStringLiteral("1. Ш\u0430har")
+                                            << "1. Shahar" << QByteArray();
+        QTest::newRow("Cyrillic in the saying") << cyrillic << "Hikmat, 2-qator" << QStringLiteral("ikki \u0441o'z")
+                                                << "ikki co'z" << QByteArray();
+        QTest::newRow("Caps Lock word") << caps << "1-krossvord, 4-so'z" << "KASR" << "Kasr" << QByteArray("1000");
+        QTest::newRow("Caps Lock with an apostrophe") << caps << "3-krossvord, 2-so'z" << "O'ZBEK" << "O'zbek"
+                                                      << QByteArray("110000");
+        QTest::newRow("clue without its number") << numbers << "1-krossvord, 4-izoh" << "Kasrning nomi"
+                                                 << "4. Kasrning nomi" << QByteArray();
+        QTest::newRow("clue with another row's number") << numbers << "2-krossvord, 6-izoh" << "2) Suv"
+                                                        << "6. Suv" << QByteArray();
+    }
+    void fixes()
+    {
+        QFETCH(int, fix);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, fixed);
+        QFETCH(QByteArray, given);
+        const FieldId at = fieldNamed(field);
+        EditHistory history;
+        history.start(EditorActions::type(sample(), at, typed));
+        const EditorState before = history.current();
+        QVERIFY(EditorActions::canFix(before, EditorActions::Fix(fix)));
+        history.push(EditorActions::fix(before, EditorActions::Fix(fix), 6));
+        const EditorState& after = history.current();
+        QCOMPARE(after.texts[fieldIndex(at)], fixed);
+        QCOMPARE(after.refusals[fieldIndex(at)], QString());
+        if (at.kind == FieldKind::Word)
+            QCOMPARE(bytes(after.draft.stages[static_cast<std::size_t>(at.stage)].rows[static_cast<std::size_t>(at.row)].given),
+                     given);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(FieldCount); ++i)
+            if (i != fieldIndex(at))
+                QCOMPARE(after.texts[i], before.texts[i]);
+        QVERIFY(!EditorActions::canFix(after, EditorActions::Fix(fix)));
+        history.undo();
+        QVERIFY(history.current() == before);
     }
 
     // The findings list: refused fields first, then what reading the files repaired, then the checker's.

@@ -69,8 +69,12 @@ private slots:
         QTest::newRow("apostrophe makes ten") << QStringLiteral("qoʻshiqchi") << QByteArray() << "10 katak";
         QTest::newRow("space inside") << "ona tili" << QByteArray() << "bo'sh joy";
         QTest::newRow("hash") << "ab#c" << QByteArray() << "'#'";
-        QTest::newRow("Cyrillic letter named") << QStringLiteral("шахар") << QByteArray() << QStringLiteral("\"ш\" belgisini (U+0448)");
-        QTest::newRow("emoji named") << QStringLiteral("ok😀") << QByteArray() << QStringLiteral("\"😀\" belgisini (U+1F600)");
+        QTest::newRow("Cyrillic word: its Latin letter") << QStringLiteral("шахар") << QByteArray()
+                                                        << QStringLiteral("'ш' — kirill harfi: lotin 'sh' harfini yozing");
+        QTest::newRow("Cyrillic look-alike in a Latin word") << QStringLiteral("s\u043En") << QByteArray()
+                                                            << QStringLiteral("'\u043E' — kirill harfi: lotin 'o' harfini yozing");
+        QTest::newRow("emoji named") << QStringLiteral("ok😀") << QByteArray()
+                                     << QStringLiteral("\"😀\" belgisini o'yin ko'rsata olmaydi");
         QTest::newRow("empty word") << "" << QByteArray() << "";
     }
     void typedWord()
@@ -92,7 +96,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(lineFromTyped(QStringLiteral("Oʻzbekiston poytaxti – “Toshkent”")).bytes),
                  QByteArray("O'zbekiston poytaxti \x96 \x93Toshkent\x94"));
         const Typed refused = lineFromTyped(QStringLiteral("Şahar"));
-        QVERIFY(refused.problem.startsWith(QStringLiteral("\"Ş\" belgisini (U+015E) Windows-1252")));
+        QCOMPARE(refused.problem, QStringLiteral("\"Ş\" belgisini o'yin ko'rsata olmaydi: boshqa belgi yozing"));
     }
 
     void rows_data()

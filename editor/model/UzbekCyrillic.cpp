@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace krossword {
 
@@ -35,6 +36,32 @@ const QHash<QChar, QString>& letters()
         {u'ғ', QStringLiteral("g'")}, {u'ҳ', QStringLiteral("h")},
     };
     return table;
+}
+
+// The Latin letter a Cyrillic one looks the same as.
+QChar lookAlike(QChar cyrillic)
+{
+    static const QHash<QChar, QChar> table = {
+        {u'а', u'a'}, {u'е', u'e'}, {u'к', u'k'}, {u'о', u'o'}, {u'р', u'p'}, {u'с', u'c'}, {u'у', u'y'},
+        {u'х', u'x'}, {u'і', u'i'}, {u'ј', u'j'}, {u'ѕ', u's'}, {u'А', u'A'}, {u'В', u'B'}, {u'Е', u'E'},
+        {u'К', u'K'}, {u'М', u'M'}, {u'Н', u'H'}, {u'О', u'O'}, {u'Р', u'P'}, {u'С', u'C'}, {u'Т', u'T'},
+        {u'У', u'Y'}, {u'Х', u'X'}, {u'І', u'I'}, {u'Ј', u'J'}, {u'Ѕ', u'S'},
+    };
+    return table.value(cyrillic);
+}
+
+bool isLatinLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// Where the word holding index starts and ends: letters and the apostrophes of o' and g'.
+std::pair<qsizetype, qsizetype> wordAround(const QString& text, qsizetype index)
+{
+    const auto inWord = [](QChar c) { return c.isLetter() || c == u'\'' || c == u'ʻ' || c == u'ʼ' || c == u'’' || c == u'‘'; };
+    qsizetype start = index, end = index + 1;
+    while (start > 0 && inWord(text[start - 1]))
+        --start;
+    while (end < text.size() && inWord(text[end]))
+        ++end;
+    return {start, end};
 }
 
 } // namespace
@@ -70,6 +97,26 @@ QString cyrillicToLatin(const QString& text)
         }
         latin += letter;
     }
+    return latin;
+}
+
+QString latinForLetter(const QString& text, qsizetype index)
+{
+    const auto [start, end] = wordAround(text, index);
+    const QString word = text.mid(start, end - start);
+    if (std::any_of(word.begin(), word.end(), isLatinLetter)) {
+        const QChar alike = lookAlike(text[index]);
+        if (!alike.isNull())
+            return QString(alike);
+    }
+    return cyrillicToLatin(word.left(index - start + 1)).mid(cyrillicToLatin(word.left(index - start)).size());
+}
+
+QString latinLetters(const QString& text)
+{
+    QString latin;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        latin += isCyrillic(text[i]) && text[i].isLetter() ? latinForLetter(text, i) : QString(text[i]);
     return latin;
 }
 

@@ -15,4 +15,13 @@ bool hasCyrillic(const QString& text);
 // digraph is "Sh" before a small letter and "SH" in a word of capitals. Other characters stay as they are.
 QString cyrillicToLatin(const QString& text);
 
+// Latin letters for the Cyrillic ones in text typed by mistake on a Cyrillic layout: a word written wholly in
+// Cyrillic is transliterated as above; a Cyrillic letter in a Latin word becomes the Latin letter it looks
+// like ("sоn" with a Cyrillic "о" is "son", a Cyrillic "р" is "p"), or its transliteration where none looks
+// alike.
+QString latinLetters(const QString& text);
+
+// The Latin the letter at index stands for, by the same rule ("o" for the "о" of "sоn").
+QString latinForLetter(const QString& text, qsizetype index);
+
 } // namespace krossword

@@ -1,7 +1,10 @@
 // The teacher's edits as functions from one editor state to the next.
 #include "EditorActions.h"
 
+#include "editor/model/UzbekCyrillic.h"
 #include "editor/model/WordRules.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,6 +27,39 @@ QStringList refusedList(const EditorState& state)
         if (!state.refusals[i].isEmpty())
             refused << QStringLiteral("%1: %2").arg(fieldName(fieldAt(i)), state.refusals[i]);
     return refused;
+}
+
+// Every letter a capital, as Caps Lock types (a name has only its first).
+bool allCapitals(const QString& word)
+{
+    qsizetype letters = 0;
+    for (const QChar c : word) {
+        if (!c.isLetter())
+            continue;
+        if (!c.isUpper())
+            return false;
+        ++letters;
+    }
+    return letters >= 2;
+}
+
+// A field's text with the fix made, or the text as it is where the fix does not apply.
+QString fixedText(const FieldId& field, const QString& text, Fix fix)
+{
+    switch (fix) {
+    case Fix::CyrillicLetters:
+        return hasCyrillic(text) ? latinLetters(text) : text;
+    case Fix::CapsLock:
+        return field.kind == FieldKind::Word && allCapitals(text) ? text.left(1) + text.mid(1).toLower() : text;
+    case Fix::ClueNumbers: {
+        static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\s*[.)]\\s*"));
+        if (field.kind != FieldKind::Clue || text.trimmed().isEmpty())
+            return text;
+        const QString numbered = numberedClue(field.row, QString(text).remove(number).trimmed());
+        return text.trimmed() == numbered ? text : numbered;
+    }
+    }
+    return text;
 }
 
 } // namespace
@@ -107,6 +143,30 @@ Pasted paste(EditorState state, int stage, int firstRow, const std::vector<Paste
     if (!pasted.leftOut.isEmpty())
         pasted.note += QStringLiteral("; %1 tasi sig'madi: %2").arg(pasted.leftOut.size()).arg(pasted.leftOut.join(QStringLiteral(", ")));
     return pasted;
+}
+
+bool canFix(const EditorState& state, Fix fix)
+{
+    for (std::size_t i = 0; i < state.texts.size(); ++i)
+        if (fixedText(fieldAt(i), state.texts[i], fix) != state.texts[i])
+            return true;
+    return false;
+}
+
+EditorState fix(EditorState state, Fix fix, int grade)
+{
+    for (std::size_t i = 0; i < state.texts.size(); ++i) {
+        const FieldId field = fieldAt(i);
+        const QString fixed = fixedText(field, state.texts[i], fix);
+        if (fixed == state.texts[i])
+            continue;
+        state = type(std::move(state), field, fixed);
+        if (field.kind == FieldKind::Word && !wordRefused(state, field.stage, field.row)) {
+            WordRow& word = rowOf(state, field.stage, field.row);
+            word.given = proposedGiven(word.word, grade);
+        }
+    }
+    return state;
 }
 
 } // namespace EditorActions

@@ -46,4 +46,17 @@ struct Pasted {
 Pasted paste(krossword::EditorState state, int stage, int firstRow, const std::vector<krossword::PastedRow>& rows,
              int grade);
 
+// The one-click fixes the findings offer for the mechanical mistakes, each on the whole set at once and
+// one step in the history.
+enum class Fix {
+    CyrillicLetters, // a Cyrillic letter in a word, clue or saying line: its Latin letter
+    CapsLock,        // a word typed with Caps Lock on: small letters, its first (given) capital kept
+    ClueNumbers,     // a clue without its row's "N. " (or with another row's): numbered
+};
+
+// Whether the fix changes anything in the set.
+bool canFix(const krossword::EditorState& state, Fix fix);
+// The set with the fix made in every field it applies to; a word it changes gets the grade rule's letters.
+krossword::EditorState fix(krossword::EditorState state, Fix fix, int grade);
+
 } // namespace EditorActions

@@ -63,6 +63,8 @@ void EditorWindow::createPages()
 
     m_findings = new FindingsPane;
     connect(m_findings, &FindingsPane::chosen, this, &EditorWindow::goTo);
+    connect(m_findings, &FindingsPane::fixChosen, this,
+            [this](EditorActions::Fix fix) { apply(EditorActions::fix(state(), fix, m_title.gradeNumber)); });
 
     m_readOnlyBar = new QWidget;
     m_readOnlyBar->setAutoFillBackground(true);
@@ -160,6 +162,7 @@ void EditorWindow::render()
         page->render(state());
     m_saying->render(state());
     m_findings->showFindings(listedFindings(state(), m_readProblems));
+    m_findings->offerFixes(state());
     m_undo->setEnabled(m_history.canUndo());
     m_redo->setEnabled(m_history.canRedo());
     setWindowModified(!m_history.isClean());
