@@ -37,6 +37,7 @@ set(KROSSWORD_CHECKER_SOURCES
 # The editor's set as it is edited, its worksheets, and sets in and out of .krossword files (outside input).
 set(KROSSWORD_EDITOR_MODEL_SOURCES
   ${KROSSWORD_ROOT}/editor/model/SetDraft.cpp ${KROSSWORD_ROOT}/editor/model/SetDraft.h
+  ${KROSSWORD_ROOT}/editor/model/UzbekAlphabet.cpp ${KROSSWORD_ROOT}/editor/model/UzbekAlphabet.h
   ${KROSSWORD_ROOT}/editor/model/UzbekCyrillic.cpp ${KROSSWORD_ROOT}/editor/model/UzbekCyrillic.h
   ${KROSSWORD_ROOT}/editor/model/WordList.cpp ${KROSSWORD_ROOT}/editor/model/WordList.h
   ${KROSSWORD_ROOT}/editor/model/WordRules.cpp ${KROSSWORD_ROOT}/editor/model/WordRules.h)

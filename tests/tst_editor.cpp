@@ -445,6 +445,28 @@ private slots:
         QVERIFY(QFileInfo(teacher + "/sound").isDir());
         QVERIFY(!QFileInfo::exists(teacher + "/savollar/1/5.yarim"));
     }
+
+    // The PDF name the print window suggests is one Windows takes: no ":" (an NTFS stream), no "/".
+    void suggestedPdfName_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a grade's set") << "Geografiya" << "6-sinf" << "Geografiya 6-sinf.pdf";
+        QTest::newRow("a named set's colon") << "Geografiya: Tabiat hodisalari" << "6-sinf"
+                                             << "Geografiya Tabiat hodisalari 6-sinf.pdf";
+        QTest::newRow("a slash in the name") << "Matematika: 5/6 takrorlash" << "7-sinf" << "Matematika 5-6 takrorlash 7-sinf.pdf";
+        QTest::newRow("what else Windows refuses") << "Nima* bu? \"<a|b>\" \\ x" << "" << "Nima bu ab x.pdf";
+        QTest::newRow("trailing dots") << "Oxiri..." << "" << "Oxiri.pdf";
+        QTest::newRow("nothing left") << "?:*" << "" << "krossword.pdf";
+    }
+    void suggestedPdfName()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, grade);
+        QFETCH(QString, name);
+        QCOMPARE(::suggestedPdfName(SetTitle{subject, grade, 0}), name);
+    }
 };
 
 QTEST_MAIN(TestEditor)

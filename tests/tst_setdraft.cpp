@@ -1,5 +1,6 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
 #include "editor/model/SetDraft.h"
+#include "editor/model/UzbekAlphabet.h"
 #include "editor/model/UzbekCyrillic.h"
 #include "editor/model/WordList.h"
 #include "editor/model/WordRules.h"
@@ -278,6 +279,30 @@ private slots:
         QCOMPARE(krossword::cyrillicToLatin(cyrillic), latin);
         QCOMPARE(hasCyrillic(cyrillic), true);
         QCOMPARE(hasCyrillic(latin), false);
+    }
+
+    // The word bank's order: the alphabet's letters, then oʻ gʻ sh ch ng as letters of their own.
+    void uzbekOrder_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("plain letters, capitals alike") << QStringList{"Yer", "kompas", "Quyosh", "ufq"}
+                                                       << QStringList{"kompas", "Quyosh", "ufq", "Yer"};
+        QTest::newRow("o' after z, before g'") << QStringList{"g'isht", "o'rik", "zamin", "olma"}
+                                               << QStringList{"olma", "zamin", "o'rik", "g'isht"};
+        QTest::newRow("sh and ch after the rest") << QStringList{"choy", "shamol", "sabzi", "tosh", "chang"}
+                                                  << QStringList{"sabzi", "tosh", "shamol", "chang", "choy"};
+        QTest::newRow("sh inside a word") << QStringList{"osh", "ot", "oshiq"} << QStringList{"ot", "osh", "oshiq"};
+        QTest::newRow("the marks of o' and g' alike") << QStringList{QStringLiteral("o\u02BBq"), "oq", QStringLiteral("o\u2019zbek")}
+                                                      << QStringList{"oq", QStringLiteral("o\u02BBq"), QStringLiteral("o\u2019zbek")};
+        QTest::newRow("ng after ch") << QStringList{"tong", "toch", "toz"} << QStringList{"toz", "toch", "tong"};
+    }
+    void uzbekOrder()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, ordered);
+        std::sort(words.begin(), words.end(), uzbekAlphabetLess);
+        QCOMPARE(words, ordered);
     }
 
     // What the editor and the print take for a set, from an argument as typed or passed by a file manager.
