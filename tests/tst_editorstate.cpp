@@ -282,6 +282,39 @@ private slots:
         }
     }
 
+    // A typed word gets the grade rule's letters as a pasted one does: typed letter by letter, typed over
+    // another word, and with the teacher's own mark kept while the word is only typed on.
+    void typedWordGetsTheRule_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QStringList>("typed"); // into crossword 1's row 4 (empty), one text after another
+        QTest::addColumn<int>("toggle");        // a cell clicked given after the first text (1..9), or 0
+        QTest::addColumn<QByteArray>("given");
+        QTest::newRow("grade 7, letter by letter") << 7 << QStringList{"p", "pe", "peri", "perimet", "perimetr"} << 0
+                                                   << QByteArray("10000000");
+        QTest::newRow("grade 6, over another word") << 6 << QStringList{"vulqon", "jazirama"} << 0 << QByteArray("10000000");
+        QTest::newRow("grade 5: first and middle") << 5 << QStringList{"kompas", "kompasda"} << 0 << QByteArray("10001000");
+        QTest::newRow("the teacher's mark kept while typing on") << 6 << QStringList{"iqlim", "iqlimi"} << 3
+                                                                 << QByteArray("101000");
+        QTest::newRow("the teacher's mark gone with the word") << 6 << QStringList{"iqlim", "shamol"} << 3
+                                                               << QByteArray("100000");
+        QTest::newRow("no grade: marks only") << 0 << QStringList{"perimetr"} << 0 << QByteArray("00000000");
+    }
+    void typedWordGetsTheRule()
+    {
+        QFETCH(int, grade);
+        QFETCH(QStringList, typed);
+        QFETCH(int, toggle);
+        QFETCH(QByteArray, given);
+        EditorState state = sample();
+        for (const QString& text : typed) {
+            state = EditorActions::type(state, word(0, 3), text, grade);
+            if (toggle && text == typed.first())
+                state = EditorActions::toggleGiven(state, 0, toggle, 3).state;
+        }
+        QCOMPARE(bytes(state.draft.stages[0].rows[3].given), given);
+    }
+
     // The one-click fixes on small drafts: what a field holds after, the word's given letters by the grade
     // rule, the fields the fix leaves alone, and one undo taking the whole fix back.
     void fixes_data()

@@ -64,7 +64,7 @@ QString fixedText(const FieldId& field, const QString& text, Fix fix)
 
 } // namespace
 
-EditorState type(EditorState state, const FieldId& field, const QString& text)
+EditorState type(EditorState state, const FieldId& field, const QString& text, int grade)
 {
     const std::size_t index = fieldIndex(field);
     state.texts[index] = text;
@@ -78,7 +78,13 @@ EditorState type(EditorState state, const FieldId& field, const QString& text)
             if (field.kind == FieldKind::Clue) {
                 word.clue = typed.bytes;
             } else {
-                word.given = fittedGiven(typed.bytes, word.given);
+                // A word typed on or cut at its end keeps the teacher's marks; a word typed over another
+                // starts afresh. Where the grade is known its rule's letters are given, as a pasted word's are.
+                const bool edited = typed.bytes.starts_with(word.word) || word.word.starts_with(typed.bytes);
+                if (grade == 0)
+                    word.given = fittedGiven(typed.bytes, word.given);
+                else
+                    word.given = withProposed(typed.bytes, edited ? fittedGiven(typed.bytes, word.given) : std::string(), grade);
                 word.word = typed.bytes;
             }
         }

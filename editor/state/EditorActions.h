@@ -19,9 +19,11 @@ struct Step {
     QString note;
 };
 
-// A field's text as typed: kept in the draft, or refused with why (the draft keeps the older text). A
-// new word keeps the given marks its cells can still have.
-krossword::EditorState type(krossword::EditorState state, const krossword::FieldId& field, const QString& text);
+// A field's text as typed: kept in the draft, or refused with why (the draft keeps the older text). A word
+// typed on or cut at its end keeps the given marks its cells can still have, one typed over another
+// starts afresh; with a grade (5..7) the grade rule's letters are given too, as in a pasted word.
+krossword::EditorState type(krossword::EditorState state, const krossword::FieldId& field, const QString& text,
+                            int grade = 0);
 
 // A click on a cell of a crossword's board (col 1..9): given becomes open and open given. Cells past the
 // word change nothing; an apostrophe or a capital stays given, with a note.

@@ -224,7 +224,7 @@ void EditorWindow::showTitle()
 void EditorWindow::typed(const FieldId& field, const QString& text)
 {
     // Typing in one field makes one step of the history until another field or the board is changed.
-    apply(EditorActions::type(state(), field, text), static_cast<int>(fieldIndex(field)) + 1);
+    apply(EditorActions::type(state(), field, text, m_title.gradeNumber), static_cast<int>(fieldIndex(field)) + 1);
 }
 
 void EditorWindow::toggleGiven(int stage, int col, int row)
