@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace krossword;
@@ -466,6 +467,31 @@ private slots:
         QFETCH(QString, grade);
         QFETCH(QString, name);
         QCOMPARE(::suggestedPdfName(SetTitle{subject, grade, 0}), name);
+    }
+
+    // "Yordam → Qo'llanma" opens the teachers' guide, rendered, with its pictures.
+    void helpMenuOpensTheGuide()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        QAction* guide = action(window, "Qo'llanma");
+        QVERIFY(guide);
+        guide->trigger();
+        QTextBrowser* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+                shown = browser;
+        QVERIFY(shown);
+        const QString text = shown->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("Krossword: o'qituvchilar uchun qo'llanma")), qPrintable(text.left(80)));
+        QVERIFY(text.contains(QStringLiteral("So'zlar ro'yxatini qo'yish")));
+        // Rendered: the headings without their Markdown marks.
+        QVERIFY(text.contains(QStringLiteral("\n1. O'rnatish")));
+        QVERIFY(!text.contains(QStringLiteral("## 1. O'rnatish")));
+        const QVariant picture = shown->document()->resource(QTextDocument::ImageResource,
+                                                             QUrl(QStringLiteral("images/menu.png")));
+        QVERIFY(picture.isValid());
+        shown->close();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "editor/state/EditorActions.h"
 #include "editor/window/EditorQuestions.h"
 #include "editor/window/FindingsPane.h"
+#include "editor/window/GuideWindow.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/window/SayingPage.h"
 #include "editor/window/SetDialogs.h"
@@ -138,6 +139,9 @@ void EditorWindow::createActions()
     edit->addSeparator();
     edit->addAction(QStringLiteral("So'zlar &ro'yxatini qo'yish"), this, [this] { pasteWordList(m_pages->currentIndex(), 0); })
         ->setToolTip(QStringLiteral("\"so'z - savol\" qatorlarini ochiq sahifaning qatorlariga qo'yadi"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Yordam"));
+    help->addAction(QStringLiteral("&Qo'llanma"), QKeySequence::HelpContents, this, &GuideWindow::showGuide);
 
     QToolBar* tools = addToolBar(QStringLiteral("Asboblar"));
     tools->setMovable(false);
