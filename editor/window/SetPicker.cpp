@@ -64,7 +64,7 @@ SetPicker::SetPicker(QWidget* parent, const QString& current) : QDialog(parent),
     resize(720, 480);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Fan va sinf, ularning ostida to'plamlar (ikki marta bosing — ochiladi):"));
+    auto* label = new QLabel(QStringLiteral("Fan va sinfni tanlang; to'plamni ochish uchun ustiga ikki marta bosing:"));
     m_tree = new QTreeWidget;
     m_tree->setHeaderHidden(true);
     m_tree->setAccessibleName(QStringLiteral("To'plamlar"));

@@ -59,7 +59,7 @@ StagePage::StagePage(int stage) : m_stage(stage)
     side->addWidget(m_propose);
     m_reset = new QPushButton(QStringLiteral("Qoidaga qaytarish..."));
     m_reset->setAccessibleDescription(
-        QStringLiteral("So'rab, sahifaning berilgan harflarini faqat sinf qoidasidagilariga qaytaradi"));
+        QStringLiteral("Avval so'raydi, keyin sahifadagi yordam harflarini sinf qoidasiga qaytaradi"));
     connect(m_reset, &QPushButton::clicked, this, &StagePage::resetClicked);
     side->addWidget(m_reset);
     side->addStretch(1);
