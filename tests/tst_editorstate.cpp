@@ -337,8 +337,8 @@ private slots:
                                             << "1. Shahar" << QByteArray();
         QTest::newRow("Cyrillic in the saying") << cyrillic << "Hikmat, 2-qator" << QStringLiteral("ikki \u0441o'z")
                                                 << "ikki co'z" << QByteArray();
-        QTest::newRow("Caps Lock word") << caps << "1-krossvord, 4-so'z" << "KASR" << "Kasr" << QByteArray("1000");
-        QTest::newRow("Caps Lock with an apostrophe") << caps << "3-krossvord, 2-so'z" << "O'ZBEK" << "O'zbek"
+        QTest::newRow("Caps Lock word") << caps << "1-krossvord, 4-so'z" << "KASR" << "kasr" << QByteArray("1000");
+        QTest::newRow("Caps Lock with an apostrophe") << caps << "3-krossvord, 2-so'z" << "O'ZBEK" << "o'zbek"
                                                       << QByteArray("110000");
         QTest::newRow("clue without its number") << numbers << "1-krossvord, 4-izoh" << "Kasrning nomi"
                                                  << "4. Kasrning nomi" << QByteArray();

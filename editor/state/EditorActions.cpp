@@ -50,7 +50,7 @@ QString fixedText(const FieldId& field, const QString& text, Fix fix)
     case Fix::CyrillicLetters:
         return hasCyrillic(text) ? latinLetters(text) : text;
     case Fix::CapsLock:
-        return field.kind == FieldKind::Word && allCapitals(text) ? text.left(1) + text.mid(1).toLower() : text;
+        return field.kind == FieldKind::Word && allCapitals(text) ? text.toLower() : text;
     case Fix::ClueNumbers: {
         static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\s*[.)]\\s*"));
         if (field.kind != FieldKind::Clue || text.trimmed().isEmpty())
@@ -170,6 +170,9 @@ EditorState fix(EditorState state, Fix fix, int grade)
         if (field.kind == FieldKind::Word && !wordRefused(state, field.stage, field.row)) {
             WordRow& word = rowOf(state, field.stage, field.row);
             word.given = proposedGiven(word.word, grade);
+            // The capital the pupil was given stays given, now as a small letter.
+            if (fix == Fix::CapsLock && !word.given.empty())
+                word.given[0] = '1';
         }
     }
     return state;

@@ -52,7 +52,7 @@ Pasted paste(krossword::EditorState state, int stage, int firstRow, const std::v
 // one step in the history.
 enum class Fix {
     CyrillicLetters, // a Cyrillic letter in a word, clue or saying line: its Latin letter
-    CapsLock,        // a word typed with Caps Lock on: small letters, its first (given) capital kept
+    CapsLock,        // a word typed with Caps Lock on: small letters, the first (the given capital) still given
     ClueNumbers,     // a clue without its row's "N. " (or with another row's): numbered
 };
 
