@@ -25,18 +25,20 @@ namespace {
 
 constexpr qreal PreviewZoom = 0.75;
 
-// A sheet as paper shows it, margins included, at the preview's size.
+// A sheet as paper shows it, margins included, at the preview's size: a landscape sheet as wide as a
+// portrait one, so that both fit the preview's width.
 QImage pageImage(int page, const SetDraft& draft, const SetTitle& title, const PrintOptions& options)
 {
     const QPageLayout layout = worksheetPageLayout(options);
     const QRectF paper = layout.fullRect(QPageLayout::Point);
     const QRectF printable = layout.paintRect(QPageLayout::Point);
-    QImage image((paper.size() * PreviewZoom).toSize(), QImage::Format_RGB32);
+    const qreal zoom = PreviewZoom * worksheetPageLayout({}).fullRect(QPageLayout::Point).width() / paper.width();
+    QImage image((paper.size() * zoom).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(PreviewZoom, PreviewZoom);
+    painter.scale(zoom, zoom);
     painter.translate(printable.topLeft());
     paintWorksheetPage(painter, printable.size(), page, draft, title, options);
     return image;
@@ -85,7 +87,7 @@ PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const Pri
     m_topic->setPlaceholderText(QStringLiteral("masalan: Tabiat hodisalari"));
     m_instructions = new QLineEdit(options.instructions);
     m_instructions->setPlaceholderText(QStringLiteral("masalan: Bo'sh kataklarga javoblarni yozing."));
-    m_wordBank = new QCheckBox(QStringLiteral("So'zlar &banki: yettita javob alifbo tartibida (qiynaladigan o'quvchilar uchun)"));
+    m_wordBank = new QCheckBox(QStringLiteral("So'zlar &banki: yettita javob o'zbek alifbosi tartibida (qiynaladigan o'quvchilar uchun)"));
     m_wordBank->setChecked(options.wordBank);
     m_twoPerSheet = new QCheckBox(QStringLiteral("Bir varaqqa &ikkitadan: A4 yotiq, o'rtasidan qirqiladi (qog'oz tejaladi)"));
     m_twoPerSheet->setChecked(options.twoPerSheet);
