@@ -7,6 +7,7 @@
 
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 
 #include <QCommandLineParser>
@@ -106,15 +107,47 @@ std::string placeExamples()
 {
     constexpr std::size_t LineColumn = 47;
     const std::string folder = setFolderFor(Subjects.front().id, Grades.back());
-    const auto example = [&](std::string_view file, int line, std::string_view where) {
-        std::string text = "  " + findingPlace({Severity::Error, setFilePath(folder, file), line, {}});
+    const auto example = [&](int stage, int line, std::string_view where) {
+        std::string text = "  " + folder + ", " + placeText(placeOfLine(stage, line));
         text.resize(std::max(text.size() + 1, LineColumn), ' ');
         return text + std::string(where) + "\n";
     };
-    return example(stageFileName(2), 4, "krs2.txt ning 4-satri")
-        + example(stageFileName(2), 11, "krs2.txt ning 11-satri (4 + 7)")
-        + example(stageFileName(2), 18, "krs2.txt ning 18-satri (4 + 14)")
-        + example(SayingFileName, 2, "hikmat.txt ning 2-satri");
+    return example(2, 4, "krs2.txt ning 4-satri") + example(2, 11, "krs2.txt ning 11-satri (4 + 7)")
+        + example(2, 18, "krs2.txt ning 18-satri (4 + 14)") + example(SayingStage, 2, "hikmat.txt ning 2-satri");
+}
+
+// "  - text" wrapped at 80 characters, its later lines under the text.
+std::string bullet(const std::string& text)
+{
+    std::string out;
+    std::string line = "  -";
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (line.size() + 1 + word.size() > 80) {
+            out += line + "\n";
+            line = "   ";
+        }
+        line += " " + word;
+    }
+    return out + line + "\n";
+}
+
+// Every kind of the severity, a bullet each in the kinds' order, the list ended by a full stop.
+std::string kindsText(Severity severity)
+{
+    std::vector<FindingKind> kinds;
+    for (const KindInfo& kind : findingKinds())
+        if (kind.severity == severity)
+            kinds.push_back(kind.kind);
+    std::string text;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const std::string help = kindHelp(kinds[i]);
+        // A line that leads into a list of its own ends in its colon.
+        text += bullet(help.ends_with(':') ? help : help + (i + 1 < kinds.size() ? ";" : "."));
+        if (kinds[i] == FindingKind::AnswerInOtherClue)
+            text += allowedTermsText();
+    }
+    return text;
 }
 
 // The help calls the catalogue's sets "to'qqizala" (all nine): another count needs its own word there.
@@ -138,7 +171,8 @@ std::string helpText()
   --help     shu yordamni ko'rsatadi
 
 )" + wrapped("To'plam papkasi: savollar/<fan>/<sinf>, fan " + subjectRange("-") + " (" + subjectNames
-                    + "), sinf " + gradeRange("-") + "; o'yin boshqa papkani o'qimaydi.") + R"(
+                    + "), sinf " + gradeRange("-") + "; o'yin boshqa papkani o'qimaydi. Muharrirning nomli "
+                    "to'plami (ichida " + std::string(AboutFileName) + " bo'lgan papka) ham tekshiriladi.") + R"(
 Fayllar (har bir to'plam papkasida, Windows-1252 (ANSI) kodlashda, BOMsiz,
 bir bayt bir belgi):
   krs1.txt, krs2.txt, krs3.txt   uchta krossvord, har biri 21 qator:
@@ -153,48 +187,9 @@ Joy to'plam papkasi, krossvord va qator bilan aytiladi, masalan:
 )" + placeExamples() + R"(Butun fayl yoki papkaga oid topilmada qator yo'q. Oxirida jami soni chiqadi.
 
 Xatolar (o'yin xato beradi, krossvordni yechib bo'lmaydi yoki o'quvchi yoza olmaydi):
-  - papka berilmagan, joriy papkada esa savollar papkasi yo'q;
-  - papka )" + setFolderPattern() + R"( emas, yo'q yoki papka o'rnida fayl;
-  - fayl yo'q yoki o'qilmaydi (o'yin bu sinf tanlanganda xato beradi);
-  - fayl boshida BOM (1-qator 3 belgi o'ngga suriladi);
-  - fayl UTF-8 kodlashda saqlangan (o'yin har bir o', g' kabi harfni g'alati
-    belgilar qilib ko'rsatadi); BOM yoki UTF-8 li faylning qatorlari alohida
-    tekshirilmaydi: avval uni Windows-1252 (ANSI) kodlashda saqlang;
-  - krossvord faylida 21 tadan kam qator;
-  - javob yoki niqob qatori 10 belgidan qisqa;
-  - niqobda '0' va '1' dan boshqa belgi;
-  - birinchi ustunda javobi probel bo'lmagan ochiq katak (u yerga kursor bormaydi);
-  - ochiq katak javobi '#' (qator noto'g'ri sanalgan);
-  - ochiq katak javobi o'quvchi yoza olmaydigan belgi: boshqaruv belgilari yoki
-    klaviaturada yo'q belgilar (egri qo'shtirnoq 0x91, 0x92, uzun tire va h.k.).
-
+)" + kindsText(Severity::Error) + R"(
 Ogohlantirishlar (o'yin ishlaydi, lekin ko'rinishi yoki o'ynalishi buziladi):
-  - javob yoki niqob qatorida 10 dan ortiq belgi;
-  - 21-qatordan (hikmat.txt da 3-qatordan) keyingi bo'sh bo'lmagan qatorlar;
-  - hikmat.txt da 3 tadan kam qator;
-  - 1-4-savollar o'ngdagi so'roq belgisi rasmi ostiga kiradi, 5-7-savollar yoki
-    hikmat qatorlari oyna chetidan chiqadi (nechta belgini qisqartirish
-    kerakligi aytiladi);
-  - krossvordda ochiq katak yo'q;
-  - ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak);
-  - qatorda so'z bor, savoli yo'q (o'quvchi nimani yozishini bilmaydi) yoki
-    savol bor, so'zi yo'q;
-  - savol o'z raqami bilan ("3." kabi) boshlanmaydi yoki boshqa raqam bilan
-    boshlanadi: o'quvchi savol qaysi qatorniki ekanini bilmaydi;
-  - bitta so'z to'plamda ikki marta so'ralgan (bir yoki ikki krossvordda);
-  - javob o'z savolida yoki shu krossvordning boshqa savolida turibdi: yetti
-    savol ekranda birga ko'rinadi, o'quvchi javobni savoldan o'qib oladi.
-    So'z qo'shimcha bilan ham topiladi ("Yerning" da "Yer"), oddiy so'z boshqa
-    so'z ichida ham ("birhad" da "had"), nom esa faqat so'z boshida ("baland"
-    da "And" emas), ikki katakli so'z faqat alohida so'z bo'lib ("oyna" da "oy"
-    emas). Ruxsat etilgan atamalar (ularsiz savol yozib bo'lmaydi):
-)" + allowedTermsText() + R"(  - so'z butunlay bosh harflarda (Caps Lock yoqilib qolgan): bosh harfli katak
-    doim beriladi, o'quvchiga yozadigan katak qolmaydi;
-  - kirill harfi (а, е, о, р, с, у, х kabi lotin harfiga o'xshaganlari ham):
-    UTF-8 faylda kirill harfi, yoki Windows-1251 (kirill) kodlashida saqlangan
-    faylda kirill harfidan chiqqan à, å, î, ð, ñ, ó, õ kabi belgilar; qaysi
-    lotin harfini yozish kerakligi aytiladi.
-
+)" + kindsText(Severity::Warning) + R"(
 Chiqish kodlari:
   0  xato yo'q (--strict bilan ogohlantirish ham yo'q)
   1  xato bor (--strict bilan ogohlantirish ham)
@@ -217,31 +212,40 @@ int runCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
         return Clean;
     }
     std::vector<std::string> folders = command.folders;
-    if (folders.empty()) {
-        // Started in the wrong folder: one line says so, not a finding for each file of every set.
-        std::error_code error;
-        if (!std::filesystem::is_directory(SetsRoot, error)) {
-            out << formatFinding({Severity::Error, std::string(SetsRoot), 0,
-                                  "bu papkada savollar papkasi yo'q: krossword-check ni savollar papkasi turgan "
-                                  "papkada ishga tushiring yoki to'plam papkasini bering (masalan, "
-                                      + exampleFolder() + ")"})
-                << "\n";
-            return Faults;
-        }
-        folders = catalogueSetFolders();
-    }
-
-    const SetChecker checker;
+    const std::vector<Finding> findings = checkFolders(folders);
     std::size_t errors = 0;
     std::size_t warnings = 0;
-    for (const std::string& folder : folders) {
-        for (const Finding& finding : checker.checkSet(folder)) {
-            out << formatFinding(finding) << "\n";
-            ++(finding.severity == Severity::Error ? errors : warnings);
-        }
+    for (const Finding& finding : findings) {
+        out << formatFinding(finding) << "\n";
+        ++(finding.severity == Severity::Error ? errors : warnings);
     }
+    // Started in the wrong folder: the one line says so, with nothing to count.
+    if (findings.size() == 1 && findings.front().kind == FindingKind::NoSetsFolder)
+        return Faults;
+    if (folders.empty())
+        folders = catalogueSetFolders();
     out << folders.size() << " ta to'plam tekshirildi: " << errors << " xato, " << warnings << " ogohlantirish\n";
     return errors > 0 || (command.strict && warnings > 0) ? Faults : Clean;
+}
+
+std::vector<Finding> checkFolders(const std::vector<std::string>& folders)
+{
+    if (folders.empty()) {
+        // Started in the wrong folder: one finding says so, not one for each file of every set.
+        std::error_code error;
+        if (!std::filesystem::is_directory(SetsRoot, error))
+            return {{FindingKind::NoSetsFolder, Severity::Error, std::string(SetsRoot), {},
+                     "bu papkada savollar papkasi yo'q: krossword-check ni savollar papkasi turgan papkada ishga "
+                     "tushiring yoki to'plam papkasini bering (masalan, " + exampleFolder() + ")"}};
+        return checkFolders(catalogueSetFolders());
+    }
+    const SetChecker checker;
+    std::vector<Finding> findings;
+    for (const std::string& folder : folders) {
+        std::vector<Finding> found = checker.checkSet(folder);
+        findings.insert(findings.end(), found.begin(), found.end());
+    }
+    return findings;
 }
 
 } // namespace krossword

@@ -46,14 +46,19 @@ std::string listPositions(const std::string& row, const std::vector<int>& column
     return list;
 }
 
+// Findings on one file of the set: a crossword's (stage 1..3) or the saying's.
 struct Report {
-    const std::string& path;
+    const std::string& folder;
+    int stage;
     std::vector<Finding>& findings;
 
-    void error(int line, std::string message) { findings.push_back({Severity::Error, path, line, std::move(message)}); }
-    void warning(int line, std::string message)
+    void add(FindingKind kind, SetPlace place, std::string message)
     {
-        findings.push_back({Severity::Warning, path, line, std::move(message)});
+        findings.push_back({kind, kindInfo(kind).severity, folder, place, std::move(message)});
+    }
+    void add(FindingKind kind, Severity severity, SetPlace place, std::string message)
+    {
+        findings.push_back({kind, severity, folder, place, std::move(message)});
     }
 };
 
@@ -62,27 +67,31 @@ std::string missingFile(const std::string& name)
     return name + " fayli yo'q: o'yin bu sinf tanlanganda xato beradi; faylni shu papkaga qo'ying";
 }
 
-// Loads a whole file, every line of it. A file the game cannot open is said in Uzbek: the system's own
-// text, in English, tells a teacher less than what to do.
-std::optional<LineBuffer> readAll(Report& report)
+// A file the game cannot open is said in Uzbek: the system's own text, in English, tells a teacher less
+// than what to do.
+std::pair<FindingKind, std::string> unreadableFile(const FileFault& fault)
 {
-    try {
-        return loadLines(report.path);
-    } catch (const FileOpenError&) {
-        const std::string name = FileSystem::utf8Of(FileSystem::pathOf(report.path).filename());
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(report.path), error);
-        std::string message;
-        if (!std::filesystem::exists(status))
-            message = missingFile(name);
-        else if (std::filesystem::is_directory(status))
-            message = name + " fayl emas, papka: o'yin bu sinf tanlanganda xato beradi";
-        else
-            message = name + " faylini o'qib bo'lmadi (o'qishga ruxsat yo'q bo'lsa kerak): o'yin bu sinf "
-                             "tanlanganda xato beradi";
-        report.error(0, std::move(message));
-        return std::nullopt;
+    const std::string name(setFileName(fault.role));
+    std::error_code error;
+    switch (fault.fault) {
+    case ReadFault::Missing:
+        return {FindingKind::MissingFile, missingFile(name)};
+    case ReadFault::NotAFile:
+        if (std::filesystem::is_directory(FileSystem::pathOf(fault.path), error))
+            return {FindingKind::NotAFile, name + " fayl emas, papka: o'yin bu sinf tanlanganda xato beradi"};
+        return {FindingKind::NotAFile, name + " oddiy fayl emas: o'yin bu sinf tanlanganda xato beradi"};
+    case ReadFault::Locked:
+        return {FindingKind::LockedFile,
+                name + " faylini boshqa dastur band qilgan: uni yoping; o'yin bu sinf tanlanganda xato beradi"};
+    case ReadFault::TooLarge:
+        return {FindingKind::TooLargeFile, name + " fayli juda katta (to'plam fayli bir necha yuz bayt bo'ladi): "
+                                                  "o'yin bu sinf tanlanganda xato beradi"};
+    case ReadFault::NoPermission:
+    case ReadFault::Other:
+        break;
     }
+    return {FindingKind::UnreadableFile, name + " faylini o'qib bo'lmadi (o'qishga ruxsat yo'q bo'lsa kerak): o'yin "
+                                                "bu sinf tanlanganda xato beradi"};
 }
 
 // What a format finding means to a teacher, with the row's own characters where it names cells.
@@ -153,7 +162,7 @@ std::string formatMessage(const FormatFinding& found, const StageText& stage)
 void sayAll(const std::vector<FormatFinding>& found, const StageText& stage, Report& report)
 {
     for (const FormatFinding& one : found)
-        report.findings.push_back({one.severity, report.path, one.line, formatMessage(one, stage)});
+        report.add(kindOfFormat(one), one.severity, placeOfLine(one.stage, one.line), formatMessage(one, stage));
 }
 
 // The file's lines and encoding, then the Cyrillic letters in it where its text is worth reading: UTF-8, or
@@ -164,7 +173,7 @@ bool checkFileText(const LineBuffer& lines, int stage, Report& report)
     sayAll(text.findings, StageText{}, report);
     const std::size_t wanted = stage == SayingStage ? SayingLineCount : StageLineCount;
     if (text.utf8 || text.singleBytes)
-        checkLookAlikes(lines, wanted, text.utf8, report.path, report.findings);
+        checkLookAlikes(lines, wanted, text.utf8, report.folder, stage, report.findings);
     return text.singleBytes;
 }
 
@@ -205,66 +214,67 @@ void checkClues(const StageText& stage, const QFont& labelFont, Report& report)
         if (right <= limit)
             continue;
         const std::string cut = cutAdvice(labelFont, stage.clues[i], place.x(), limit);
+        const SetPlace where{PlacePart::Clue, report.stage, clue};
         if (underPicture)
-            report.warning(clueLine(clue), "savol uzun: oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, "
-                                           "ko'rinmaydi" + cut);
+            report.add(FindingKind::ClueUnderPicture, where,
+                       "savol uzun: oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi" + cut);
         else
-            report.warning(clueLine(clue), "savol uzun: oyna chetidan chiqib, oynani kengaytiradi" + cut);
+            report.add(FindingKind::ClueOffWindow, where, "savol uzun: oyna chetidan chiqib, oynani kengaytiradi" + cut);
     }
 }
 
-// The game reads only the catalogue's set folders: anything else given as a set folder is one finding on
-// the folder itself, not four on its files.
-std::optional<std::string> folderProblem(const std::string& setFolder)
+// The game reads only the catalogue's set folders, and the editor named sets beside their description:
+// anything else given as a set folder is one finding on the folder itself, not four on its files.
+std::optional<std::pair<FindingKind, std::string>> folderProblem(const std::string& setFolder)
 {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(setFolder), error);
+    const bool named = std::filesystem::exists(FileSystem::pathOf(setFilePath(setFolder, AboutFileName)), error);
     std::vector<std::string> parts;
     for (const std::filesystem::path& part : FileSystem::pathOf(setFolder).lexically_normal())
         if (!part.empty())
             parts.push_back(FileSystem::utf8Of(part));
     const std::size_t n = parts.size();
-    if (n < 3 || parts[n - 3] != SetsRoot || !subjectOfFolder(parts[n - 2]) || !gradeOfFolder(parts[n - 1]))
-        return "to'plam papkasi emas: o'yin faqat " + setFolderPattern() + " papkalarini o'qiydi (fan "
-            + subjectRange("-") + ", sinf " + gradeRange("-") + "; masalan, " + exampleFolder() + ")";
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(FileSystem::pathOf(setFolder), error);
+    const bool gradeFolder
+        = n >= 3 && parts[n - 3] == SetsRoot && subjectOfFolder(parts[n - 2]) && gradeOfFolder(parts[n - 1]);
+    if (!gradeFolder && !named)
+        return {{FindingKind::NotASetFolder,
+                 "to'plam papkasi emas: o'yin faqat " + setFolderPattern() + " papkalarini o'qiydi (fan "
+                     + subjectRange("-") + ", sinf " + gradeRange("-") + "; masalan, " + exampleFolder()
+                     + "), muharrir esa ichida " + std::string(AboutFileName) + " bo'lgan nomli to'plamlarni"}};
     if (!std::filesystem::exists(status))
-        return "bunday papka yo'q: o'yin bu sinf tanlanganda \"Cannot open file\" xatosini ko'rsatadi";
+        return {{FindingKind::NoSuchFolder,
+                 "bunday papka yo'q: o'yin bu sinf tanlanganda \"Cannot open file\" xatosini ko'rsatadi"}};
     if (!std::filesystem::is_directory(status))
-        return "papka emas, fayl: to'plam papkasini bering (masalan, " + exampleFolder()
-            + "), uning ichida krs1.txt, krs2.txt, krs3.txt va hikmat.txt bo'ladi";
+        return {{FindingKind::FolderIsAFile, "papka emas, fayl: to'plam papkasini bering (masalan, " + exampleFolder()
+                                                 + "), uning ichida krs1.txt, krs2.txt, krs3.txt va hikmat.txt bo'ladi"}};
     return std::nullopt;
 }
 
 } // namespace
 
+std::string placeText(const SetPlace& place)
+{
+    const std::string stage = std::to_string(place.stage) + "-krossvord";
+    const std::string row = std::to_string(place.index + 1);
+    switch (place.part) {
+    case PlacePart::Set: return {};
+    case PlacePart::File: return place.stage == SayingStage ? "hikmat" : stage;
+    case PlacePart::Word: return stage + ", " + row + "-qator so'zi";
+    case PlacePart::Mask: return stage + ", " + row + "-qator niqobi";
+    case PlacePart::Clue: return stage + ", " + row + "-qator savoli";
+    case PlacePart::SayingLine: return "hikmat, " + row + "-qator";
+    case PlacePart::PastEnd: break;
+    }
+    return stage + ", faylning " + std::to_string(place.index) + "-satri";
+}
+
 std::string findingPlace(const Finding& finding)
 {
-    const std::filesystem::path path = FileSystem::pathOf(finding.path);
-    const std::string name = FileSystem::utf8Of(path.filename());
-    const std::string line = std::to_string(finding.line);
-    std::string place;
-    if (name == SayingFileName) {
-        place = finding.line > 0 ? "hikmat, " + line + "-qator" : "hikmat";
-    } else {
-        int stage = 0;
-        for (int s = 1; s <= 3; ++s)
-            if (name == stageFileName(s))
-                stage = s;
-        if (stage == 0)
-            return finding.path;
-        place = std::to_string(stage) + "-krossvord";
-        const int row = (finding.line - 1) % RowCount + 1;
-        if (finding.line > 2 * RowCount + ClueCount)
-            place += ", faylning " + line + "-satri";
-        else if (finding.line > 2 * RowCount)
-            place += ", " + std::to_string(finding.line - 2 * RowCount) + "-qator savoli";
-        else if (finding.line > RowCount)
-            place += ", " + std::to_string(row) + "-qator niqobi";
-        else if (finding.line > 0)
-            place += ", " + std::to_string(row) + "-qator so'zi";
-    }
-    const std::string folder = FileSystem::utf8Of(path.parent_path());
-    return folder.empty() ? place : folder + ", " + place;
+    const std::string place = placeText(finding.place);
+    if (finding.folder.empty() || place.empty())
+        return finding.folder.empty() ? place : finding.folder;
+    return finding.folder + ", " + place;
 }
 
 std::string formatFinding(const Finding& finding)
@@ -280,48 +290,60 @@ SetChecker::SetChecker()
 
 std::vector<Finding> SetChecker::checkSet(const std::string& setFolder) const
 {
-    if (std::optional<std::string> problem = folderProblem(setFolder))
-        return {{Severity::Error, setFolder, 0, std::move(*problem)}};
-    return checkEach([&setFolder](const std::string& fileName, std::vector<Finding>& findings) {
-        const std::string path = setFilePath(setFolder, fileName);
-        Report report{path, findings};
-        return FileLines{path, readAll(report)};
-    });
-}
-
-std::vector<Finding> SetChecker::checkFiles(const std::map<std::string, std::string>& files) const
-{
-    return checkEach([&files](const std::string& fileName, std::vector<Finding>& findings) {
-        const auto found = files.find(fileName);
-        if (found == files.end()) {
-            findings.push_back({Severity::Error, fileName, 0, missingFile(fileName)});
-            return FileLines{fileName, std::nullopt};
-        }
-        return FileLines{fileName, LineBuffer(found->second)};
-    });
-}
-
-std::vector<Finding> SetChecker::checkEach(const ReadFile& read) const
-{
-    std::vector<Finding> findings;
-    std::vector<StageFile> stages;
-    for (int stage = 1; stage <= 3; ++stage) {
-        const FileLines file = read(stageFileName(stage), findings);
-        if (!file.lines)
-            continue;
-        if (std::optional<StageText> text = checkStage(stage, file.path, *file.lines, findings))
-            stages.push_back({file.path, stage, std::move(*text)});
-    }
-    checkRepeatedWords(stages, findings);
-    if (const FileLines saying = read(SayingFileName, findings); saying.lines)
-        checkSaying(saying.path, *saying.lines, findings);
+    if (std::optional<std::pair<FindingKind, std::string>> problem = folderProblem(setFolder))
+        return {{problem->first, kindInfo(problem->first).severity, setFolder, {}, std::move(problem->second)}};
+    const SetFolderRead read = readSetFolder(setFolder);
+    std::vector<Finding> findings = check(setFolder, read.bytes, read.faults);
+    // A named set whose description the editor cannot read shows under its folder's name, not its own.
+    if (read.aboutFault || (read.bytes.about && !parseAbout(*read.bytes.about)))
+        findings.push_back({FindingKind::BadDescription, kindInfo(FindingKind::BadDescription).severity, setFolder,
+                            {}, std::string(AboutFileName) + " o'qilmaydi yoki noto'g'ri: muharrir to'plamni nomi "
+                                                             "bilan emas, papkasi bilan ko'rsatadi"});
     return findings;
 }
 
-std::optional<StageText> SetChecker::checkStage(int number, const std::string& path, const LineBuffer& lines,
+std::vector<Finding> SetChecker::checkBytes(const SetBytes& bytes) const
+{
+    std::vector<FileFault> missing;
+    for (const SetRole role : SetRoles)
+        if (!bytes[role])
+            missing.push_back({role, ReadFault::Missing, std::string(setFileName(role)), {}});
+    return check({}, bytes, missing);
+}
+
+std::vector<Finding> SetChecker::check(const std::string& folder, const SetBytes& bytes,
+                                       const std::vector<FileFault>& faults) const
+{
+    std::vector<Finding> findings;
+    const auto readable = [&](SetRole role) -> std::optional<LineBuffer> {
+        if (bytes[role])
+            return LineBuffer(*bytes[role]);
+        const int stage = stageOfRole(role).value_or(SayingStage);
+        for (const FileFault& fault : faults)
+            if (fault.role == role) {
+                auto [kind, message] = unreadableFile(fault);
+                findings.push_back({kind, kindInfo(kind).severity, folder, {PlacePart::File, stage, 0}, std::move(message)});
+            }
+        return std::nullopt;
+    };
+    std::vector<StageFile> stages;
+    for (int stage = 1; stage <= 3; ++stage) {
+        const std::optional<LineBuffer> lines = readable(stageRole(stage));
+        if (!lines)
+            continue;
+        if (std::optional<StageText> text = checkStage(folder, stage, *lines, findings))
+            stages.push_back({folder, stage, std::move(*text)});
+    }
+    checkRepeatedWords(stages, findings);
+    if (const std::optional<LineBuffer> saying = readable(SetRole::Saying))
+        checkSaying(folder, *saying, findings);
+    return findings;
+}
+
+std::optional<StageText> SetChecker::checkStage(const std::string& folder, int number, const LineBuffer& lines,
                                                 std::vector<Finding>& findings) const
 {
-    Report report{path, findings};
+    Report report{folder, number, findings};
     if (!checkFileText(lines, number, report))
         return std::nullopt;
 
@@ -330,13 +352,13 @@ std::optional<StageText> SetChecker::checkStage(int number, const std::string& p
     checkClues(stage, m_labelFont, report);
     // A file short of lines already says so once; its missing clues are not each a finding.
     if (lines.lineCount() >= static_cast<std::size_t>(StageLineCount))
-        checkStageWords({path, number, stage}, findings);
+        checkStageWords({folder, number, stage}, findings);
     return stage;
 }
 
-void SetChecker::checkSaying(const std::string& path, const LineBuffer& lines, std::vector<Finding>& findings) const
+void SetChecker::checkSaying(const std::string& folder, const LineBuffer& lines, std::vector<Finding>& findings) const
 {
-    Report report{path, findings};
+    Report report{folder, SayingStage, findings};
     if (!checkFileText(lines, SayingStage, report))
         return;
 
@@ -345,9 +367,9 @@ void SetChecker::checkSaying(const std::string& path, const LineBuffer& lines, s
         const int left = layout::SayingLabels[i].x();
         const int right = left + captionWidth(m_labelFont, saying[i]);
         if (right > layout::ClientWidth)
-            report.warning(static_cast<int>(i) + 1,
-                           "hikmat qatori uzun: oyna chetidan chiqib, oynani kengaytiradi"
-                               + cutAdvice(m_labelFont, saying[i], left, layout::ClientWidth));
+            report.add(FindingKind::SayingOffWindow, {PlacePart::SayingLine, SayingStage, static_cast<int>(i)},
+                       "hikmat qatori uzun: oyna chetidan chiqib, oynani kengaytiradi"
+                           + cutAdvice(m_labelFont, saying[i], left, layout::ClientWidth));
     }
 }
 

@@ -3,30 +3,34 @@
 // words and folders.
 #pragma once
 
+#include "FindingKinds.h"
+
 #include "crossword/Board.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 #include "crossword/SetFormat.h"
 
 #include <QFont>
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace krossword {
 
-// One thing found in a set file. Lines count from 1, as an editor shows them; 0 means the whole file.
+// One thing found in a set: its kind, the set folder it is in (empty for a set held in memory) and its place
+// in the set, and what it means to a teacher.
 struct Finding {
+    FindingKind kind;
     Severity severity;
-    std::string path;
-    int line;
+    std::string folder;
+    SetPlace place;
     std::string message;
 };
 
 // Where a finding is, as a teacher names it: "savollar/1/7, 2-krossvord, 4-qator savoli", "savollar/3/5,
-// hikmat, 2-qator"; a finding on a folder, or on a file of no set, names the path.
+// hikmat, 2-qator"; a finding on the set itself names the folder.
+std::string placeText(const SetPlace& place);
 std::string findingPlace(const Finding& finding);
 
 // "place: xato: message".
@@ -38,27 +42,20 @@ public:
     SetChecker();
 
     // Every finding for the four files of one set folder, file by file in the order the game reads them;
-    // or the one finding on the folder itself where the game cannot read a set from it.
+    // or the one finding on the folder itself where it holds no set of the game's or the editor's.
     std::vector<Finding> checkSet(const std::string& setFolder) const;
 
-    // Every finding for a set held in memory as the bytes of its files by name (krs1.txt ... hikmat.txt),
-    // as an editor holds it before saving: the same rules in the same order, each finding's path the file's
-    // name. A name that is not there is a missing file.
-    std::vector<Finding> checkFiles(const std::map<std::string, std::string>& files) const;
+    // Every finding for a set held in memory as the bytes of its files, as an editor holds it before saving:
+    // the same rules in the same order, without a folder. A role without bytes is a missing file.
+    std::vector<Finding> checkBytes(const SetBytes& bytes) const;
 
 private:
-    // A set file's path as the findings name it, and its lines; where they cannot be read, nothing, and a
-    // finding says why.
-    struct FileLines {
-        std::string path;
-        std::optional<LineBuffer> lines;
-    };
-    using ReadFile = std::function<FileLines(const std::string& fileName, std::vector<Finding>& findings)>;
-    std::vector<Finding> checkEach(const ReadFile& read) const;
+    std::vector<Finding> check(const std::string& folder, const SetBytes& bytes,
+                               const std::vector<FileFault>& faults) const;
     // The stage as read where its text is worth reading on: whole lines of single bytes.
-    std::optional<StageText> checkStage(int stage, const std::string& path, const LineBuffer& lines,
+    std::optional<StageText> checkStage(const std::string& folder, int stage, const LineBuffer& lines,
                                         std::vector<Finding>& findings) const;
-    void checkSaying(const std::string& path, const LineBuffer& lines, std::vector<Finding>& findings) const;
+    void checkSaying(const std::string& folder, const LineBuffer& lines, std::vector<Finding>& findings) const;
 
     QFont m_labelFont;
 };

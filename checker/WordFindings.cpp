@@ -36,9 +36,10 @@ std::string number(long long value) { return std::to_string(value); }
 // Letters and the apostrophe of o' and g' make up a word.
 bool wordChar(QChar c) { return c.isLetter() || c == u'\''; }
 
-void warn(const std::string& path, int line, std::string message, std::vector<Finding>& findings)
+void warn(FindingKind kind, const std::string& folder, SetPlace place, std::string message,
+          std::vector<Finding>& findings)
 {
-    findings.push_back({Severity::Warning, path, line, std::move(message)});
+    findings.push_back({kind, kindInfo(kind).severity, folder, place, std::move(message)});
 }
 
 // The clue's own number, "3." at its start, or nothing.
@@ -164,6 +165,8 @@ std::string rowWord(const std::string& answerRow)
 
 void checkStageWords(const StageFile& stage, std::vector<Finding>& findings)
 {
+    const auto atWord = [&](int row) { return SetPlace{PlacePart::Word, stage.stage, row}; };
+    const auto atClue = [&](int row) { return SetPlace{PlacePart::Clue, stage.stage, row}; };
     std::array<QString, RowCount> words;
     std::array<QString, ClueCount> clues;
     for (int row = 0; row < RowCount; ++row) {
@@ -176,24 +179,24 @@ void checkStageWords(const StageFile& stage, std::vector<Finding>& findings)
         const QString& clue = clues[std::size_t(row)];
         const bool hasClue = !clueBody(clue).isEmpty();
         if (!word.isEmpty() && !hasClue)
-            warn(stage.path, clueLine(row), "so'z " + quoted(word) + " bor, savoli yo'q: o'quvchi nimani yozishini "
+            warn(FindingKind::WordWithoutClue, stage.folder, atClue(row), "so'z " + quoted(word) + " bor, savoli yo'q: o'quvchi nimani yozishini "
                                             "bilmaydi; savolni yozing", findings);
         if (word.isEmpty() && hasClue)
-            warn(stage.path, answerLine(row), "savol bor, so'zi yo'q: qatorga so'z yozing yoki savolni o'chiring",
+            warn(FindingKind::ClueWithoutWord, stage.folder, atWord(row), "savol bor, so'zi yo'q: qatorga so'z yozing yoki savolni o'chiring",
                  findings);
         if (!clue.trimmed().isEmpty()) {
             const std::optional<int> said = clueNumber(clue);
             if (!said)
-                warn(stage.path, clueLine(row), "savol \"" + number(row + 1) + ".\" raqami bilan boshlanmaydi: "
+                warn(FindingKind::ClueWithoutNumber, stage.folder, atClue(row), "savol \"" + number(row + 1) + ".\" raqami bilan boshlanmaydi: "
                                                 "o'quvchi savol qaysi qatorniki ekanini bilmaydi; boshiga \""
                                                 + number(row + 1) + ". \" yozing", findings);
             else if (*said != row + 1)
-                warn(stage.path, clueLine(row), "savol \"" + number(*said) + ".\" bilan boshlanadi, bu esa "
+                warn(FindingKind::ClueWithOtherNumber, stage.folder, atClue(row), "savol \"" + number(*said) + ".\" bilan boshlanadi, bu esa "
                                                 + number(row + 1) + "-qator: \"" + number(row + 1) + ".\" yozing",
                      findings);
         }
         if (allCapitals(word))
-            warn(stage.path, answerLine(row), "so'z butunlay bosh harflarda: " + quoted(word)
+            warn(FindingKind::CapsLockWord, stage.folder, atWord(row), "so'z butunlay bosh harflarda: " + quoted(word)
                                               + " (Caps Lock yoqilib qolgan bo'lsa kerak); bosh harfli katak doim "
                                                 "beriladi, o'quvchiga yozadigan katak qolmaydi. "
                                               + quoted(word.toLower()) + " deb yozing, nomda faqat birinchi harf "
@@ -216,11 +219,11 @@ void checkStageWords(const StageFile& stage, std::vector<Finding>& findings)
                 ? std::string()
                 : " (" + quoted(*holder) + " so'zida)";
             if (own)
-                warn(stage.path, clueLine(other), "shu qatorning javobi " + quoted(word) + " o'z savolida turibdi"
+                warn(FindingKind::AnswerInOwnClue, stage.folder, atClue(other), "shu qatorning javobi " + quoted(word) + " o'z savolida turibdi"
                                                   + where + ": savol javobni aytib qo'yadi; savolni boshqacha "
                                                   "yozing", findings);
             else
-                warn(stage.path, clueLine(other), number(row + 1) + "-qatorning javobi " + quoted(word)
+                warn(FindingKind::AnswerInOtherClue, stage.folder, atClue(other), number(row + 1) + "-qatorning javobi " + quoted(word)
                                                   + " bu savolda turibdi" + where
                                                   + ": jadvaldagi yetti savol birga ko'rinadi, o'quvchi javobni "
                                                   "shu yerdan o'qib oladi; savolni boshqacha yozing", findings);
@@ -244,7 +247,8 @@ void checkRepeatedWords(const std::vector<StageFile>& stages, std::vector<Findin
             const auto first = std::find_if(seen.begin(), seen.end(),
                                             [&](const Seen& s) { return s.word.toLower() == word.toLower(); });
             if (first != seen.end())
-                warn(stage.path, answerLine(row), "so'z " + quoted(word) + " " + number(first->stage) + "-krossvord, "
+                warn(FindingKind::RepeatedWord, stage.folder, {PlacePart::Word, stage.stage, row},
+                     "so'z " + quoted(word) + " " + number(first->stage) + "-krossvord, "
                                                   + number(first->row + 1) + "-qatorda ham bor: bitta to'plamda "
                                                   "bir so'z ikki marta so'ralmasin; boshqa so'z tanlang", findings);
             else
@@ -252,7 +256,7 @@ void checkRepeatedWords(const std::vector<StageFile>& stages, std::vector<Findin
         }
 }
 
-void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, const std::string& path,
+void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, const std::string& folder, int stage,
                      std::vector<Finding>& findings)
 {
     for (std::size_t i = 0; i < std::min(lines.lineCount(), wanted); ++i) {
@@ -265,7 +269,8 @@ void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, con
                 if (cyrillic(line.at(k).unicode()))
                     add(namedCyrillic(k, line.at(k)));
             if (!named.empty())
-                warn(path, int(i) + 1, "kirill harfi bor: " + named, findings);
+                warn(FindingKind::CyrillicLetter, folder, placeOfLine(stage, int(i) + 1), "kirill harfi bor: " + named,
+                     findings);
             continue;
         }
         for (std::size_t k = 0; k < bytes.size(); ++k)
@@ -273,7 +278,7 @@ void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, con
                 add(namedCyrillic(qsizetype(k), *letter) + " (o'yinda '"
                     + text(bytes.substr(k, 1)).toStdString() + "' bo'lib ko'rinadi)");
         if (!named.empty())
-            warn(path, int(i) + 1, "fayl kirill (Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
+            warn(FindingKind::CyrillicCodePage, folder, placeOfLine(stage, int(i) + 1), "fayl kirill (Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
                                        + named, findings);
     }
 }

@@ -15,9 +15,9 @@
 
 namespace krossword {
 
-// One crossword of a set as read, and the file its findings point at.
+// One crossword of a set as read, and the set folder its findings point at.
 struct StageFile {
-    std::string path;
+    std::string folder;
     int stage; // 1..3
     StageText text;
 };
@@ -34,7 +34,7 @@ void checkRepeatedWords(const std::vector<StageFile>& stages, std::vector<Findin
 
 // Cyrillic letters in a file: in lines that hold UTF-8, or bytes that a Windows-1251 (Cyrillic) save made
 // of Cyrillic letters that look Latin. One finding a line.
-void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, const std::string& path,
+void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, const std::string& folder, int stage,
                      std::vector<Finding>& findings);
 
 // A subject term that a clue may print although it is the answer of a row: the term on its own (within is

@@ -7,11 +7,14 @@ set(KROSSWORD_PLAY_SOURCES
   ${KROSSWORD_ROOT}/crossword/Board.cpp ${KROSSWORD_ROOT}/crossword/Board.h
   ${KROSSWORD_ROOT}/crossword/Catalogue.cpp ${KROSSWORD_ROOT}/crossword/Catalogue.h
   ${KROSSWORD_ROOT}/crossword/Feedback.h
+  ${KROSSWORD_ROOT}/crossword/FlatJson.cpp ${KROSSWORD_ROOT}/crossword/FlatJson.h
   ${KROSSWORD_ROOT}/crossword/Game.cpp ${KROSSWORD_ROOT}/crossword/Game.h
   ${KROSSWORD_ROOT}/crossword/PlayFolder.cpp ${KROSSWORD_ROOT}/crossword/PlayFolder.h
   ${KROSSWORD_ROOT}/crossword/PlayableStage.cpp ${KROSSWORD_ROOT}/crossword/PlayableStage.h
+  ${KROSSWORD_ROOT}/crossword/PuzzleSet.cpp ${KROSSWORD_ROOT}/crossword/PuzzleSet.h
   ${KROSSWORD_ROOT}/crossword/SetFiles.cpp ${KROSSWORD_ROOT}/crossword/SetFiles.h
   ${KROSSWORD_ROOT}/crossword/SetFormat.cpp ${KROSSWORD_ROOT}/crossword/SetFormat.h
+  ${KROSSWORD_ROOT}/crossword/SetTitle.cpp ${KROSSWORD_ROOT}/crossword/SetTitle.h
   ${KROSSWORD_ROOT}/platform/FileSystem.h
   ${KROSSWORD_ROOT}/platform/FileSystem_$<IF:$<PLATFORM_ID:Windows>,win32,posix>.cpp)
 
@@ -29,6 +32,7 @@ set(KROSSWORD_PAINTER_SOURCES
 # The set checker: its rules and its command line.
 set(KROSSWORD_CHECKER_SOURCES
   ${KROSSWORD_ROOT}/checker/CheckCommand.cpp ${KROSSWORD_ROOT}/checker/CheckCommand.h
+  ${KROSSWORD_ROOT}/checker/FindingKinds.cpp ${KROSSWORD_ROOT}/checker/FindingKinds.h
   ${KROSSWORD_ROOT}/checker/SetChecker.cpp ${KROSSWORD_ROOT}/checker/SetChecker.h
   ${KROSSWORD_ROOT}/checker/SetFolderNames.cpp ${KROSSWORD_ROOT}/checker/SetFolderNames.h
   ${KROSSWORD_ROOT}/checker/WordFindings.cpp ${KROSSWORD_ROOT}/checker/WordFindings.h

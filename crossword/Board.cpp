@@ -25,16 +25,6 @@ SayingText sayingFromLines(const LineBuffer& lines)
     return saying;
 }
 
-std::string stageFileName(int stage)
-{
-    return "krs" + std::to_string(stage) + ".txt";
-}
-
-std::array<std::string, 4> setFileNames()
-{
-    return {stageFileName(1), stageFileName(2), stageFileName(3), SayingFileName};
-}
-
 std::optional<char> rowChar(const std::string& row, int col)
 {
     if (col < 0 || static_cast<std::size_t>(col) >= row.size())

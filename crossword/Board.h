@@ -36,11 +36,6 @@ using SayingText = std::array<std::string, SayingLineCount>;
 StageText stageFromLines(const LineBuffer& lines);
 SayingText sayingFromLines(const LineBuffer& lines);
 
-inline constexpr const char* SayingFileName = "hikmat.txt";
-std::string stageFileName(int stage); // "krs1.txt" .. "krs3.txt"
-// The files a set folder holds: the three stage files and the saying.
-std::array<std::string, 4> setFileNames();
-
 // A cell holding exactly this text is blocked: the board shows it as a grey box, out of play. A given
 // answer character '#' puts it there.
 inline constexpr std::string_view BlockedCell = "#";

@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "PlayableStage.h"
+#include "PuzzleSet.h"
 #include "SetFiles.h"
 #include "platform/FileSystem.h"
 
@@ -19,17 +20,30 @@ SuccessStep successStep(int solvedCount)
     }
 }
 
+namespace {
+
+// The bytes of one file of the set; where it cannot be read whole, the error box's message.
+std::string setFileBytes(const std::string& setFolderPath, SetRole role)
+{
+    SetFileRead read = readSetFile(setFolderPath, role);
+    if (read.fault)
+        throw fileOpenError(read.fault->path, read.fault->reason);
+    return std::move(*read.bytes);
+}
+
+} // namespace
+
 LoadedStage loadStage(const std::string& setFolderPath, int stage)
 {
-    const std::string path = setFilePath(setFolderPath, stageFileName(stage));
-    const LineBuffer lines = loadLines(path, StageLineCount);
+    const SetRole role = stageRole(stage);
+    const LineBuffer lines(setFileBytes(setFolderPath, role), StageLineCount);
     // A stage that would show a wrong grid or could never be solved is refused as a file that cannot be read.
     if (const std::optional<std::string> reason = unplayableReason(lines, stage))
-        throw fileOpenError(FileSystem::fullPath(path), *reason);
+        throw fileOpenError(FileSystem::fullPath(setFilePath(setFolderPath, setFileName(role))), *reason);
     LoadedStage loaded;
     loaded.stage = stageFromLines(lines);
     if (stage == 1)
-        loaded.saying = sayingFromLines(loadLines(setFilePath(setFolderPath, SayingFileName), SayingLineCount));
+        loaded.saying = sayingFromLines(LineBuffer(setFileBytes(setFolderPath, SetRole::Saying), SayingLineCount));
     return loaded;
 }
 

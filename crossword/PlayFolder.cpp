@@ -1,7 +1,7 @@
 // Where the game reads each set and each sound: the first of its data folders that holds it.
 #include "PlayFolder.h"
 
-#include "Board.h"
+#include "PuzzleSet.h"
 #include "SetFiles.h"
 #include "platform/FileSystem.h"
 
@@ -39,8 +39,8 @@ std::string rootHoldingSet(const DataRoots& roots, const std::string& setFolder,
     // A partial set folder (one file copied, or an unrelated savollar/) does not count: all four files or none.
     return firstRoot(roots, [&](const std::string& root) {
         const std::string folder = underRoot(root, setFolder);
-        for (const std::string& name : setFileNames())
-            if (!exists(setFilePath(folder, name)))
+        for (const SetRole role : SetRoles)
+            if (!exists(setFilePath(folder, setFileName(role))))
                 return false;
         return true;
     });

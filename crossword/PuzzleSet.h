@@ -26,8 +26,11 @@ std::string_view setFileName(SetRole role);
 // A named set's description beside its four files.
 inline constexpr std::string_view AboutFileName = "toplam.json";
 
-// A set file is a few hundred bytes; anything far larger is no set file and is not read.
-inline constexpr std::size_t MaxSetFileBytes = 64 * 1024;
+// A set file is a few hundred bytes; anything far larger is no set file and is not read. The game has
+// always played a stage file of 50 MB (rows and clues of 100 000 characters, cut as it reads them), so the
+// limit only keeps a reader from taking a disk's worth into memory. A description is a few lines.
+inline constexpr std::size_t MaxSetFileBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t MaxAboutBytes = 16 * 1024;
 
 // The bytes of a set's files by role, unchanged; a file that was not read holds nothing. about holds
 // toplam.json's bytes for a named set.
@@ -39,6 +42,10 @@ struct SetBytes {
     std::optional<std::string>& operator[](SetRole role) { return files[std::size_t(role)]; }
     bool operator==(const SetBytes&) const = default;
 };
+
+// The roles whose bytes differ between two readings of a set (a file there in one and not in the other
+// differs), in the game's order. Whether the description differs is a.about != b.about.
+std::vector<SetRole> differingRoles(const SetBytes& a, const SetBytes& b);
 
 // Why a file of a set could not be read whole.
 enum class ReadFault {
@@ -60,15 +67,26 @@ struct FileFault {
 
 // A set folder as read: the bytes of every file that could be read whole, and a fault for each that
 // could not. A set with any fault is never to be saved over: its bytes on disk are not all known.
+// A folder without toplam.json is no fault (a grade's set has none); one that is there but could not be
+// read is aboutFault.
 struct SetFolderRead {
     SetBytes bytes;
     std::vector<FileFault> faults;
-    bool whole() const { return faults.empty(); }
+    std::optional<ReadFault> aboutFault;
+    bool whole() const { return faults.empty() && !aboutFault; }
 };
 
 // The one reader of set folders (game, checker, editor, packs, named sets, worksheet). Reads the four
 // files and, where it is there, toplam.json; never blocks on a FIFO; paths are UTF-8 on every platform.
 SetFolderRead readSetFolder(const std::string& setFolder);
+
+// One file of a set as the same reader reads it: its bytes, or the fault that kept them. The game reads
+// each stage's file as it enters the stage.
+struct SetFileRead {
+    std::optional<std::string> bytes;
+    std::optional<FileFault> fault; // set exactly where bytes is not
+};
+SetFileRead readSetFile(const std::string& setFolder, SetRole role);
 
 // What a named set says of itself (toplam.json): a name, the subject and grade of the catalogue it is
 // for, who made it and when. Text is UTF-8, as the description file holds it.
@@ -81,6 +99,11 @@ struct SetAbout {
     bool operator==(const SetAbout&) const = default;
 };
 
+// A description as the editor writes it (a flat JSON object: "name", "subject", "grade", "author",
+// "date"), held to the editor's rules: a name of 1 to 80 characters, trimmed, without control characters;
+// a subject and a grade of the catalogue. Nothing where the bytes are not such a description.
+std::optional<SetAbout> parseAbout(std::string_view json);
+
 // The set as the game, the checker, the editor and the worksheet see it.
 struct PuzzleSet {
     std::array<StageText, 3> stages;
@@ -88,7 +111,8 @@ struct PuzzleSet {
     std::optional<SetAbout> about;
 };
 
-// Everything the set's bytes say, with every typed finding of the format; nothing is read from disk.
+// Everything the set's bytes say, with every typed finding of the format; nothing is read from disk. A file
+// that is not there reads as an empty one and has no findings of its own: the reading says it is missing.
 struct SetParse {
     PuzzleSet set;
     std::vector<FormatFinding> findings;

@@ -49,11 +49,6 @@ FileWriteError fileWriteError(const std::string& path, const std::string& reason
     return FileWriteError("Faylni yozib bo'lmadi: \"" + path + "\". " + reason);
 }
 
-LineBuffer loadLines(const std::string& path, std::size_t maxLines)
-{
-    return LineBuffer(FileSystem::readRegularFile(path), maxLines);
-}
-
 std::string setFileText(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -64,7 +59,11 @@ std::string setFileText(const std::vector<std::string>& lines)
 
 void writeSetFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    FileSystem::replaceFile(path, setFileText(lines));
+    try {
+        FileSystem::replaceFile(path, setFileText(lines));
+    } catch (const FileSystem::WriteFailure& failure) {
+        throw fileWriteError(failure.path, failure.reason);
+    }
 }
 
 } // namespace krossword

@@ -1,4 +1,5 @@
 // The puzzle set files: set-folder paths, whole files split into lines, the file-open error; writing a file.
+// Reading a set is PuzzleSet.h's readSetFolder.
 #pragma once
 
 #include <cstdint>
@@ -48,10 +49,6 @@ std::string setFolderFor(int subject, int grade);
 
 // A set folder joined with a file name such as "krs1.txt".
 std::string setFilePath(const std::string& setFolder, std::string_view fileName);
-
-// Reads a whole file into lines. Anything that is not a readable regular file fails with
-// FileOpenError("Cannot open file \"<full path>\". <system error text>"), without blocking.
-LineBuffer loadLines(const std::string& path, std::size_t maxLines = SIZE_MAX);
 
 // The lines as a set file holds them: bytes unchanged, each line ended by CR LF.
 std::string setFileText(const std::vector<std::string>& lines);

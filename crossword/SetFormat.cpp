@@ -182,6 +182,21 @@ std::vector<FormatFinding> checkGrid(const StageText& stage, int stageNumber, st
     return findings;
 }
 
+SetPlace placeOfLine(int stage, int line)
+{
+    if (line <= 0)
+        return {PlacePart::File, stage, 0};
+    if (stage == SayingStage)
+        return {PlacePart::SayingLine, stage, line - 1};
+    if (line > StageLineCount)
+        return {PlacePart::PastEnd, stage, line};
+    if (line > 2 * RowCount)
+        return {PlacePart::Clue, stage, line - 1 - 2 * RowCount};
+    if (line > RowCount)
+        return {PlacePart::Mask, stage, line - 1 - RowCount};
+    return {PlacePart::Word, stage, line - 1};
+}
+
 StageRead readStage(const LineBuffer& lines, int stage)
 {
     TextCheck text = checkText(lines, stage);

@@ -23,6 +23,18 @@ inline int answerLine(int row) { return row + 1; }
 inline int maskLine(int row) { return RowCount + row + 1; }
 inline int clueLine(int clue) { return 2 * RowCount + clue + 1; }
 
+// Where in a set a finding is: the set as a whole, one of its files, a row's word or mask, a clue, a line of
+// the saying, or a line of a stage file past the ones the game reads.
+enum class PlacePart { Set, File, Word, Mask, Clue, SayingLine, PastEnd };
+struct SetPlace {
+    PlacePart part = PlacePart::Set;
+    int stage = SayingStage; // 1..3, or SayingStage
+    int index = 0;           // Word, Mask, Clue: the row 0..6; SayingLine: the line from 0; PastEnd: the line from 1
+    bool operator==(const SetPlace&) const = default;
+};
+// The place that a line of a stage file or of the saying (from 1; 0 for the whole file) shows.
+SetPlace placeOfLine(int stage, int line);
+
 enum class FormatKind {
     MissingLines,     // count: the lines the file has
     ExtraLines,       // count: lines after the last wanted one, up to the last that is not empty

@@ -1,8 +1,7 @@
 // Whole-file reading and replacing with POSIX calls.
 #include "platform/FileSystem.h"
 
-#include "crossword/SetFiles.h"
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,14 +14,19 @@ namespace krossword::FileSystem {
 
 namespace {
 
-[[noreturn]] void failToOpen(const std::string& path, int error)
+FileRead failed(const std::string& path, int error, ReadFailureKind kind)
 {
-    throw fileOpenError(fullPath(path), std::strerror(error));
+    return {std::nullopt, ReadFailure{kind, fullPath(path), std::strerror(error)}};
+}
+
+FileRead failed(const std::string& path, int error)
+{
+    return failed(path, error, readFailureKind(static_cast<unsigned long>(error)));
 }
 
 [[noreturn]] void failToWrite(const std::string& path, int error)
 {
-    throw fileWriteError(path, std::strerror(error));
+    throw WriteFailure(path, std::strerror(error));
 }
 
 // Closes the descriptor on every way out, errors included.
@@ -45,6 +49,24 @@ struct TemporaryFile {
 
 } // namespace
 
+ReadFailureKind readFailureKind(unsigned long systemError)
+{
+    switch (static_cast<int>(systemError)) {
+    case ENOENT:
+    case ENOTDIR:
+        return ReadFailureKind::Missing;
+    case EACCES:
+    case EPERM:
+        return ReadFailureKind::NoPermission;
+    case EISDIR:
+        return ReadFailureKind::NotAFile;
+    case EFBIG:
+        return ReadFailureKind::TooLarge;
+    default:
+        return ReadFailureKind::Other;
+    }
+}
+
 std::string fullPath(const std::string& path)
 {
     std::error_code ec;
@@ -52,40 +74,48 @@ std::string fullPath(const std::string& path)
     return ec ? path : full.string();
 }
 
-std::string readRegularFile(const std::string& path)
+FileRead readWholeFile(const std::string& path, std::size_t maxBytes)
 {
     // O_NONBLOCK: a FIFO in place of a set file must not hang the game while it waits for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0)
-        failToOpen(path, errno);
+        return failed(path, errno);
 
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)
-        failToOpen(path, errno);
+        return failed(path, errno);
     if (S_ISDIR(info.st_mode))
-        failToOpen(path, EISDIR);
+        return failed(path, EISDIR);
     // Devices, FIFOs and sockets never end or may block: only a regular file is a set file.
     if (!S_ISREG(info.st_mode))
-        failToOpen(path, EINVAL);
+        return failed(path, EINVAL, ReadFailureKind::NotAFile);
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        return failed(path, EFBIG, ReadFailureKind::TooLarge);
 
-    std::string text;
-    text.resize(static_cast<std::size_t>(info.st_size));
+    // Reading on past the size fstat gave tells a file that grew past the limit since.
+    const std::size_t limit = maxBytes + 1;
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
-        if (filled == text.size())
-            text.resize(text.size() + 4096); // the file may have grown since fstat
+        if (filled == text.size()) {
+            if (text.size() >= limit)
+                break;
+            text.resize(std::min(limit, text.size() + 4096));
+        }
         const ssize_t got = ::read(file.fd, text.data() + filled, text.size() - filled);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            failToOpen(path, errno);
+            return failed(path, errno);
         }
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
+    if (filled > maxBytes)
+        return failed(path, EFBIG, ReadFailureKind::TooLarge);
     text.resize(filled);
-    return text;
+    return {std::move(text), std::nullopt};
 }
 
 void replaceFile(const std::string& path, const std::string& bytes)

@@ -255,7 +255,7 @@ private slots:
     void proposingOnlyAddsAndResettingAsks()
     {
         // Row 2 of crossword 1 gets its second letter given besides the rule.
-        const SetDraft shipped = readSet(m_set.toStdString()).draft;
+        const SetDraft shipped = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
         SetDraft extra = shipped;
         WordRow& row = extra.stages[0].rows[1];
         QVERIFY(row.word.size() >= 3 && row.given[1] == '0');
@@ -279,7 +279,7 @@ private slots:
         }
         QVERIFY(window.isWindowModified());
         QVERIFY(window.save());
-        const WordRow saved = readSet(m_set.toStdString()).draft.stages[0].rows[1];
+        const WordRow saved = readSet(readSetFolder(m_set.toStdString()).bytes).draft.stages[0].rows[1];
         QCOMPARE(saved.given, proposedGiven(saved.word, 6));
     }
 
@@ -370,7 +370,7 @@ private slots:
 
         retype(field(window, "1-krossvord, 6-so'z"), "shimol");
         QVERIFY(window.save());
-        const StageDraft saved = readSet(m_set.toStdString()).draft.stages[0];
+        const StageDraft saved = readSet(readSetFolder(m_set.toStdString()).bytes).draft.stages[0];
         QCOMPARE(saved.rows[4].word, std::string("vulqon"));
         QCOMPARE(saved.rows[4].given, proposedGiven("vulqon", 6));
         QCOMPARE(saved.rows[6].given, proposedGiven("iqlim", 6));
@@ -379,8 +379,8 @@ private slots:
     // The print window's pages follow its choices, and the PDF it writes is what it showed.
     void printWindowShowsTheChosenPages()
     {
-        const SetDraft draft = readSet(m_set.toStdString()).draft;
-        PrintDialog dialog(draft, titleOfFolder(m_set), PrintOptions{});
+        const SetDraft draft = readSet(readSetFolder(m_set.toStdString()).bytes).draft;
+        PrintDialog dialog(draft, titleOfFolder(m_set.toStdString()), PrintOptions{});
         const auto pages = [&dialog] {
             QStringList shown;
             for (const QLabel* page : dialog.findChildren<QLabel*>())
@@ -466,7 +466,7 @@ private slots:
         QFETCH(QString, subject);
         QFETCH(QString, grade);
         QFETCH(QString, name);
-        QCOMPARE(::suggestedPdfName(SetTitle{subject, grade, 0}), name);
+        QCOMPARE(::suggestedPdfName(SetTitle{subject.toStdString(), grade.toStdString(), 0}), name);
     }
 
     // "Yordam → Qo'llanma" opens the teachers' guide, rendered, with its pictures.

@@ -66,29 +66,40 @@ private slots:
         QCOMPARE(fieldIndex(field), static_cast<std::size_t>(index));
     }
 
-    // A line of a set file leads to the field that shows it; a word's mask line to the word.
-    void lines_data()
+    // A place of the set leads to the field that shows it; a word's mask to the word.
+    void places_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("index");
         QTest::addColumn<QString>("field"); // empty: no field
-        QTest::newRow("a word") << "krs1.txt" << 1 << "1-krossvord, 1-so'z";
-        QTest::newRow("a mask") << "krs2.txt" << 14 << "2-krossvord, 7-so'z";
-        QTest::newRow("first clue") << "krs3.txt" << 15 << "3-krossvord, 1-izoh";
-        QTest::newRow("last clue") << "krs3.txt" << 21 << "3-krossvord, 7-izoh";
-        QTest::newRow("past the clues") << "krs3.txt" << 22 << "";
-        QTest::newRow("the whole file") << "krs1.txt" << 0 << "";
-        QTest::newRow("saying line") << "hikmat.txt" << 2 << "Hikmat, 2-qator";
-        QTest::newRow("past the saying") << "hikmat.txt" << 4 << "";
-        QTest::newRow("no set file") << "toplam.json" << 1 << "";
+        QTest::newRow("a word") << int(PlacePart::Word) << 1 << 0 << "1-krossvord, 1-so'z";
+        QTest::newRow("a mask") << int(PlacePart::Mask) << 2 << 6 << "2-krossvord, 7-so'z";
+        QTest::newRow("first clue") << int(PlacePart::Clue) << 3 << 0 << "3-krossvord, 1-izoh";
+        QTest::newRow("last clue") << int(PlacePart::Clue) << 3 << 6 << "3-krossvord, 7-izoh";
+        QTest::newRow("past the clues") << int(PlacePart::PastEnd) << 3 << 22 << "";
+        QTest::newRow("the whole file") << int(PlacePart::File) << 1 << 0 << "";
+        QTest::newRow("saying line") << int(PlacePart::SayingLine) << SayingStage << 1 << "Hikmat, 2-qator";
+        QTest::newRow("past the saying") << int(PlacePart::SayingLine) << SayingStage << 3 << "";
+        QTest::newRow("the set") << int(PlacePart::Set) << SayingStage << 0 << "";
     }
-    void lines()
+    void places()
     {
-        QFETCH(QString, file);
-        QFETCH(int, line);
+        QFETCH(int, part);
+        QFETCH(int, stage);
+        QFETCH(int, index);
         QFETCH(QString, field);
-        const std::optional<FieldId> found = fieldOfLine(file.toStdString(), line);
+        const std::optional<FieldId> found = fieldOfPlace({PlacePart(part), stage, index});
         QCOMPARE(found ? fieldName(*found) : QString(), field);
+        // The checker's places come from the format's lines: the same field either way.
+        if (part != int(PlacePart::Set) && part != int(PlacePart::PastEnd)) {
+            const int line = part == int(PlacePart::File) ? 0
+                : part == int(PlacePart::SayingLine)      ? index + 1
+                : part == int(PlacePart::Word)            ? answerLine(index)
+                : part == int(PlacePart::Mask)            ? maskLine(index)
+                                                          : clueLine(index);
+            QCOMPARE(placeOfLine(stage, line), (SetPlace{PlacePart(part), stage, index}));
+        }
     }
 
     // Texts typed into one field, in turn: what the draft keeps, what the field says is refused, and what the

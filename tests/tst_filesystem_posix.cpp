@@ -1,7 +1,8 @@
-// The set files on Linux: the file-open error for each kind of file that cannot be read as a set file (the
-// screens show one such error for each file they read, in tst_badfiles), and a failed write that leaves
-// the old file whole.
+// The set files on Linux: why each kind of file that cannot be read as a set file fails, in the seam's own
+// terms (the screens show one error for each file they read, in tst_badfiles), and a failed write that
+// leaves the old file whole.
 #include "crossword/SetFiles.h"
+#include "platform/FileSystem.h"
 
 #include "TestFiles.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -16,6 +18,12 @@
 #include <unistd.h>
 
 using namespace krossword;
+using FileSystem::ReadFailureKind;
+
+// The seam reads to any limit its caller gives; a small one keeps the files small.
+constexpr std::size_t Limit = 1000;
+
+Q_DECLARE_METATYPE(ReadFailureKind)
 
 class TestFileSystemPosix : public QObject {
     Q_OBJECT
@@ -30,43 +38,83 @@ private slots:
     void openErrors_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<ReadFailureKind>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "nowhere.txt" << "No such file or directory";
-        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << "No such file or directory";
-        QTest::newRow("folder") << "folder" << "Is a directory";
-        QTest::newRow("FIFO") << "fifo" << "Invalid argument";
-        QTest::newRow("device") << "/dev/zero" << "Invalid argument";
-        QTest::newRow("dangling link") << "dangling" << "No such file or directory";
-        QTest::newRow("link to itself") << "loop" << "Too many levels of symbolic links";
+        QTest::newRow("missing file") << "nowhere.txt" << ReadFailureKind::Missing << "No such file or directory";
+        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << ReadFailureKind::Missing
+                                        << "No such file or directory";
+        QTest::newRow("a file where a folder should be") << "plain.txt/krs1.txt" << ReadFailureKind::Missing
+                                                         << "Not a directory";
+        QTest::newRow("folder") << "folder" << ReadFailureKind::NotAFile << "Is a directory";
+        QTest::newRow("FIFO") << "fifo" << ReadFailureKind::NotAFile << "Invalid argument";
+        QTest::newRow("device") << "/dev/zero" << ReadFailureKind::NotAFile << "Invalid argument";
+        QTest::newRow("too large") << "large.txt" << ReadFailureKind::TooLarge << "File too large";
+        QTest::newRow("dangling link") << "dangling" << ReadFailureKind::Missing << "No such file or directory";
+        QTest::newRow("link to itself") << "loop" << ReadFailureKind::Other << "Too many levels of symbolic links";
     }
     void openErrors()
     {
         QFETCH(QString, name);
+        QFETCH(ReadFailureKind, kind);
         QFETCH(QString, reason);
         QDir(m_dir.path()).mkpath("folder");
         ::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600);
         QFile::link(m_dir.filePath("gone"), m_dir.filePath("dangling"));
         ::symlink("loop", QFile::encodeName(m_dir.filePath("loop")).constData());
+        QVERIFY(::writeFile(m_dir.filePath("plain.txt"), "x"));
+        QVERIFY(::writeFile(m_dir.filePath("large.txt"), QByteArray(Limit + 1, 'x')));
 
         const QString fullPath = QDir::isAbsolutePath(name) ? name : m_dir.filePath(name);
-        try {
-            loadLines(name.toStdString());
-            QFAIL("no error");
-        } catch (const FileOpenError& error) {
-            QCOMPARE(QString::fromLocal8Bit(error.what()),
-                     QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath, reason));
-        }
+        // A FIFO without a writer would hold a blocking open for ever: this returns at once.
+        const FileSystem::FileRead read = FileSystem::readWholeFile(name.toStdString(), Limit);
+        QVERIFY(!read.bytes);
+        QVERIFY(read.failure);
+        QCOMPARE(read.failure->kind, kind);
+        QCOMPARE(QString::fromStdString(read.failure->fullPath), fullPath);
+        QCOMPARE(QString::fromStdString(read.failure->reason), reason);
+    }
+
+    // The limit holds to the byte: a file of exactly the limit is read whole.
+    void readsUpToTheLimit()
+    {
+        const QByteArray bytes(Limit, 'y');
+        QVERIFY(::writeFile(m_dir.filePath("full.txt"), bytes));
+        const FileSystem::FileRead read = FileSystem::readWholeFile("full.txt", Limit);
+        QVERIFY(read.bytes && !read.failure);
+        QCOMPARE(QByteArray::fromStdString(*read.bytes), bytes);
+    }
+
+    // Root reads every file, so the permission fault is shown here by the system's own error the open gives
+    // a user without read permission; the real refusal runs where the tests do not run as root.
+    void systemErrorsAsKinds_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<ReadFailureKind>("kind");
+        QTest::newRow("EACCES") << EACCES << ReadFailureKind::NoPermission;
+        QTest::newRow("EPERM") << EPERM << ReadFailureKind::NoPermission;
+        QTest::newRow("ENOENT") << ENOENT << ReadFailureKind::Missing;
+        QTest::newRow("ENOTDIR") << ENOTDIR << ReadFailureKind::Missing;
+        QTest::newRow("EISDIR") << EISDIR << ReadFailureKind::NotAFile;
+        QTest::newRow("EFBIG") << EFBIG << ReadFailureKind::TooLarge;
+        QTest::newRow("EIO") << EIO << ReadFailureKind::Other;
+    }
+    void systemErrorsAsKinds()
+    {
+        QFETCH(int, error);
+        QFETCH(ReadFailureKind, kind);
+        QCOMPARE(FileSystem::readFailureKind(static_cast<unsigned long>(error)), kind);
     }
 
     void unreadableFile()
     {
         if (::geteuid() == 0)
-            QSKIP("root reads every file");
+            QSKIP("root reads every file: systemErrorsAsKinds shows EACCES");
         QVERIFY(::writeFile(m_dir.filePath("locked.txt"), "x"));
         QFile::setPermissions(m_dir.filePath("locked.txt"), QFileDevice::WriteOwner);
-        QVERIFY_THROWS_EXCEPTION(FileOpenError, loadLines("locked.txt"));
+        const FileSystem::FileRead read = FileSystem::readWholeFile("locked.txt", Limit);
+        QVERIFY(read.failure);
+        QCOMPARE(read.failure->kind, ReadFailureKind::NoPermission);
     }
-
 
     void failedWriteKeepsTheOldFile_data()
     {

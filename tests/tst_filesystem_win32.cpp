@@ -1,7 +1,10 @@
 // The set files on Windows: folders named in any script, the names Windows keeps for devices, a folder in
-// place of a file, and a replacing write that leaves the old file whole when it fails.
+// place of a file, a file another program holds, and a replacing write that leaves the old file whole when
+// it fails.
 #include "crossword/PlayFolder.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
+#include "platform/FileSystem.h"
 
 #include "TestFiles.h"
 
@@ -12,8 +15,17 @@
 #include <windows.h>
 
 using namespace krossword;
+using FileSystem::ReadFailureKind;
+
+Q_DECLARE_METATYPE(ReadFailureKind)
 
 namespace {
+
+LineBuffer linesOf(const QString& path)
+{
+    const FileSystem::FileRead read = FileSystem::readWholeFile(path.toStdString(), MaxSetFileBytes);
+    return LineBuffer(read.bytes.value_or(std::string()));
+}
 
 QString systemText(DWORD error)
 {
@@ -54,7 +66,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         const std::vector<std::string> lines{"1abc######", "Qo'shish \xE2" "belgisi"};
         writeSetFile(path.toStdString(), lines);
-        const LineBuffer read = loadLines(path.toStdString());
+        const LineBuffer read = linesOf(path);
         QCOMPARE(read.line(0), lines[0]);
         QCOMPARE(read.line(1), lines[1]);
         QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
@@ -62,7 +74,7 @@ private slots:
         QVERIFY(regularFileExists(path.toStdString()));
         // Saved again over itself: the old file is replaced, no temporary file is left.
         writeSetFile(path.toStdString(), {"2xyz######"});
-        QCOMPARE(loadLines(path.toStdString()).line(0), std::string("2xyz######"));
+        QCOMPARE(linesOf(path).line(0), std::string("2xyz######"));
         QCOMPARE(entries(QFileInfo(path).path()), QStringList{"krs1.txt"});
     }
 
@@ -71,40 +83,79 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("relative");
         QTest::addColumn<int>("error");
-        QTest::newRow("missing file") << "nowhere.txt" << true << int(ERROR_FILE_NOT_FOUND);
-        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << true << int(ERROR_PATH_NOT_FOUND);
-        QTest::newRow("folder") << "folder" << true << int(ERROR_ACCESS_DENIED);
+        QTest::addColumn<int>("kind"); // -1: any
+        QTest::newRow("missing file") << "nowhere.txt" << true << int(ERROR_FILE_NOT_FOUND)
+                                      << int(ReadFailureKind::Missing);
+        QTest::newRow("missing folder") << "savollar/9/9/krs1.txt" << true << int(ERROR_PATH_NOT_FOUND)
+                                        << int(ReadFailureKind::Missing);
+        QTest::newRow("folder") << "folder" << true << int(ERROR_ACCESS_DENIED) << int(ReadFailureKind::NotAFile);
         // Windows opens these devices in every folder (or, without a console, refuses CON): none of them is
         // a set file, whatever the reason given.
-        QTest::newRow("CON") << "CON" << false << -1;
-        QTest::newRow("NUL in a set folder") << "savollar/1/5/NUL" << false << int(ERROR_INVALID_PARAMETER);
-        QTest::newRow("nul.txt") << "nul.txt" << false << int(ERROR_INVALID_PARAMETER);
+        QTest::newRow("CON") << "CON" << false << -1 << -1;
+        QTest::newRow("NUL in a set folder") << "savollar/1/5/NUL" << false << int(ERROR_INVALID_PARAMETER)
+                                             << int(ReadFailureKind::NotAFile);
+        QTest::newRow("nul.txt") << "nul.txt" << false << int(ERROR_INVALID_PARAMETER) << int(ReadFailureKind::NotAFile);
     }
     void openErrors()
     {
         QFETCH(QString, name);
         QFETCH(bool, relative);
         QFETCH(int, error);
+        QFETCH(int, kind);
         QVERIFY(QDir(m_dir.path()).mkpath("folder"));
         QVERIFY(QDir(m_dir.path()).mkpath("savollar/1/5"));
         const WorkingDirectory inside(m_dir.path());
         QVERIFY(inside.entered());
-        try {
-            loadLines(name.toStdString());
-            QFAIL("no error");
-        } catch (const FileOpenError& failure) {
-            const QString message = QString::fromUtf8(failure.what());
-            QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"")), qPrintable(message));
-            if (error >= 0) {
-                const QString reason = systemText(DWORD(error));
-                QVERIFY2(message.endsWith(QStringLiteral("\". ") + reason), qPrintable(message + " / " + reason));
-            }
-            // The full path, as Windows writes it, for files of the folder; devices keep their own names.
-            if (relative)
-                QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"%1\"")
-                                                .arg(QDir::toNativeSeparators(m_dir.filePath(name)))),
-                         qPrintable(message));
-        }
+        const FileSystem::FileRead read = FileSystem::readWholeFile(name.toStdString(), MaxSetFileBytes);
+        QVERIFY(!read.bytes && read.failure);
+        if (error >= 0)
+            QCOMPARE(QString::fromStdString(read.failure->reason), systemText(DWORD(error)));
+        if (kind >= 0)
+            QCOMPARE(read.failure->kind, ReadFailureKind(kind));
+        // The full path, as Windows writes it, for files of the folder; devices keep their own names.
+        if (relative)
+            QCOMPARE(QString::fromStdString(read.failure->fullPath), QDir::toNativeSeparators(m_dir.filePath(name)));
+    }
+
+    // An office program, an antivirus or a sync client holding the file: open without sharing, or a lock on
+    // its bytes.
+    void lockedFile_data()
+    {
+        QTest::addColumn<bool>("byteLock");
+        QTest::newRow("opened without sharing") << false;
+        QTest::newRow("its bytes locked") << true;
+    }
+    void lockedFile()
+    {
+        QFETCH(bool, byteLock);
+        const QString path = m_dir.filePath("held/krs1.txt");
+        QVERIFY(writeFile(path, "1abc######\r\n"));
+        const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
+                                        byteLock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        OVERLAPPED whole{};
+        if (byteLock)
+            QVERIFY(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole));
+        const FileSystem::FileRead read = FileSystem::readWholeFile(path.toStdString(), MaxSetFileBytes);
+        const SetFileRead set = readSetFile(m_dir.filePath("held").toStdString(), SetRole::Stage1);
+        if (byteLock)
+            UnlockFileEx(held, 0, MAXDWORD, MAXDWORD, &whole);
+        CloseHandle(held);
+        QVERIFY(!read.bytes && read.failure);
+        QCOMPARE(read.failure->kind, ReadFailureKind::Locked);
+        QVERIFY(set.fault);
+        QCOMPARE(set.fault->fault, ReadFault::Locked);
+    }
+
+    void systemErrorsAsKinds()
+    {
+        QCOMPARE(FileSystem::readFailureKind(ERROR_SHARING_VIOLATION), ReadFailureKind::Locked);
+        QCOMPARE(FileSystem::readFailureKind(ERROR_LOCK_VIOLATION), ReadFailureKind::Locked);
+        QCOMPARE(FileSystem::readFailureKind(ERROR_ACCESS_DENIED), ReadFailureKind::NoPermission);
+        QCOMPARE(FileSystem::readFailureKind(ERROR_FILE_NOT_FOUND), ReadFailureKind::Missing);
+        QCOMPARE(FileSystem::readFailureKind(ERROR_PATH_NOT_FOUND), ReadFailureKind::Missing);
+        QCOMPARE(FileSystem::readFailureKind(ERROR_FILE_TOO_LARGE), ReadFailureKind::TooLarge);
     }
 
     void failedWriteKeepsTheOldFile_data()

@@ -3,6 +3,7 @@
 // KROSSWORD_MONKEY_SEED and KROSSWORD_MONKEY_EVENTS replay or lengthen a run; the seed is printed.
 #include "Program.h"
 #include "crossword/PlayableStage.h"
+#include "crossword/PuzzleSet.h"
 #include "screens/crossword/Unit1.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
@@ -124,22 +125,24 @@ private:
             writeFile(to + "/" + file.fileName(), source.readAll());
         }
     }
+    static QString fileName(SetRole role) { return QString::fromLatin1(setFileName(role)); }
+
     // Three easy stages and a saying, leaving out the files named.
     void easySet(const QString& folder, const QList<QPoint>& open, const QStringList& leftOut = {})
     {
         for (int stage = 1; stage <= 3; ++stage)
-            if (!leftOut.contains(stageFileName(stage).c_str()))
-                writeFile(folder + "/" + stageFileName(stage).c_str(), easyStage(stage, open));
-        if (!leftOut.contains(SayingFileName))
-            writeFile(folder + "/" + SayingFileName, "birinchi qism\r\nikkinchi qism\r\nuchinchi qism\r\n");
+            if (const QString name = fileName(stageRole(stage)); !leftOut.contains(name))
+                writeFile(folder + "/" + name, easyStage(stage, open));
+        if (const QString name = fileName(SetRole::Saying); !leftOut.contains(name))
+            writeFile(folder + "/" + name, "birinchi qism\r\nikkinchi qism\r\nuchinchi qism\r\n");
     }
 
     // The file-open error a load from this folder gives, or nothing when it loads.
     std::optional<QString> loadError(const std::string& folder, int stage)
     {
-        QStringList names{stageFileName(stage).c_str()};
+        QStringList names{fileName(stageRole(stage))};
         if (stage == 1)
-            names << SayingFileName;
+            names << fileName(SetRole::Saying);
         for (const QString& name : names) {
             const QString path = QDir::current().absoluteFilePath(QString::fromStdString(folder) + "/" + name);
             const QFileInfo info(path);
@@ -147,8 +150,9 @@ private:
                 return QStringLiteral("Cannot open file \"%1\". %2")
                     .arg(path, info.isDir() ? "Is a directory" : "No such file or directory");
             // A stage the game refuses to play is reported the same way, with why.
-            if (name != SayingFileName)
-                if (const auto reason = unplayableReason(loadLines(path.toStdString(), StageLineCount), stage))
+            QFile file(path);
+            if (name != fileName(SetRole::Saying) && file.open(QIODevice::ReadOnly))
+                if (const auto reason = unplayableReason(LineBuffer(file.readAll().toStdString(), StageLineCount), stage))
                     return QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromStdString(*reason));
         }
         return std::nullopt;

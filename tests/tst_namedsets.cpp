@@ -55,7 +55,7 @@ private slots:
         QVERIFY(NamedSets::remove(first, problem) && NamedSets::remove(second, problem));
 
         // A blank set reads as a set in the game's format, and the copy as the shipped one.
-        const krossword::SetReading reading = krossword::readSet(blank.folder.toStdString());
+        const krossword::SetReading reading = krossword::readSet(krossword::readSetFolder(blank.folder.toStdString()).bytes);
         QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
         QCOMPARE(setOf(copy.folder), setOf(NamedSets::gradeFolder(Shipped, 3, 6)));
 

@@ -58,22 +58,28 @@ Run run(const std::vector<std::string>& arguments)
     return result;
 }
 
-// An expected finding is written "E 2-krossvord, 4-qator savoli | part of the message" (E error, W
-// warning): a place in the mutated set, or a path as printed ("E savollar/1/8 | ..."). It matches an
-// output line when all parts agree.
-bool matches(const QString& expected, const QString& output)
+// An expected finding is written "E 2-krossvord, 4-qator savoli | ClueWithOtherNumber" (E error, W warning):
+// a place in the mutated set, or a folder as printed ("E savollar/1/8 | NotASetFolder"), and the kind. It
+// matches a finding when all three agree.
+bool matches(const QString& expected, const Finding& finding)
 {
-    static const QRegularExpression expectedForm(QStringLiteral("^([EW]) (.+?) \\| (.+)$"));
-    static const QRegularExpression outputForm(QStringLiteral("^(.+?): (xato|ogohlantirish): (.+)$"));
+    static const QRegularExpression expectedForm(QStringLiteral("^([EW]) (.+?) \\| (\\w+)$"));
     const QRegularExpressionMatch want = expectedForm.match(expected);
     Q_ASSERT(want.hasMatch());
-    const QRegularExpressionMatch got = outputForm.match(output);
-    if (!got.hasMatch())
-        return false;
-    const QString place = want.captured(2).startsWith(u"savollar") ? want.captured(2)
-                                                                     : SetFolder + QStringLiteral(", ") + want.captured(2);
-    const QString severity = want.captured(1) == u"E" ? QStringLiteral("xato") : QStringLiteral("ogohlantirish");
-    return got.captured(1) == place && got.captured(2) == severity && got.captured(3).contains(want.captured(3));
+    const QString place = want.captured(2).startsWith(u"savollar") || want.captured(2).startsWith(u"toplamlar")
+        ? want.captured(2)
+        : SetFolder + QStringLiteral(", ") + want.captured(2);
+    const Severity severity = want.captured(1) == u"E" ? Severity::Error : Severity::Warning;
+    return QString::fromStdString(findingPlace(finding)) == place && finding.severity == severity
+        && QLatin1String(kindInfo(finding.kind).name) == want.captured(3);
+}
+
+QString shownFindings(const std::vector<Finding>& findings)
+{
+    QStringList lines;
+    for (const Finding& finding : findings)
+        lines << QString::fromStdString(findingPlace(finding)) + " | " + QLatin1String(kindInfo(finding.kind).name);
+    return lines.join(u'\n');
 }
 
 // Plays a stage loaded first in a run: every open cell the cursor reaches gets its answer as the
@@ -157,6 +163,17 @@ Mutation movedTo(const QString& folder)
     };
 }
 
+// The set as a named set of the editor's: moved to toplamlar/tabiat beside a description.
+Mutation named(const QByteArray& description)
+{
+    return [=](const QString& setFolder) {
+        const QString to = QDir::cleanPath(setFolder + QStringLiteral("/../../../toplamlar/tabiat"));
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QDir().rename(setFolder, to));
+        QVERIFY(writeFile(to + QStringLiteral("/toplam.json"), description));
+    };
+}
+
 // A file where the set folder belongs: the first stage's bytes.
 void fileForFolder(const QString& setFolder)
 {
@@ -203,6 +220,7 @@ private slots:
     void usage_data();
     void usage();
     void defaultFoldersAreTheCatalogueSets();
+    void helpNamesEveryKind();
 };
 
 void TestSetChecker::findings_data()
@@ -221,99 +239,101 @@ void TestSetChecker::findings_data()
     QTest::newRow("clean") << unchanged << FixtureSet << QStringList{} << 0 << 0;
 
     QTest::newRow("stage file missing")
-        << removed("krs2.txt") << FixtureSet << QStringList{"E 2-krossvord | krs2.txt fayli yo'q: o'yin bu sinf tanlanganda xato beradi"} << 1 << 1;
+        << removed("krs2.txt") << FixtureSet << QStringList{"E 2-krossvord | MissingFile"} << 1 << 1;
     QTest::newRow("saying file missing")
-        << removed("hikmat.txt") << FixtureSet << QStringList{"E hikmat | hikmat.txt fayli yo'q"} << 1 << 1;
+        << removed("hikmat.txt") << FixtureSet << QStringList{"E hikmat | MissingFile"} << 1 << 1;
     QTest::newRow("stage file of 14 lines")
-        << cutTo("krs2.txt", 14) << FixtureSet << QStringList{"E 2-krossvord, 1-qator savoli | 14 ta qator bor: 15-21-qatorlar yo'q"} << 1 << 1;
+        << cutTo("krs2.txt", 14) << FixtureSet << QStringList{"E 2-krossvord, 1-qator savoli | MissingLines"} << 1 << 1;
     QTest::newRow("answer row of 7 characters")
-        << changed("krs1.txt", {{2, "3suv###"}}) << FixtureSet << QStringList{"E 1-krossvord, 3-qator so'zi | javob qatori 10 belgidan qisqa (7 ta belgi)"} << 1 << 1;
+        << changed("krs1.txt", {{2, "3suv###"}}) << FixtureSet << QStringList{"E 1-krossvord, 3-qator so'zi | ShortAnswer"} << 1 << 1;
     QTest::newRow("mask row of 9 characters")
-        << changed("krs3.txt", {{8, "100000111"}}) << FixtureSet << QStringList{"E 3-krossvord, 2-qator niqobi | niqob qatori 10 belgidan qisqa (9 ta belgi)"} << 1 << 1;
+        << changed("krs3.txt", {{8, "100000111"}}) << FixtureSet << QStringList{"E 3-krossvord, 2-qator niqobi | ShortMask"} << 1 << 1;
     QTest::newRow("mask character 2")
-        << changed("krs2.txt", {{9, "1000211111"}}) << FixtureSet << QStringList{"E 2-krossvord, 3-qator niqobi | 5-belgi '2'; bunday katak bo'sh qoladi"} << 1 << 1;
+        << changed("krs2.txt", {{9, "1000211111"}}) << FixtureSet << QStringList{"E 2-krossvord, 3-qator niqobi | BadMaskCharacter"} << 1 << 1;
     QTest::newRow("open cell in column 0")
-        << changed("krs3.txt", {{10, "0000011111"}}) << FixtureSet << QStringList{"E 3-krossvord, 4-qator niqobi | birinchi ustunga kursor bormaydi"} << 1 << 1;
+        << changed("krs3.txt", {{10, "0000011111"}}) << FixtureSet << QStringList{"E 3-krossvord, 4-qator niqobi | OpenColumn0"} << 1 << 1;
     QTest::newRow("tab as an open cell's answer")
-        << changed("krs1.txt", {{1, "2n\tn######"}}) << FixtureSet << QStringList{"E 1-krossvord, 2-qator so'zi | yoza olmaydi: 3-belgi (kod 9)"} << 1 << 1;
+        << changed("krs1.txt", {{1, "2n\tn######"}}) << FixtureSet << QStringList{"E 1-krossvord, 2-qator so'zi | UntypeableAnswer"} << 1 << 1;
     QTest::newRow("byte the code page leaves undefined as an answer")
-        << changed("krs2.txt", {{0, "1c\x81t######"}}) << FixtureSet << QStringList{"E 2-krossvord, 1-qator so'zi | yoza olmaydi: 3-belgi (kod 129)"} << 1 << 1;
+        << changed("krs2.txt", {{0, "1c\x81t######"}}) << FixtureSet << QStringList{"E 2-krossvord, 1-qator so'zi | UntypeableAnswer"} << 1 << 1;
 
     // Row 5's mask opens a seventh cell, one past "apple": its answer is the blocked cell's "#".
     QTest::newRow("open cell whose answer is the blocked cell's #")
-        << changed("krs2.txt", {{11, "1000000111"}}) << FixtureSet << QStringList{"E 2-krossvord, 5-qator niqobi | javobi '#': 7-belgi '0'; o'quvchi '#' yozishi"} << 1 << 1;
+        << changed("krs2.txt", {{11, "1000000111"}}) << FixtureSet << QStringList{"E 2-krossvord, 5-qator niqobi | OpenHash"} << 1 << 1;
     // A typographic right quote (0x92) where the apostrophe of tog' belongs, in an open cell.
     QTest::newRow("typographic quote as an open cell's answer")
-        << changed("krs3.txt", {{0, "1tog\x92#####"}}) << FixtureSet << QStringList{"E 3-krossvord, 1-qator so'zi | klaviaturada yo'q belgi: 5-belgi '\u2019'"} << 1 << 1;
+        << changed("krs3.txt", {{0, "1tog\x92#####"}}) << FixtureSet << QStringList{"E 3-krossvord, 1-qator so'zi | OffKeyboard"} << 1 << 1;
     // The mark's three bytes shift row 0; what follows from that is not listed on its own.
     QTest::newRow("byte-order mark")
-        << changed("krs1.txt", {{0, "\xEF\xBB\xBF" "1olma#####"}}) << FixtureSet << QStringList{"E 1-krossvord, 1-qator so'zi | BOM (EF BB BF baytlari)"} << 1 << 1;
+        << changed("krs1.txt", {{0, "\xEF\xBB\xBF" "1olma#####"}}) << FixtureSet << QStringList{"E 1-krossvord, 1-qator so'zi | ByteOrderMark"} << 1 << 1;
     // One finding for the file, where the single bytes would show an odd capital 'Ê' in an open cell: an
     // Uzbek mark (U+02BB) in an answer and a typographic quote (U+2018) in a clue.
     QTest::newRow("saved as UTF-8")
         << changed("krs1.txt", {{3, "4ko\xCA\xBBl####"}, {15, "2. O\xE2\x80\x98zbek noni."}}) << FixtureSet
-        << QStringList{"E 1-krossvord, 4-qator so'zi | fayl UTF-8 kodlashda saqlangan; uni Windows-1252 (ANSI) kodlashda saqlang"} << 1 << 1;
+        << QStringList{"E 1-krossvord, 4-qator so'zi | Utf8"} << 1 << 1;
     // Grade 8 and subject 4 have no menu label: the game never reads their folders.
     QTest::newRow("grade the game does not have")
         << movedTo("savollar/1/8") << QStringList{"savollar/1/8"}
-        << QStringList{"E savollar/1/8 | to'plam papkasi emas: o'yin faqat savollar/<1..3>/<5..7> papkalarini o'qiydi "
-                       "(fan 1-3, sinf 5-7; masalan, savollar/3/5)"} << 1 << 1;
+        << QStringList{"E savollar/1/8 | NotASetFolder"} << 1 << 1;
     QTest::newRow("subject the game does not have")
         << movedTo("savollar/4/5") << QStringList{"savollar/4/5"}
-        << QStringList{"E savollar/4/5 | to'plam papkasi emas"} << 1 << 1;
+        << QStringList{"E savollar/4/5 | NotASetFolder"} << 1 << 1;
+    // A named set of the editor's, beside its description, wherever the teacher keeps it.
+    QTest::newRow("named set")
+        << named("{\"name\": \"Tabiat\", \"subject\": 3, \"grade\": 6}") << QStringList{"toplamlar/tabiat"}
+        << QStringList{} << 0 << 0;
+    QTest::newRow("named set whose description is broken")
+        << named("{\"name\": \"Tabiat\"") << QStringList{"toplamlar/tabiat"}
+        << QStringList{"W toplamlar/tabiat | BadDescription"} << 0 << 1;
     QTest::newRow("file in place of the set folder")
-        << Mutation(fileForFolder) << FixtureSet << QStringList{"E savollar/1/5 | papka emas, fayl"} << 1 << 1;
+        << Mutation(fileForFolder) << FixtureSet << QStringList{"E savollar/1/5 | FolderIsAFile"} << 1 << 1;
     // Nothing to count: the one line is all.
     QTest::newRow("no savollar where it runs")
-        << Mutation(noSavollar) << QStringList{} << QStringList{"E savollar | bu papkada savollar papkasi yo'q"} << 1 << 1;
+        << Mutation(noSavollar) << QStringList{} << QStringList{"E savollar | NoSetsFolder"} << 1 << 1;
     QTest::newRow("answer row of 12 characters")
-        << changed("krs2.txt", {{3, "4pen######xx"}}) << FixtureSet << QStringList{"W 2-krossvord, 4-qator so'zi | javob qatori 10 belgidan uzun: keyingi 2 ta"} << 0 << 1;
+        << changed("krs2.txt", {{3, "4pen######xx"}}) << FixtureSet << QStringList{"W 2-krossvord, 4-qator so'zi | LongAnswer"} << 0 << 1;
     QTest::newRow("two lines after line 21, then empty ones")
-        << appended("krs3.txt", {"eski qator", "yana biri", "", ""}) << FixtureSet << QStringList{"W 3-krossvord, faylning 22-satri | yana 2 ta qator bor"} << 0 << 1;
+        << appended("krs3.txt", {"eski qator", "yana biri", "", ""}) << FixtureSet << QStringList{"W 3-krossvord, faylning 22-satri | ExtraLines"} << 0 << 1;
     QTest::newRow("saying file of 2 lines")
-        << cutTo("hikmat.txt", 2) << FixtureSet << QStringList{"W hikmat, 3-qator | 2 ta qator bor: 3-qator yo'q"} << 0 << 1;
+        << cutTo("hikmat.txt", 2) << FixtureSet << QStringList{"W hikmat, 3-qator | SayingMissingLines"} << 0 << 1;
     QTest::newRow("clue under the question-mark picture")
         << changed("krs2.txt", {{15, "2. Uyni qo'riqlaydigan, egasiga juda sodiq, vovullaydigan, to'rt oyoqli eng yaqin do'st."}})
-        << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | oxiri o'ngdagi so'roq belgisi rasmi ostida qolib, ko'rinmaydi: oxiridan " + QString::number(ClueOverflow) + " ta belgini"} << 0 << 1;
+        << FixtureSet << QStringList{"W 2-krossvord, 2-qator savoli | ClueUnderPicture"} << 0 << 1;
     QTest::newRow("saying past the window's edge")
         << changed("hikmat.txt", {{1, "aql chirog'i, yo'lning yorug'i, qalbning quvonchi, umrning bezagi, elning boyligi va "
                                       "yurtning ertangi kelajagi,"}})
-        << FixtureSet << QStringList{"W hikmat, 2-qator | oyna chetidan chiqib, oynani kengaytiradi: oxiridan " + QString::number(SayingOverflow) + " ta belgini"} << 0 << 1;
+        << FixtureSet << QStringList{"W hikmat, 2-qator | SayingOffWindow"} << 0 << 1;
     QTest::newRow("stage without an open cell")
-        << changed("krs3.txt", closedMasks) << FixtureSet << QStringList{"W 3-krossvord | birorta ochiq katak ('0') yo'q"} << 0 << 1;
+        << changed("krs3.txt", closedMasks) << FixtureSet << QStringList{"W 3-krossvord | NoOpenCell"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")
-        << changed("krs1.txt", {{3, "4Kitob####"}}) << FixtureSet << QStringList{"W 1-krossvord, 4-qator so'zi | bosh harf: 2-belgi 'K'; o'quvchi Shift"} << 0 << 1;
+        << changed("krs1.txt", {{3, "4Kitob####"}}) << FixtureSet << QStringList{"W 1-krossvord, 4-qator so'zi | CapitalAnswer"} << 0 << 1;
 
     // What the words and clues say: the game plays these, the pupil is the one they fail.
     QTest::newRow("clue without a word")
-        << changed("krs1.txt", {{2, "3#########"}, {9, "1111111111"}}) << FixtureSet << QStringList{"W 1-krossvord, 3-qator so'zi | savol bor, so'zi yo'q"} << 0 << 1;
+        << changed("krs1.txt", {{2, "3#########"}, {9, "1111111111"}}) << FixtureSet << QStringList{"W 1-krossvord, 3-qator so'zi | ClueWithoutWord"} << 0 << 1;
     QTest::newRow("word without a clue")
-        << changed("krs2.txt", {{18, "5."}}) << FixtureSet << QStringList{"W 2-krossvord, 5-qator savoli | so'z \"apple\" bor, savoli yo'q"} << 0 << 1;
+        << changed("krs2.txt", {{18, "5."}}) << FixtureSet << QStringList{"W 2-krossvord, 5-qator savoli | WordWithoutClue"} << 0 << 1;
     QTest::newRow("clue without its number, clue with another row's")
         << changed("krs3.txt", {{15, "Oqar suv."}, {17, "5. Quriyotgan dengiz."}}) << FixtureSet
-        << QStringList{"W 3-krossvord, 2-qator savoli | savol \"2.\" raqami bilan boshlanmaydi",
-                       "W 3-krossvord, 4-qator savoli | savol \"5.\" bilan boshlanadi, bu esa 4-qator: \"4.\" yozing"} << 0 << 1;
+        << QStringList{"W 3-krossvord, 2-qator savoli | ClueWithoutNumber", "W 3-krossvord, 4-qator savoli | ClueWithOtherNumber"} << 0 << 1;
     // "olma", row 1 of krs1, asked again as row 4 of krs3.
     QTest::newRow("word asked twice in the set")
-        << changed("krs3.txt", {{3, "4olma#####"}, {10, "1000011111"}}) << FixtureSet << QStringList{"W 3-krossvord, 4-qator so'zi | so'z \"olma\" 1-krossvord, 1-qatorda ham bor"} << 0 << 1;
+        << changed("krs3.txt", {{3, "4olma#####"}, {10, "1000011111"}}) << FixtureSet << QStringList{"W 3-krossvord, 4-qator so'zi | RepeatedWord"} << 0 << 1;
     QTest::newRow("answer in its own clue and in another")
         << changed("krs1.txt", {{15, "2. Tandirda yopiladi, nonvoyxonada sotiladi."}, {17, "4. O'qish uchun kerak, maktabda beriladi."}})
         << FixtureSet
-        << QStringList{"W 1-krossvord, 2-qator savoli | javobi \"non\" o'z savolida turibdi (\"nonvoyxonada\" so'zida)",
-                       "W 1-krossvord, 4-qator savoli | 5-qatorning javobi \"maktab\" bu savolda turibdi (\"maktabda\" so'zida)"} << 0 << 1;
+        << QStringList{"W 1-krossvord, 2-qator savoli | AnswerInOwnClue", "W 1-krossvord, 4-qator savoli | AnswerInOtherClue"} << 0 << 1;
     // Every cell a capital, so every cell given.
     QTest::newRow("word typed with Caps Lock")
-        << changed("krs2.txt", {{2, "3BOOK#####"}, {9, "1111111111"}}) << FixtureSet << QStringList{"W 2-krossvord, 3-qator so'zi | butunlay bosh harflarda: \"BOOK\" (Caps Lock"} << 0 << 1;
+        << changed("krs2.txt", {{2, "3BOOK#####"}, {9, "1111111111"}}) << FixtureSet << QStringList{"W 2-krossvord, 3-qator so'zi | CapsLockWord"} << 0 << 1;
     // A Cyrillic o (U+043E) in row 1's "olma", in a file saved as UTF-8.
     QTest::newRow("Cyrillic letter in a UTF-8 file")
         << changed("krs1.txt", {{0, "1\xD0\xBElma#####"}}) << FixtureSet
-        << QStringList{"E 1-krossvord, 1-qator so'zi | fayl UTF-8 kodlashda saqlangan",
-                       "W 1-krossvord, 1-qator so'zi | kirill harfi bor: 2-belgi '\u043e' kirillcha: lotincha 'o' yozing"} << 1 << 1;
+        << QStringList{"E 1-krossvord, 1-qator so'zi | Utf8", "W 1-krossvord, 1-qator so'zi | CyrillicLetter"} << 1 << 1;
     // The same letter in row 2's "non" from a Windows-1251 save: byte 0xEE, which Windows-1252 shows as î.
     QTest::newRow("Cyrillic letter from a Windows-1251 save")
         << changed("krs1.txt", {{1, "2n\xEEn######"}}) << FixtureSet
-        << QStringList{"W 1-krossvord, 2-qator so'zi | Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
-                       "3-belgi '\u043e' kirillcha: lotincha 'o' yozing (o'yinda '\u00ee' bo'lib"} << 0 << 1;
+        << QStringList{"W 1-krossvord, 2-qator so'zi | CyrillicCodePage"} << 0 << 1;
 }
 
 void TestSetChecker::findings()
@@ -336,14 +356,20 @@ void TestSetChecker::findings()
     args.insert(args.begin(), "--strict");
     const Run strict = run(args);
 
-    QStringList unmatched = plain.findings;
+    // Each kind at its place, as the command finds them; printed as the command prints them.
+    std::vector<std::string> folders(args.begin() + 1, args.end());
+    std::vector<Finding> unmatched = checkFolders(folders);
+    QCOMPARE(plain.findings.size(), qsizetype(unmatched.size()));
+    for (std::size_t i = 0; i < unmatched.size(); ++i)
+        QCOMPARE(plain.findings[qsizetype(i)], QString::fromStdString(formatFinding(unmatched[i])));
+    const QString all = shownFindings(unmatched);
     for (const QString& want : expected) {
         const auto found = std::find_if(unmatched.begin(), unmatched.end(),
-                                        [&](const QString& line) { return matches(want, line); });
-        QVERIFY2(found != unmatched.end(), qPrintable(want + "\nnot in:\n" + plain.findings.join(u'\n')));
+                                        [&](const Finding& finding) { return matches(want, finding); });
+        QVERIFY2(found != unmatched.end(), qPrintable(want + "\nnot in:\n" + all));
         unmatched.erase(found);
     }
-    QVERIFY2(unmatched.isEmpty(), qPrintable("unexpected:\n" + unmatched.join(u'\n')));
+    QVERIFY2(unmatched.empty(), qPrintable("unexpected:\n" + shownFindings(unmatched)));
 
     const auto errors = std::count_if(expected.begin(), expected.end(), [](const QString& e) { return e[0] == u'E'; });
     if (arguments.isEmpty())
@@ -368,16 +394,17 @@ void TestSetChecker::errorsMeanUnsolvable()
     makeSet(set, mutation);
     const std::vector<Finding> findings = SetChecker().checkSet(set.setFolder.toStdString());
 
+    const SetFolderRead read = readSetFolder(set.setFolder.toStdString());
     for (int stage = 1; stage <= 3; ++stage) {
-        const std::string name = stageFileName(stage);
-        const std::string path = setFilePath(set.setFolder.toStdString(), name);
-        if (!QFileInfo(QString::fromStdString(path)).isFile())
+        const std::string name(setFileName(stageRole(stage)));
+        const std::optional<std::string>& bytes = read.bytes[stageRole(stage)];
+        if (!bytes)
             continue;
         bool calledUnsolvable = false;
         for (const Finding& finding : findings)
-            if (finding.path.ends_with(name) && finding.severity == Severity::Error)
+            if (finding.place.stage == stage && finding.place.part != PlacePart::Set && finding.severity == Severity::Error)
                 calledUnsolvable = calledUnsolvable || finding.message.find("yechib bo'lmaydi") != std::string::npos;
-        QVERIFY2(solvableByTyping(stageFromLines(loadLines(path, StageLineCount))) == !calledUnsolvable, name.c_str());
+        QVERIFY2(solvableByTyping(stageFromLines(LineBuffer(*bytes, StageLineCount))) == !calledUnsolvable, name.c_str());
     }
 }
 
@@ -391,19 +418,22 @@ void TestSetChecker::inMemoryAsOnDisk()
     const SetChecker checker;
     const std::string folder = set.setFolder.toStdString();
     std::vector<Finding> onDisk = checker.checkSet(folder);
-    if (!onDisk.empty() && onDisk.front().path == folder)
+    if (!onDisk.empty() && onDisk.front().place.part == PlacePart::Set)
         QSKIP("the folder holds no set to hold in memory");
 
-    std::map<std::string, std::string> files;
-    for (const std::string& name : {stageFileName(1), stageFileName(2), stageFileName(3), std::string(SayingFileName)})
-        if (QFile file(QString::fromStdString(setFilePath(folder, name))); file.open(QIODevice::ReadOnly))
-            files[name] = file.readAll().toStdString();
+    SetBytes bytes;
+    for (const SetRole role : SetRoles)
+        if (QFile file(QString::fromStdString(setFilePath(folder, setFileName(role)))); file.open(QIODevice::ReadOnly))
+            bytes[role] = file.readAll().toStdString();
     for (Finding& finding : onDisk)
-        finding.path = QFileInfo(QString::fromStdString(finding.path)).fileName().toStdString();
-    const std::vector<Finding> inMemory = checker.checkFiles(files);
+        finding.folder.clear();
+    const std::vector<Finding> inMemory = checker.checkBytes(bytes);
     QCOMPARE(inMemory.size(), onDisk.size());
-    for (std::size_t i = 0; i < onDisk.size(); ++i)
+    for (std::size_t i = 0; i < onDisk.size(); ++i) {
+        QCOMPARE(inMemory[i].kind, onDisk[i].kind);
+        QCOMPARE(inMemory[i].place, onDisk[i].place);
         QCOMPARE(formatFinding(inMemory[i]), formatFinding(onDisk[i]));
+    }
 }
 
 void TestSetChecker::usage_data()
@@ -464,6 +494,23 @@ void TestSetChecker::usage()
     QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.contains(out), qPrintable(printed));
     const QString complained = QString::fromStdString(errors.str());
     QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.contains(err), qPrintable(complained));
+}
+
+// The help is made from the kinds: each kind's line is there once, under its severity's heading.
+void TestSetChecker::helpNamesEveryKind()
+{
+    std::ostringstream out, err;
+    QCOMPARE(runCheck({"--help"}, out, err), 0);
+    const QString help = QString::fromStdString(out.str()).simplified();
+    const qsizetype warnings = help.indexOf(QStringLiteral("Ogohlantirishlar ("));
+    QVERIFY(warnings > 0);
+    for (const KindInfo& kind : findingKinds()) {
+        const QString line = QString::fromStdString(kindHelp(kind.kind)).simplified();
+        const qsizetype at = help.indexOf(line);
+        QVERIFY2(at > 0, kind.name.data());
+        QCOMPARE(help.indexOf(line, at + 1), qsizetype(-1));
+        QVERIFY2((at > warnings) == (kind.severity == Severity::Warning), kind.name.data());
+    }
 }
 
 void TestSetChecker::defaultFoldersAreTheCatalogueSets()

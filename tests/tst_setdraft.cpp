@@ -168,7 +168,7 @@ private slots:
         int rows = 0, same = 0;
         for (const Subject& subject : Subjects) {
             for (const int grade : Grades) {
-                const SetReading reading = readSet(std::string(DATA_DIR "/") + setFolderFor(subject.id, grade));
+                const SetReading reading = readSet(readSetFolder(std::string(DATA_DIR "/") + setFolderFor(subject.id, grade)).bytes);
                 for (const StageDraft& stage : reading.draft.stages) {
                     for (const WordRow& row : stage.rows) {
                         const std::string proposal = proposedGiven(row.word, grade);
@@ -352,10 +352,10 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QStringList, changed);
         QTemporaryDir folder;
-        SetDraft set = readSet(DATA_DIR "/savollar/1/5").draft;
+        SetDraft set = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes).draft;
         saveSet(folder.path().toStdString(), set);
         QVERIFY(QFile::remove(folder.filePath("krs3.txt")));
-        const SetFileBytes opened = setFileBytes(folder.path().toStdString());
+        const SetBytes opened = readSetFolder(folder.path().toStdString()).bytes;
         QTest::qWait(20);
         if (change == "same") {
             QVERIFY(writeFile(folder.filePath("krs1.txt"), bytesOf(folder.filePath("krs1.txt"))));
@@ -367,7 +367,24 @@ private slots:
         } else {
             QVERIFY(writeFile(folder.filePath("krs3.txt"), cleanStage()));
         }
-        QCOMPARE(changedFiles(opened, setFileBytes(folder.path().toStdString())), changed);
+        QCOMPARE(changedFiles(opened, readSetFolder(folder.path().toStdString()).bytes), changed);
+    }
+
+    // A teacher's folder named outside Windows' ANSI code page: the bytes on disk are read all the same, so
+    // another editor's change still shows (a narrow path read nothing there, and saw no change at all).
+    void changedOnDiskUnderAnyName()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("Oʻqituvchi Учитель/toplamlar/tabiat"));
+        for (const SetRole role : SetRoles) {
+            const QString name = QString::fromLatin1(setFileName(role));
+            QVERIFY(writeFile(folder + "/" + name, bytesOf(DATA_DIR "/savollar/1/5/" + name)));
+        }
+        const SetBytes opened = readSetFolder(folder.toStdString()).bytes;
+        for (const SetRole role : SetRoles)
+            QVERIFY(opened[role]);
+        QVERIFY(writeFile(folder + "/krs2.txt", cleanStage()));
+        QCOMPARE(changedFiles(opened, readSetFolder(folder.toStdString()).bytes), QStringList{"2-krossvord"});
     }
 
     void roundTripIsByteIdentical()
@@ -380,7 +397,7 @@ private slots:
                 const QString shipped = QStringLiteral(DATA_DIR "/") + QString::fromStdString(setFolderFor(subject.id, grade));
                 const QString copy = scratch.filePath(QStringLiteral("%1-%2").arg(subject.id).arg(grade));
                 QVERIFY(QDir().mkpath(copy));
-                const SetReading reading = readSet(shipped.toStdString());
+                const SetReading reading = readSet(readSetFolder(shipped.toStdString()).bytes);
                 QVERIFY2(reading.problems.isEmpty(), qPrintable(reading.problems.join('\n')));
                 saveSet(copy.toStdString(), reading.draft);
                 for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
@@ -388,7 +405,7 @@ private slots:
                     ++files;
                 }
                 QCOMPARE(leftovers(copy).size(), 4);
-                QVERIFY(readSet(copy.toStdString()).draft == reading.draft);
+                QVERIFY(readSet(readSetFolder(copy.toStdString()).bytes).draft == reading.draft);
             }
         }
         QCOMPARE(files, static_cast<int>(Subjects.size() * Grades.size()) * (StageCount + 1));
@@ -459,7 +476,7 @@ private slots:
         QVERIFY(writeFile(folder.filePath("hikmat.txt"), "a\r\nb\r\nc\r\n"));
         const QStringList before = leftovers(folder.path());
 
-        const SetReading reading = readSet(folder.path().toStdString());
+        const SetReading reading = readSet(readSetFolder(folder.path().toStdString()).bytes);
         const std::vector<std::string> lines = stageLines(reading.draft.stages[0]);
         QCOMPARE(QByteArray::fromStdString(lines[0]), firstAnswers);
         QCOMPARE(QByteArray::fromStdString(lines[7]), firstMask);
@@ -476,7 +493,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(writeFile(folder.filePath("krs2.txt"), cleanStage()));
-        const SetReading reading = readSet(folder.path().toStdString());
+        const SetReading reading = readSet(readSetFolder(folder.path().toStdString()).bytes);
         QCOMPARE(reading.problems.size(), 3);
         QCOMPARE(reading.problems[0], QStringLiteral("krs1.txt: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi"));
         QVERIFY(reading.problems[2].startsWith("hikmat.txt: fayl yo'q"));
@@ -509,7 +526,7 @@ private slots:
     void savingKeepsPermissionsAndSkipsUnchangedFiles()
     {
         QTemporaryDir folder;
-        const SetReading shipped = readSet(DATA_DIR "/savollar/1/5");
+        const SetReading shipped = readSet(readSetFolder(DATA_DIR "/savollar/1/5").bytes);
         saveSet(folder.path().toStdString(), shipped.draft);
         QVERIFY(QFile::setPermissions(folder.filePath("krs2.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         const QFileDevice::Permissions permissions = QFile::permissions(folder.filePath("krs2.txt"));
@@ -520,7 +537,7 @@ private slots:
         saveSet(folder.path().toStdString(), changed);
         QCOMPARE(QFile::permissions(folder.filePath("krs2.txt")), permissions);
         QCOMPARE(QFileInfo(folder.filePath("krs1.txt")).lastModified(), unchangedTime);
-        QVERIFY(readSet(folder.path().toStdString()).draft == changed);
+        QVERIFY(readSet(readSetFolder(folder.path().toStdString()).bytes).draft == changed);
     }
 };
 

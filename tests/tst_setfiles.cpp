@@ -1,11 +1,10 @@
-// Reading set files: line ends, short and long files, stage lines and set paths. The file-open error for
-// each kind of file that cannot be read is the platform's: tst_filesystem_posix and tst_filesystem_win32.
+// Set files as lines: line ends, short and long files, stage lines and set paths. Reading the files is
+// tst_puzzleset's, each kind of file that cannot be read the platform's: tst_filesystem_posix and
+// tst_filesystem_win32.
 #include "crossword/Board.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 
-#include "TestFiles.h"
-
-#include <QDir>
 #include <QtTest>
 
 using namespace krossword;
@@ -15,15 +14,7 @@ Q_DECLARE_METATYPE(std::string)
 class TestSetFiles : public QObject {
     Q_OBJECT
 
-private:
-    ScratchWorkingFolder m_dir;
-
-    void writeFile(const QString& name, const QByteArray& bytes) { QVERIFY(::writeFile(m_dir.filePath(name), bytes)); }
-
 private slots:
-    void initTestCase() { QVERIFY(m_dir.enter()); }
-    void cleanupTestCase() { m_dir.leave(); }
-
     void lines_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -45,16 +36,14 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, lines);
-        writeFile("lines.txt", text);
-        const LineBuffer buffer = loadLines("lines.txt");
+        const LineBuffer buffer(text.toStdString());
         for (int i = 0; i < lines.size(); ++i)
             QCOMPARE(QString::fromLatin1(buffer.line(static_cast<std::size_t>(i))), lines[i]);
     }
 
     void keepsOnlyTheLinesAskedFor()
     {
-        writeFile("many.txt", QByteArray("a\nb\nc\nd\n"));
-        const LineBuffer buffer = loadLines("many.txt", 2);
+        const LineBuffer buffer("a\nb\nc\nd\n", 2);
         QCOMPARE(buffer.lineCount(), std::size_t(2));
         QCOMPARE(buffer.line(1), std::string("b"));
         QCOMPARE(buffer.line(2), std::string());
@@ -89,8 +78,8 @@ private slots:
     void setFolderPaths()
     {
         QCOMPARE(setFolderFor(2, 6), std::string("savollar/2/6"));
-        QCOMPARE(setFilePath(setFolderFor(3, 7), stageFileName(2)), std::string("savollar/3/7/krs2.txt"));
-        QCOMPARE(setFilePath(DefaultSetFolder, SayingFileName), std::string("savollar/1/5/hikmat.txt"));
+        QCOMPARE(setFilePath(setFolderFor(3, 7), setFileName(SetRole::Stage2)), std::string("savollar/3/7/krs2.txt"));
+        QCOMPARE(setFilePath(DefaultSetFolder, setFileName(SetRole::Saying)), std::string("savollar/1/5/hikmat.txt"));
     }
 };
 

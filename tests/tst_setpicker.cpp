@@ -2,6 +2,7 @@
 // them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
 // set kept), importing a .krossword file (what it holds shown first, a damaged one refused), and the
 // window's "Boshqa nom bilan saqlash".
+#include "crossword/SetTitle.h"
 #include "editor/sets/NamedSets.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/SetDialogs.h"
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(gradeOfNamed, QStringLiteral("Geografiya · 6-sinf"));
         QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("tabiat-hodisalari"));
         QCOMPARE(SetPicker::last(), chosen);
-        QCOMPARE(NamedSets::titleOfSet(chosen).subject, QStringLiteral("Geografiya: Tabiat hodisalari"));
-        QCOMPARE(NamedSets::titleOfSet(chosen).gradeNumber, 6);
+        QCOMPARE(krossword::titleOfSet(chosen.toStdString()).subject, std::string("Geografiya: Tabiat hodisalari"));
+        QCOMPARE(krossword::titleOfSet(chosen.toStdString()).gradeNumber, 6);
     }
 
     void givesToGradeAndReopensTheOpenGrade()

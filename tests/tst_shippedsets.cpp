@@ -2,6 +2,7 @@
 // and clues, and the given letters of every row against the grade's rule.
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 #include "editor/model/WordRules.h"
 #include "checker/WordFindings.h"
@@ -86,8 +87,9 @@ void TestShippedSets::stage()
     QFETCH(int, subject);
     QFETCH(int, grade);
     QFETCH(int, stage);
-    const std::string path = setFilePath(DATA_DIR "/" + setFolderFor(subject, grade), stageFileName(stage));
-    const StageText text = stageFromLines(loadLines(path, StageLineCount));
+    const std::string folder = DATA_DIR "/" + setFolderFor(subject, grade);
+    const std::string path = setFilePath(folder, setFileName(stageRole(stage)));
+    const StageText text = parseSet(readSetFolder(folder).bytes).set.stages[static_cast<std::size_t>(stage - 1)];
 
     // No row half written, no clue without its number, no word in capitals, and no answer in a clue
     // outside the checker's allowed terms.

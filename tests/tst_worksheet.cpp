@@ -5,6 +5,8 @@
 #include "editor/worksheet/Worksheet.h"
 #include "text/CodePage.h"
 
+#include "TestFiles.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -71,7 +73,7 @@ private slots:
         const Run print = run(PRINT_BINARY, {m_folder, "-o", m_pdf});
         QVERIFY2(print.status == 0, qPrintable(print.err));
         QVERIFY2(!print.err.contains("krossword-print"), qPrintable(print.err));
-        m_set = readSet(m_folder.toStdString()).draft;
+        m_set = readSet(readSetFolder(m_folder.toStdString()).bytes).draft;
         m_largePdf = m_dir.filePath("katta.pdf");
         QCOMPARE(run(PRINT_BINARY, {m_folder, "--katta-jadval", "-o", m_largePdf}).status, 0);
     }
@@ -215,6 +217,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(scratch.filePath("x.pdf")));
     }
 
+    // A named set is titled as the editor and the set picker title it: subject, name, grade; not by its
+    // folder's name ("tabiat · 1-krossvord").
+    void namedSetIsTitledByItsName()
+    {
+        QTemporaryDir teacher;
+        const QString named = teacher.filePath("toplamlar/tabiat");
+        for (const char* name : {"krs1.txt", "krs2.txt", "krs3.txt", "hikmat.txt"}) {
+            QFile shipped(m_folder + "/" + name);
+            QVERIFY(shipped.open(QIODevice::ReadOnly));
+            QVERIFY(writeFile(named + "/" + name, shipped.readAll()));
+        }
+        QVERIFY(writeFile(named + "/toplam.json",
+                          "{\n    \"author\": \"\",\n    \"date\": \"2026-09-01\",\n    \"grade\": 6,\n"
+                          "    \"name\": \"Tabiat hodisalari\",\n    \"subject\": 3\n}\n"));
+        const QString pdf = teacher.filePath("tabiat.pdf");
+        const Run print = run(PRINT_BINARY, {named, "-o", pdf});
+        QVERIFY2(print.status == 0, qPrintable(print.err));
+        const QString first = pageText(pdf, 1);
+        QVERIFY2(first.contains(QStringLiteral("Geografiya: Tabiat hodisalari · 6-sinf · 1-krossvord")), qPrintable(first));
+        QVERIFY2(pageText(pdf, 4).contains(QStringLiteral("Geografiya: Tabiat hodisalari · 6-sinf · javoblar")),
+                 qPrintable(pageText(pdf, 4)));
+    }
+
     // A tab-completed folder, a set file, and the options: which pages, and what the pages say.
     void options_data()
     {
@@ -303,7 +328,7 @@ private slots:
         QString problem;
         PrintOptions options;
         options.topic = QStringLiteral("Tabiat hodisalari");
-        QVERIFY(writeWorksheetPdf(pdf, m_set, SetTitle{subject, QStringLiteral("6-sinf"), 6}, options, problem));
+        QVERIFY(writeWorksheetPdf(pdf, m_set, SetTitle{subject.toStdString(), "6-sinf", 6}, options, problem));
         for (int page : {1, 4}) {
             const QString text = pageText(pdf, page).simplified();
             const QString heading = subject + (page == 4 ? QStringLiteral(" · 6-sinf · javoblar (o'qituvchi uchun)")
@@ -323,11 +348,11 @@ private slots:
         draft.refused << QStringLiteral("2-krossvord, 4-so'z: So'z 11 katak: bir qatorga ko'pi bilan 9 katak sig'adi");
         const QString pdf = m_dir.filePath("refused.pdf");
         QString problem;
-        QVERIFY(!writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder), PrintOptions{}, problem));
+        QVERIFY(!writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder.toStdString()), PrintOptions{}, problem));
         QVERIFY2(problem.contains("2-krossvord, 4-so'z"), qPrintable(problem));
         QVERIFY(!QFileInfo::exists(pdf));
         draft.refused.clear();
-        QVERIFY(writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder), PrintOptions{}, problem));
+        QVERIFY(writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder.toStdString()), PrintOptions{}, problem));
     }
 };
 

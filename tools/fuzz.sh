@@ -29,6 +29,10 @@ while IFS= read -r -d '' folder; do
   done > "$seeds/sets/$n"
 done < <(find "$root/data/savollar" "$root/tests/fixtures" -name krs1.txt -type f -printf '%h\0')
 
+# A named set's description as the editor writes it (QJsonDocument, indented), escapes and all.
+printf '{\n    "author": "O\\u02bbqituvchi \\"A\\"",\n    "date": "2026-09-01",\n    "grade": 6,\n    "name": "Tabiat \xd0\xa3",\n    "subject": 3\n}\n' \
+  > "$seeds/files/toplam.json"
+
 # .krossword seeds: a set of each shipped folder in a pack of its own, as the editor writes them.
 mkdir -p "$seeds/packs"
 python3 - "$root/data/savollar" "$seeds/packs" <<'PACKS'

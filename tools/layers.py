@@ -23,7 +23,7 @@ USES = {
     'editor/model': {'crossword', 'text'},
     'editor/state': {'crossword', 'text', 'editor/model'},
     'editor/worksheet': {'crossword', 'text', 'board', 'editor/model', 'translations'},
-    'editor/sets': {'crossword', 'text', 'editor/model', 'editor/worksheet'},
+    'editor/sets': {'crossword', 'text', 'editor/model'},
     'editor/window': {'crossword', 'text', 'toolkit', 'board', 'folders', 'checker', 'editor/model', 'editor/state',
                       'editor/worksheet', 'editor/sets', 'translations'},
     'program': {'crossword', 'toolkit', 'folders', 'screens/crossword', 'screens/menu', 'translations'},

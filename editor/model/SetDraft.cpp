@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <fstream>
-#include <iterator>
 
 namespace krossword {
 
@@ -37,30 +35,31 @@ std::optional<std::string> fromUtf8(const std::string& line)
     return std::move(bytes.bytes);
 }
 
-// The lines of a set file (stage 1..3, or the saying) as Windows-1252 text, as many as the game reads,
-// repaired where the set format finds its text broken: a byte-order mark dropped, UTF-8 lines taken as
-// the letters they spell. Missing lines are empty; lines past the last are not kept. Every repair comes
-// first in problems, then what the file's line count means.
-std::vector<std::string> readLines(const std::string& setFolder, int stage, QStringList& problems)
+// The lines of a set file as Windows-1252 text, as many as the game reads, repaired where the set format
+// finds its text broken: a byte-order mark dropped, UTF-8 lines taken as the letters they spell. Missing
+// lines are empty; lines past the last are not kept. Every repair comes first in problems, then what the
+// file's line count means.
+std::vector<std::string> readLines(const SetBytes& bytes, SetRole role, const std::vector<FormatFinding>& found,
+                                   QStringList& problems)
 {
-    const std::string fileName = stage == SayingStage ? SayingFileName : stageFileName(stage);
-    const std::size_t wanted = stage == SayingStage ? SayingLineCount : StageLineCount;
+    const std::string fileName(setFileName(role));
+    const std::size_t wanted = stageOfRole(role) ? StageLineCount : SayingLineCount;
     std::vector<std::string> lines(wanted);
-    LineBuffer buffer;
-    try {
-        buffer = loadLines(setFilePath(setFolder, fileName));
-    } catch (const FileOpenError&) {
-        // The system's reason is English: a teacher gets what it nearly always means.
+    if (!bytes[role]) {
         problems << QStringLiteral("%1: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi")
                         .arg(QString::fromStdString(fileName));
         return lines;
     }
+    const LineBuffer buffer(*bytes[role], wanted);
     for (std::size_t i = 0; i < wanted; ++i)
         lines[i] = buffer.line(i);
 
+    const int stage = stageOfRole(role).value_or(SayingStage);
     QStringList repairs, lineCount;
-    for (const FormatFinding& found : checkText(buffer, stage).findings) {
-        switch (found.kind) {
+    for (const FormatFinding& finding : found) {
+        if (finding.stage != stage)
+            continue;
+        switch (finding.kind) {
         case FormatKind::ByteOrderMark:
             lines[0].erase(0, ByteOrderMark.size());
             repairs << place(fileName, 0) + QStringLiteral("fayl boshidagi BOM (EF BB BF) olib tashlandi");
@@ -77,7 +76,7 @@ std::vector<std::string> readLines(const std::string& setFolder, int stage, QStr
             lineCount << QStringLiteral("%1: faylda %2 ta emas, %3 ta qator bor: qolganlari bo'sh deb olindi")
                              .arg(QString::fromStdString(fileName))
                              .arg(wanted)
-                             .arg(found.count);
+                             .arg(finding.count);
             break;
         case FormatKind::ExtraLines:
             lineCount << QStringLiteral("%1: %2-qatordan keyingi qatorlarni o'yin o'qimaydi, ular saqlanmaydi")
@@ -116,7 +115,7 @@ std::array<std::vector<int>, RowCount> badMarks(const std::vector<std::string>& 
 // not '1' is open. Every row that is not written back as it was read is listed.
 StageDraft draftFromLines(const std::vector<std::string>& lines, int stageNumber, QStringList& problems)
 {
-    const std::string fileName = stageFileName(stageNumber);
+    const std::string fileName(setFileName(stageRole(stageNumber)));
     const std::array<std::vector<int>, RowCount> unknownMarks = badMarks(lines, stageNumber);
     StageDraft stage;
     for (std::size_t r = 0; r < static_cast<std::size_t>(RowCount); ++r) {
@@ -150,40 +149,26 @@ StageDraft draftFromLines(const std::vector<std::string>& lines, int stageNumber
     return stage;
 }
 
-std::optional<std::string> existingBytes(const std::string& path)
+// The one reader's bytes of the file, to write only a file whose bytes change.
+void writeIfChanged(const std::string& setFolder, SetRole role, const std::vector<std::string>& lines)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::string fileBytes(const std::string& path)
-{
-    return existingBytes(path).value_or(std::string());
-}
-
-std::string setFileName(std::size_t index)
-{
-    return index < static_cast<std::size_t>(StageCount) ? stageFileName(static_cast<int>(index) + 1) : SayingFileName;
-}
-
-void writeIfChanged(const std::string& path, const std::vector<std::string>& lines)
-{
-    if (fileBytes(path) != setFileText(lines))
-        writeSetFile(path, lines);
+    if (readSetFile(setFolder, role).bytes != setFileText(lines))
+        writeSetFile(setFilePath(setFolder, setFileName(role)), lines);
 }
 
 } // namespace
 
-SetReading readSet(const std::string& setFolder)
+SetReading readSet(const SetBytes& bytes)
 {
+    // The text's findings (a mark, UTF-8, the line count) are the format's; the grid's are taken again
+    // below from the repaired lines.
+    const std::vector<FormatFinding> found = parseSet(bytes).findings;
     SetReading reading;
     for (int stage = 0; stage < StageCount; ++stage) {
-        const std::vector<std::string> lines = readLines(setFolder, stage + 1, reading.problems);
+        const std::vector<std::string> lines = readLines(bytes, stageRole(stage + 1), found, reading.problems);
         reading.draft.stages[static_cast<std::size_t>(stage)] = draftFromLines(lines, stage + 1, reading.problems);
     }
-    const std::vector<std::string> saying = readLines(setFolder, SayingStage, reading.problems);
+    const std::vector<std::string> saying = readLines(bytes, SetRole::Saying, found, reading.problems);
     for (std::size_t i = 0; i < static_cast<std::size_t>(SayingLineCount); ++i)
         reading.draft.saying[i] = saying[i];
     return reading;
@@ -215,19 +200,19 @@ std::vector<std::string> sayingLines(const SayingText& saying)
     return {saying.begin(), saying.end()};
 }
 
-std::map<std::string, std::string> draftFiles(const SetDraft& draft)
+SetBytes draftBytes(const SetDraft& draft)
 {
-    std::map<std::string, std::string> files;
+    SetBytes bytes;
     for (int stage = 0; stage < StageCount; ++stage)
-        files[stageFileName(stage + 1)] = setFileText(stageLines(draft.stages[static_cast<std::size_t>(stage)]));
-    files[SayingFileName] = setFileText(sayingLines(draft.saying));
-    return files;
+        bytes[stageRole(stage + 1)] = setFileText(stageLines(draft.stages[static_cast<std::size_t>(stage)]));
+    bytes[SetRole::Saying] = setFileText(sayingLines(draft.saying));
+    return bytes;
 }
 
 bool holdsSet(const QString& folder)
 {
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(StageCount); ++i)
-        if (QFileInfo(folder + QLatin1Char('/') + QString::fromStdString(setFileName(i))).isFile())
+    for (const SetRole role : SetRoles)
+        if (QFileInfo(folder + QLatin1Char('/') + QString::fromStdString(std::string(setFileName(role)))).isFile())
             return true;
     return false;
 }
@@ -245,30 +230,21 @@ QString notASetText(const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
-SetFileBytes setFileBytes(const std::string& setFolder)
-{
-    SetFileBytes bytes;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = existingBytes(setFilePath(setFolder, setFileName(i)));
-    return bytes;
-}
-
-QStringList changedFiles(const SetFileBytes& before, const SetFileBytes& now)
+QStringList changedFiles(const SetBytes& before, const SetBytes& now)
 {
     QStringList changed;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (before[i] != now[i])
-            changed << (i < static_cast<std::size_t>(StageCount) ? QStringLiteral("%1-krossvord").arg(i + 1)
-                                                                  : QStringLiteral("hikmat"));
+    for (const SetRole role : differingRoles(before, now)) {
+        const std::optional<int> stage = stageOfRole(role);
+        changed << (stage ? QStringLiteral("%1-krossvord").arg(*stage) : QStringLiteral("hikmat"));
+    }
     return changed;
 }
 
 void saveSet(const std::string& setFolder, const SetDraft& draft)
 {
     for (int stage = 0; stage < StageCount; ++stage)
-        writeIfChanged(setFilePath(setFolder, stageFileName(stage + 1)),
-                       stageLines(draft.stages[static_cast<std::size_t>(stage)]));
-    writeIfChanged(setFilePath(setFolder, SayingFileName), sayingLines(draft.saying));
+        writeIfChanged(setFolder, stageRole(stage + 1), stageLines(draft.stages[static_cast<std::size_t>(stage)]));
+    writeIfChanged(setFolder, SetRole::Saying, sayingLines(draft.saying));
 }
 
 } // namespace krossword

@@ -1,13 +1,13 @@
 // A puzzle set as the editor holds it: seven words with their given cells and clues a stage, and the
-// saying; read from a set folder by the set format's rules and written back in the game's format.
+// saying; made from the set's bytes by the set format's rules and written back in the game's format.
 #pragma once
 
 #include "crossword/Board.h"
+#include "crossword/PuzzleSet.h"
 
 #include <QStringList>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,25 +39,25 @@ struct SetDraft {
     bool operator==(const SetDraft&) const = default;
 };
 
-// What could be read of a set folder, and every place where the files were not in the game's format.
+// What the bytes of a set give, and every place where the files were not in the game's format.
 struct SetReading {
     SetDraft draft;
     QStringList problems; // "krs2.txt, 3-qator: ..." in Uzbek; empty for a set in order
 };
 
-// Reads the four files by the set format's rules. Damaged files give what can be read, repaired where
-// the format finds them broken: a byte-order mark is dropped, UTF-8 text is taken as the letters it
-// spells, missing lines are empty, rows are cut to the board; each such change is listed. Nothing is
-// written.
-SetReading readSet(const std::string& setFolder);
+// The draft the set's bytes (as readSetFolder read them) give by the set format's rules. Damaged files give
+// what can be read, repaired where the format finds them broken: a byte-order mark is dropped, UTF-8 text
+// is taken as the letters it spells, missing lines are empty, rows are cut to the board; each such change
+// is listed. A file without bytes is listed and taken as empty.
+SetReading readSet(const SetBytes& bytes);
 
 // A stage as the game reads it from the file the draft writes.
 StageText stageText(const StageDraft& stage);
 // The 21 lines of a stage file and the 3 of the saying, as the game reads them.
 std::vector<std::string> stageLines(const StageDraft& stage);
 std::vector<std::string> sayingLines(const SayingText& saying);
-// The set's four files as the draft writes them, by file name.
-std::map<std::string, std::string> draftFiles(const SetDraft& draft);
+// The set's four files as the draft writes them (no description).
+SetBytes draftBytes(const SetDraft& draft);
 
 // A folder that holds at least one of the set's four files: what the editor opens and the print reads.
 bool holdsSet(const QString& folder);
@@ -66,12 +66,9 @@ QString setFolderOf(const QString& argument);
 // The sentence that refuses a folder which is not a set.
 QString notASetText(const QString& folder);
 
-// The bytes of the set's four files (nothing for a missing file), to tell later whether another
-// program or another editor has changed them since they were read.
-using SetFileBytes = std::array<std::optional<std::string>, StageCount + 1>;
-SetFileBytes setFileBytes(const std::string& setFolder);
-// The files that differ, as a teacher knows them: "1-krossvord", "hikmat".
-QStringList changedFiles(const SetFileBytes& before, const SetFileBytes& now);
+// The files that differ between two readings of the set (whether another program or another editor has
+// changed them since they were read), as a teacher knows them: "1-krossvord", "hikmat".
+QStringList changedFiles(const SetBytes& before, const SetBytes& now);
 
 // Writes the four files of the set (each one only where its bytes change), each whole or not at all.
 // Throws FileWriteError at the first file that cannot be written.

@@ -3,10 +3,10 @@
 
 #include "crossword/Catalogue.h"
 #include "crossword/SetFiles.h"
+#include "crossword/SetTitle.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -18,13 +18,6 @@ namespace NamedSets {
 namespace {
 
 constexpr int MaxNameLength = 80;
-constexpr qint64 MaxDescriptionBytes = 16 * 1024;
-
-// What the worksheets call the set of a subject and grade of the catalogue.
-krossword::SetTitle gradeSetTitle(int subject, int grade)
-{
-    return krossword::titleOfFolder(QString::fromStdString(krossword::setFolderFor(subject, grade)));
-}
 
 // A folder name from a set's name that every system takes: Latin letters, digits and dashes.
 QString folderNameFor(const QString& name)
@@ -77,14 +70,14 @@ QString gradeFolder(const QString& dataFolder, int subject, int grade)
 
 QString gradeTitle(int subject, int grade)
 {
-    const krossword::SetTitle title = gradeSetTitle(subject, grade);
-    return title.subject + QStringLiteral(" · ") + title.grade;
+    const krossword::SetTitle title = krossword::gradeSetTitle(subject, grade);
+    return QString::fromStdString(title.subject + " · " + title.grade);
 }
 
 QString gradeSetName(int subject, int grade)
 {
-    const krossword::SetTitle title = gradeSetTitle(subject, grade);
-    return title.subject + QLatin1Char(' ') + title.grade;
+    const krossword::SetTitle title = krossword::gradeSetTitle(subject, grade);
+    return QString::fromStdString(title.subject + ' ' + title.grade);
 }
 
 QJsonObject toJson(const SetAbout& about)
@@ -122,10 +115,12 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem)
 
 std::optional<SetAbout> describe(const QString& setFolder)
 {
-    QFile description(setFolder + QLatin1Char('/') + QLatin1String(DescriptionFileName));
-    if (description.size() <= MaxDescriptionBytes && description.open(QIODevice::ReadOnly)) {
-        QString problem;
-        return fromJson(QJsonDocument::fromJson(description.readAll()).object(), problem);
+    if (const std::optional<std::string> description = krossword::readSetFolder(setFolder.toStdString()).bytes.about) {
+        const std::optional<krossword::SetAbout> about = krossword::parseAbout(*description);
+        if (!about)
+            return std::nullopt;
+        return SetAbout{QString::fromStdString(about->name), about->subject, about->grade,
+                        QString::fromStdString(about->author), QString::fromStdString(about->date)};
     }
     const QFileInfo folder(QDir::cleanPath(QDir(setFolder).absolutePath()));
     const QFileInfo subjectFolder(folder.absolutePath());
@@ -135,17 +130,6 @@ std::optional<SetAbout> describe(const QString& setFolder)
         || QFileInfo(subjectFolder.absolutePath()).fileName().toStdString() != krossword::SetsRoot)
         return std::nullopt;
     return SetAbout{gradeSetName(*subject, *grade), *subject, *grade, {}, {}};
-}
-
-krossword::SetTitle titleOfSet(const QString& setFolder)
-{
-    const bool named = QFileInfo::exists(setFolder + QLatin1Char('/') + QLatin1String(DescriptionFileName));
-    const std::optional<SetAbout> about = named ? describe(setFolder) : std::nullopt;
-    if (!about)
-        return krossword::titleOfFolder(setFolder);
-    krossword::SetTitle title = gradeSetTitle(about->subject, about->grade);
-    title.subject += QStringLiteral(": ") + about->name;
-    return title;
 }
 
 std::vector<NamedSet> list(const QString& dataFolder)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "editor/sets/SetFolder.h"
-#include "editor/worksheet/Worksheet.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -46,10 +45,6 @@ std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem);
 
 // What a set folder is: a named set's description, or for savollar/<subject>/<grade> the grade's set.
 std::optional<SetAbout> describe(const QString& setFolder);
-
-// What the editor's title and the worksheets call a set: a grade's set as its folder says, a named set
-// by its subject, name and grade.
-krossword::SetTitle titleOfSet(const QString& setFolder);
 
 // The named sets below a data folder, by subject, grade and name.
 std::vector<NamedSet> list(const QString& dataFolder);

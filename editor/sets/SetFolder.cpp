@@ -1,13 +1,12 @@
 // A set folder in memory, checked with the game's reader, and put in place whole.
 #include "SetFolder.h"
 
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QUuid>
 
 namespace SetFolder {
@@ -40,31 +39,31 @@ bool writeAll(const QString& folder, const Files& files, QString& problem)
 QStringList fileNames()
 {
     QStringList names;
-    for (int stage = 1; stage <= krossword::StageCount; ++stage)
-        names << QString::fromStdString(krossword::stageFileName(stage));
-    names << QString::fromLatin1(krossword::SayingFileName);
+    for (const krossword::SetRole role : krossword::SetRoles)
+        names << QString::fromLatin1(krossword::setFileName(role));
     return names;
 }
 
 bool read(const QString& folder, Files& files, QString& problem)
 {
     files.clear();
-    for (const QString& name : fileNames()) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            problem = QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QDir::toNativeSeparators(file.fileName()));
-            return false;
-        }
-        files[name] = file.readAll();
+    const krossword::SetFolderRead read = krossword::readSetFolder(folder.toStdString());
+    if (!read.faults.empty()) {
+        problem = QStringLiteral("%1 faylini o'qib bo'lmadi")
+                      .arg(QDir::toNativeSeparators(QString::fromStdString(read.faults.front().path)));
+        return false;
     }
+    for (const krossword::SetRole role : krossword::SetRoles)
+        files[QString::fromLatin1(krossword::setFileName(role))] = QByteArray::fromStdString(*read.bytes[role]);
     return true;
 }
 
 Files fromDraft(const krossword::SetDraft& draft)
 {
     Files files;
-    for (const auto& [name, bytes] : krossword::draftFiles(draft))
-        files[QString::fromStdString(name)] = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    const krossword::SetBytes bytes = krossword::draftBytes(draft);
+    for (const krossword::SetRole role : krossword::SetRoles)
+        files[QString::fromLatin1(krossword::setFileName(role))] = QByteArray::fromStdString(*bytes[role]);
     return files;
 }
 
@@ -76,17 +75,10 @@ bool isWholeSet(const Files& files, QString& problem)
             return false;
         }
     }
-    // The game's reader reads files: the set is read from a private copy.
-    QTemporaryDir copy;
-    Files setFiles;
-    for (const QString& name : fileNames())
-        setFiles[name] = files.at(name);
-    if (!copy.isValid() || !writeAll(copy.path(), setFiles, problem)) {
-        if (problem.isEmpty())
-            problem = QStringLiteral("Vaqtinchalik papka yaratib bo'lmadi");
-        return false;
-    }
-    const krossword::SetReading reading = krossword::readSet(copy.path().toStdString());
+    krossword::SetBytes bytes;
+    for (const krossword::SetRole role : krossword::SetRoles)
+        bytes[role] = files.at(QString::fromLatin1(krossword::setFileName(role))).toStdString();
+    const krossword::SetReading reading = krossword::readSet(bytes);
     if (!reading.problems.isEmpty()) {
         problem = reading.problems.first();
         return false;

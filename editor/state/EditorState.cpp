@@ -50,20 +50,23 @@ int pageOf(const FieldId& field)
     return field.kind == FieldKind::Saying ? SayingTab : field.stage;
 }
 
-std::optional<FieldId> fieldOfLine(const std::string& fileName, int line)
+std::optional<FieldId> fieldOfPlace(const SetPlace& place)
 {
-    if (fileName == SayingFileName) {
-        if (line >= 1 && line <= SayingLineCount)
-            return FieldId{FieldKind::Saying, 0, line - 1};
-        return std::nullopt;
-    }
-    for (int stage = 0; stage < StageCount; ++stage) {
-        if (fileName != stageFileName(stage + 1))
-            continue;
-        if (line >= 1 && line <= 2 * RowCount)
-            return FieldId{FieldKind::Word, stage, (line - 1) % RowCount};
-        if (line > 2 * RowCount && line <= StageLineCount)
-            return FieldId{FieldKind::Clue, stage, line - 1 - 2 * RowCount};
+    const int stage = place.stage - 1;
+    switch (place.part) {
+    case PlacePart::Word:
+    case PlacePart::Mask:
+        return FieldId{FieldKind::Word, stage, place.index};
+    case PlacePart::Clue:
+        return FieldId{FieldKind::Clue, stage, place.index};
+    case PlacePart::SayingLine:
+        if (place.index < SayingLineCount)
+            return FieldId{FieldKind::Saying, 0, place.index};
+        break;
+    case PlacePart::Set:
+    case PlacePart::File:
+    case PlacePart::PastEnd:
+        break;
     }
     return std::nullopt;
 }

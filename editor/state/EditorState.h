@@ -38,9 +38,8 @@ FieldId fieldAt(std::size_t index);
 QString fieldName(const FieldId& field);
 // The page a field is on.
 int pageOf(const FieldId& field);
-// The field that shows a line of a set file (counted from 1), where one does: a word's mask line is
-// the word's field.
-std::optional<FieldId> fieldOfLine(const std::string& fileName, int line);
+// The field that shows a place of the set, where one does: a word's mask is the word's field.
+std::optional<FieldId> fieldOfPlace(const SetPlace& place);
 
 // One line of the findings list: what is wrong, and the field to go to where it is on one.
 struct ListedFinding {

@@ -6,13 +6,13 @@ using namespace krossword;
 std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft) const
 {
     std::vector<ListedFinding> listed;
-    for (const Finding& finding : m_checker.checkFiles(draftFiles(draft))) {
-        const std::optional<FieldId> field = fieldOfLine(finding.path, finding.line);
+    for (const Finding& finding : m_checker.checkBytes(draftBytes(draft))) {
+        const std::optional<FieldId> field = fieldOfPlace(finding.place);
         // A finding on no field (a whole crossword) is named as the checker names its place.
         QString where = field ? fieldName(*field) : QString::fromStdString(findingPlace(finding));
-        if (finding.path == SayingFileName && !field)
+        if (finding.place.part != PlacePart::Set && finding.place.stage == SayingStage && !field)
             where = QStringLiteral("Hikmat");
-        if (finding.path != SayingFileName && finding.line > RowCount && finding.line <= 2 * RowCount)
+        if (finding.place.part == PlacePart::Mask)
             where += QStringLiteral(" (berilgan harflar)");
         const bool error = finding.severity == Severity::Error;
         listed.push_back({QStringLiteral("%1 — %2: %3")

@@ -185,11 +185,12 @@ bool EditorWindow::openFolder(const QString& setFolder)
         QMessageBox::warning(this, QStringLiteral("To'plamni ochib bo'lmaydi"), notASetText(folder));
         return false;
     }
-    const SetReading reading = readSet(folder.toStdString());
+    const SetFolderRead read = readSetFolder(folder.toStdString());
+    const SetReading reading = readSet(read.bytes);
     m_folder = folder;
-    m_onDisk = setFileBytes(m_folder.toStdString());
+    m_onDisk = read.bytes;
     m_readOnly = isReadOnly();
-    m_title = NamedSets::titleOfSet(m_folder);
+    m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
     opened.findings = m_check.findings(opened.draft);
@@ -219,7 +220,8 @@ bool EditorWindow::isReadOnly() const
 
 void EditorWindow::showTitle()
 {
-    const QString name = m_title.grade.isEmpty() ? m_title.subject : m_title.subject + QLatin1Char(' ') + m_title.grade;
+    const QString name = QString::fromStdString(m_title.grade.empty() ? m_title.subject
+                                                                      : m_title.subject + ' ' + m_title.grade);
     setWindowTitle(QStringLiteral("Krossword muharriri - %1%2 (%3)[*]")
                        .arg(name, m_readOnly ? QStringLiteral(", faqat o'qish uchun") : QString(),
                             QDir::toNativeSeparators(m_folder)));
@@ -253,7 +255,7 @@ void EditorWindow::resetGiven(int stage)
                                 QStringLiteral("%1-krossvordda siz qo'shgan berilgan harflar olib tashlanib, faqat %2 "
                                                "qoidasidagilari qoladi. Davom etamizmi?")
                                     .arg(stage + 1)
-                                    .arg(m_title.grade)))
+                                    .arg(QString::fromStdString(m_title.grade))))
         apply(EditorActions::resetGiven(state(), stage, m_title.gradeNumber));
 }
 
@@ -329,7 +331,7 @@ bool EditorWindow::writeTo(const QString& folder)
                                   .arg(what.left(what.lastIndexOf(QStringLiteral("\". ")) + 1)));
         return false;
     }
-    m_onDisk = setFileBytes(folder.toStdString());
+    m_onDisk = readSetFolder(folder.toStdString()).bytes;
     m_history.setClean();
     m_readProblems.clear();
     render();
@@ -351,7 +353,7 @@ bool EditorWindow::save()
         return false;
     // Another editor or program may have written the set since it was read: its work is not overwritten
     // without asking.
-    const QStringList changed = changedFiles(m_onDisk, setFileBytes(m_folder.toStdString()));
+    const QStringList changed = changedFiles(m_onDisk, readSetFolder(m_folder.toStdString()).bytes);
     if (!changed.isEmpty()) {
         switch (EditorQuestions::changedOnDisk(this, changed)) {
         case EditorQuestions::OnDiskChange::Reload:

@@ -71,7 +71,7 @@ private:
     // The open set: its folder, its files as they were read or last written (another program's change
     // shows against them), and what had to be repaired to read them.
     QString m_folder;
-    krossword::SetFileBytes m_onDisk;
+    krossword::SetBytes m_onDisk;
     bool m_readOnly = false;
     krossword::SetTitle m_title;
     QStringList m_readProblems;

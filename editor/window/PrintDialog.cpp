@@ -66,7 +66,7 @@ QString pdfFileName(QWidget* parent, const QString& suggested)
 QString suggestedPdfName(const SetTitle& title)
 {
     static const QRegularExpression refused(QStringLiteral("[\\\\:*?\"<>|\\x00-\\x1F]"));
-    QString name = QStringLiteral("%1 %2").arg(title.subject, title.grade);
+    QString name = QString::fromStdString(title.subject + ' ' + title.grade);
     name.replace(QLatin1Char('/'), QLatin1Char('-')).remove(refused);
     name = name.simplified();
     while (name.endsWith(QLatin1Char('.')))
@@ -199,7 +199,7 @@ void PrintDialog::sendToPrinter()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(worksheetPageLayout(options()));
-    printer.setDocName(m_title.subject + QLatin1Char(' ') + m_title.grade);
+    printer.setDocName(QString::fromStdString(m_title.subject + ' ' + m_title.grade));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Printerga yuborish"));
     if (dialog.exec() != QDialog::Accepted)

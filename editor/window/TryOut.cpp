@@ -5,6 +5,7 @@
 #include "editor/sets/TrialFolder.h"
 
 #include "crossword/SetFiles.h"
+#include "crossword/SetTitle.h"
 #include "folders/DataFolders.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,10 @@ Started start(const QString& setFolder, int stage)
         return {Started::Result::NoGame, QStringLiteral("O'yinni ochib bo'lmadi: %1").arg(game)};
     // The menu's words for the grade: a named set's title also carries its name.
     const SetAbout about = NamedSets::describe(setFolder).value();
-    const krossword::SetTitle grade =
-        krossword::titleOfFolder(QString::fromStdString(krossword::setFolderFor(about.subject, about.grade)));
+    const krossword::SetTitle grade = krossword::gradeSetTitle(about.subject, about.grade);
     return {Started::Result::Started,
             QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, %3-krossvord ochiladi")
-                .arg(grade.subject.toLower(), grade.grade)
+                .arg(QString::fromStdString(grade.subject).toLower(), QString::fromStdString(grade.grade))
                 .arg(stage)};
 }
 

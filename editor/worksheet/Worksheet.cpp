@@ -7,8 +7,6 @@
 #include "editor/model/WordRules.h"
 #include "text/CodePage.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -67,9 +65,9 @@ void paintStageBoard(QPainter& painter, const StageDraft& stage, QPointF origin,
 
 QString titleText(const SetTitle& title, int stage)
 {
-    QStringList parts{title.subject};
-    if (!title.grade.isEmpty())
-        parts << title.grade;
+    QStringList parts{QString::fromStdString(title.subject)};
+    if (!title.grade.empty())
+        parts << QString::fromStdString(title.grade);
     parts << QStringLiteral("%1-krossvord").arg(stage + 1);
     return parts.join(QStringLiteral(" · "));
 }
@@ -177,9 +175,9 @@ void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& sta
 void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, const SetTitle& title,
                   const PrintOptions& options)
 {
-    QStringList heading{title.subject};
-    if (!title.grade.isEmpty())
-        heading << title.grade;
+    QStringList heading{QString::fromStdString(title.subject)};
+    if (!title.grade.empty())
+        heading << QString::fromStdString(title.grade);
     heading << QStringLiteral("javoblar (o'qituvchi uchun)");
     paintHeading(painter, page, heading.join(QStringLiteral(" · ")), options.topic);
     qreal y = TitleBand;
@@ -214,24 +212,6 @@ QRectF worksheetBoardRect(const QSizeF& printable, qreal cell)
 {
     const QSizeF size(ColCount * cell, RowCount * cell);
     return QRectF(QPointF((printable.width() - size.width()) / 2, TitleBand + FieldsBand), size);
-}
-
-SetTitle titleOfFolder(const QString& setFolder)
-{
-    // Tab completion's trailing slash names the same folder.
-    const QFileInfo folder(QDir::cleanPath(setFolder));
-    SetTitle title;
-    const QString parent = QFileInfo(folder.absolutePath()).fileName();
-    if (const std::optional<int> grade = gradeOfFolder(folder.fileName().toStdString())) {
-        title.grade = QString::fromStdString(gradeName(*grade));
-        title.gradeNumber = *grade;
-    }
-    const std::optional<int> subject = subjectOfFolder(parent.toStdString());
-    if (subject)
-        title.subject = QString::fromLatin1(subjectName(*subject).data(), qsizetype(subjectName(*subject).size()));
-    else
-        title.subject = title.grade.isEmpty() ? folder.fileName() : parent;
-    return title;
 }
 
 int worksheetPageCount(const PrintOptions& options)

@@ -1,6 +1,7 @@
 // Printable worksheets of a set: an A4 page per crossword as the pupil starts it, and the answer key.
 #pragma once
 
+#include "crossword/SetTitle.h"
 #include "editor/model/SetDraft.h"
 
 #include <QPageLayout>
@@ -11,14 +12,6 @@ class QPagedPaintDevice;
 class QPainter;
 
 namespace krossword {
-
-// What a worksheet's title says of a set folder: "savollar/1/5" is "Matematika", "5-sinf".
-struct SetTitle {
-    QString subject;
-    QString grade; // empty where the folder names no grade
-    int gradeNumber = 0;
-};
-SetTitle titleOfFolder(const QString& setFolder);
 
 // Where a worksheet page puts the board, in points from the printable area's top-left corner, on an A4
 // page with margins of WorksheetMarginMm all round.

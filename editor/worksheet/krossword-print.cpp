@@ -85,11 +85,15 @@ int main(int argc, char* argv[])
         std::cerr << "krossword-print: " << krossword::notASetText(setFolder).toStdString() << "\n";
         return 1;
     }
-    const krossword::SetReading reading = krossword::readSet(setFolder.toStdString());
+    const krossword::SetFolderRead read = krossword::readSetFolder(setFolder.toStdString());
+    const krossword::SetReading reading = krossword::readSet(read.bytes);
     for (const QString& problem : reading.problems)
         std::cerr << "krossword-print: ogohlantirish: " << problem.toStdString() << "\n";
     QString problem;
-    if (!krossword::writeWorksheetPdf(QString::fromStdString(output), reading.draft, krossword::titleOfFolder(setFolder),
+    if (!krossword::writeWorksheetPdf(QString::fromStdString(output), reading.draft,
+                                      krossword::titleOfSet(setFolder.toStdString(),
+                                                            read.bytes.about ? krossword::parseAbout(*read.bytes.about)
+                                                                             : std::nullopt),
                                       options, problem)) {
         std::cerr << "krossword-print: " << problem.toStdString() << "\n";
         return 1;

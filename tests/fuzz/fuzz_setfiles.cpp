@@ -1,11 +1,15 @@
 // The line reader on any bytes: lines hold no line ends and give the text back, a line limit only cuts
-// the tail, and a file on disk reads exactly as the same bytes in memory. The format's reading of the same
+// the tail, and the one reader gives a file on disk back as the same bytes. The format's reading of the same
 // lines gives the game's values and findings that point inside the file and the grid, and a stage the game
-// does not refuse is solved by typing its open answers, whatever an earlier stage left on the board.
+// does not refuse is solved by typing its open answers, whatever an earlier stage left on the board. The
+// whole set parsed from the bytes in every role (and as its description) gives the same values, and a
+// description it takes keeps the editor's rules.
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 #include "SolveBoard.h"
+#include "crossword/Catalogue.h"
 #include "crossword/PlayableStage.h"
+#include "crossword/PuzzleSet.h"
 #include "crossword/SetFiles.h"
 #include "crossword/SetFormat.h"
 
@@ -97,11 +101,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < limit + 1; ++i)
         FUZZ_CHECK(cut.line(i) == (i < limit ? lines.line(i) : std::string()));
 
-    const std::string path = scratchFolder("fuzz_setfiles") + "/krs1.txt";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
-    const LineBuffer read = loadLines(path, limit);
-    FUZZ_CHECK(read.lineCount() == cut.lineCount());
-    for (std::size_t i = 0; i < read.lineCount(); ++i)
-        FUZZ_CHECK(read.line(i) == cut.line(i));
+    const std::string folder = scratchFolder("fuzz_setfiles");
+    std::ofstream(folder + "/krs1.txt", std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
+    const SetFileRead read = readSetFile(folder, SetRole::Stage1);
+    FUZZ_CHECK(read.bytes && !read.fault && *read.bytes == text);
+
+    SetBytes bytes;
+    for (const SetRole role : SetRoles)
+        bytes[role] = std::string(text);
+    bytes.about = std::string(text);
+    const SetParse parse = parseSet(bytes);
+    for (int s = 1; s <= 3; ++s) {
+        const StageText& parsed = parse.set.stages[static_cast<std::size_t>(s - 1)];
+        FUZZ_CHECK(parsed.answerRows == loaded.answerRows && parsed.maskRows == loaded.maskRows
+                   && parsed.clues == loaded.clues);
+    }
+    FUZZ_CHECK(parse.set.saying == saying.saying);
+    if (const std::optional<SetAbout>& about = parse.set.about) {
+        FUZZ_CHECK(!about->name.empty() && about->name.size() <= 4 * 80);
+        FUZZ_CHECK(subjectOfFolder(std::to_string(about->subject)) && gradeOfFolder(std::to_string(about->grade)));
+        FUZZ_CHECK(about->date.size() <= 4 * 10 && about->author.size() <= 4 * 80);
+    }
     return 0;
 }
