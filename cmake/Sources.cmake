@@ -22,6 +22,7 @@ set(KROSSWORD_PLAY_SOURCES
 set(KROSSWORD_TEXT_SOURCES
   ${KROSSWORD_ROOT}/text/CodePage.cpp ${KROSSWORD_ROOT}/text/CodePage.h
   ${KROSSWORD_ROOT}/text/Fonts.cpp ${KROSSWORD_ROOT}/text/Fonts.h
+  ${KROSSWORD_ROOT}/text/TypingSlips.cpp ${KROSSWORD_ROOT}/text/TypingSlips.h
   ${KROSSWORD_ROOT}/platform/FontFaces.h
   ${KROSSWORD_ROOT}/platform/FontFaces_$<IF:$<PLATFORM_ID:Windows>,windows,liberation>.cpp)
 
@@ -42,7 +43,6 @@ set(KROSSWORD_CHECKER_SOURCES
 set(KROSSWORD_EDITOR_MODEL_SOURCES
   ${KROSSWORD_ROOT}/editor/model/SetDraft.cpp ${KROSSWORD_ROOT}/editor/model/SetDraft.h
   ${KROSSWORD_ROOT}/editor/model/UzbekAlphabet.cpp ${KROSSWORD_ROOT}/editor/model/UzbekAlphabet.h
-  ${KROSSWORD_ROOT}/editor/model/UzbekCyrillic.cpp ${KROSSWORD_ROOT}/editor/model/UzbekCyrillic.h
   ${KROSSWORD_ROOT}/editor/model/WordList.cpp ${KROSSWORD_ROOT}/editor/model/WordList.h
   ${KROSSWORD_ROOT}/editor/model/WordRules.cpp ${KROSSWORD_ROOT}/editor/model/WordRules.h)
 set(KROSSWORD_WORKSHEET_SOURCES

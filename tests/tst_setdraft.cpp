@@ -1,7 +1,7 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, saving safely.
 #include "editor/model/SetDraft.h"
 #include "editor/model/UzbekAlphabet.h"
-#include "editor/model/UzbekCyrillic.h"
+#include "text/TypingSlips.h"
 #include "editor/model/WordList.h"
 #include "editor/model/WordRules.h"
 #include "crossword/Catalogue.h"

@@ -1,7 +1,7 @@
 // How the editor turns a typed word into a board row.
 #include "WordRules.h"
 
-#include "editor/model/UzbekCyrillic.h"
+#include "text/TypingSlips.h"
 #include "text/CodePage.h"
 
 namespace krossword {

@@ -1,7 +1,7 @@
 // The teacher's edits as functions from one editor state to the next.
 #include "EditorActions.h"
 
-#include "editor/model/UzbekCyrillic.h"
+#include "text/TypingSlips.h"
 #include "editor/model/WordRules.h"
 
 #include <QRegularExpression>
@@ -27,20 +27,6 @@ QStringList refusedList(const EditorState& state)
         if (!state.refusals[i].isEmpty())
             refused << QStringLiteral("%1: %2").arg(fieldName(fieldAt(i)), state.refusals[i]);
     return refused;
-}
-
-// Every letter a capital, as Caps Lock types (a name has only its first).
-bool allCapitals(const QString& word)
-{
-    qsizetype letters = 0;
-    for (const QChar c : word) {
-        if (!c.isLetter())
-            continue;
-        if (!c.isUpper())
-            return false;
-        ++letters;
-    }
-    return letters >= 2;
 }
 
 // A field's text with the fix made, or the text as it is where the fix does not apply.

@@ -12,7 +12,7 @@
 #include "editor/window/SetPicker.h"
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
-#include "editor/model/UzbekCyrillic.h"
+#include "text/TypingSlips.h"
 #include "editor/model/WordList.h"
 
 #include <QAction>

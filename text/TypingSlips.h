@@ -1,5 +1,5 @@
-// Uzbek written in Cyrillic, as a word list copied from an older textbook or typed on a Cyrillic layout,
-// turned into the Latin letters the sets use.
+// The mechanical typing slips a teacher makes, for the checker to name and the editor to fix: Uzbek written
+// in Cyrillic (a word list from an older textbook, a keyboard left on the Cyrillic layout) and Caps Lock.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,12 @@ namespace krossword {
 
 // Whether the text holds any Cyrillic letter.
 bool hasCyrillic(const QString& text);
+
+// The Latin letter a Cyrillic one looks the same as ('o' for 'о', 'p' for 'р'), or a null QChar.
+QChar latinLookAlike(QChar cyrillic);
+
+// Every letter a capital, as Caps Lock types: a name has only its first. Two letters at least.
+bool allCapitals(const QString& word);
 
 // The text in Uzbek Latin, by the 1995 alphabet with its 2021 apostrophes written as the sets write them
 // (o', g', and ' for the hard sign). By position: "е" is "ye" at the start of a word and after a vowel or a

@@ -1,5 +1,6 @@
-// Uzbek Cyrillic to Latin, letter by letter with the two letters that depend on their place.
-#include "UzbekCyrillic.h"
+// The typing slips: Uzbek Cyrillic to Latin, letter by letter with the two letters that depend on their
+// place; look-alike letters; Caps Lock.
+#include "TypingSlips.h"
 
 #include <QHash>
 
@@ -10,7 +11,7 @@ namespace krossword {
 
 namespace {
 
-bool isCyrillic(QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; }
+bool isCyrillic(QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x052F; }
 
 bool isVowelOrSign(QChar c)
 {
@@ -38,18 +39,6 @@ const QHash<QChar, QString>& letters()
     return table;
 }
 
-// The Latin letter a Cyrillic one looks the same as.
-QChar lookAlike(QChar cyrillic)
-{
-    static const QHash<QChar, QChar> table = {
-        {u'а', u'a'}, {u'е', u'e'}, {u'к', u'k'}, {u'о', u'o'}, {u'р', u'p'}, {u'с', u'c'}, {u'у', u'y'},
-        {u'х', u'x'}, {u'і', u'i'}, {u'ј', u'j'}, {u'ѕ', u's'}, {u'А', u'A'}, {u'В', u'B'}, {u'Е', u'E'},
-        {u'К', u'K'}, {u'М', u'M'}, {u'Н', u'H'}, {u'О', u'O'}, {u'Р', u'P'}, {u'С', u'C'}, {u'Т', u'T'},
-        {u'У', u'Y'}, {u'Х', u'X'}, {u'І', u'I'}, {u'Ј', u'J'}, {u'Ѕ', u'S'},
-    };
-    return table.value(cyrillic);
-}
-
 bool isLatinLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 // Where the word holding index starts and ends: letters and the apostrophes of o' and g'.
@@ -65,6 +54,31 @@ std::pair<qsizetype, qsizetype> wordAround(const QString& text, qsizetype index)
 }
 
 } // namespace
+
+QChar latinLookAlike(QChar cyrillic)
+{
+    static const QHash<QChar, QChar> table = {
+        {u'а', u'a'}, {u'е', u'e'}, {u'к', u'k'}, {u'о', u'o'}, {u'р', u'p'}, {u'с', u'c'}, {u'у', u'y'},
+        {u'х', u'x'}, {u'і', u'i'}, {u'ј', u'j'}, {u'ѕ', u's'}, {u'А', u'A'}, {u'В', u'B'}, {u'Е', u'E'},
+        {u'К', u'K'}, {u'М', u'M'}, {u'Н', u'H'}, {u'О', u'O'}, {u'Р', u'P'}, {u'С', u'C'}, {u'Т', u'T'},
+        {u'У', u'Y'}, {u'Х', u'X'}, {u'І', u'I'}, {u'Ј', u'J'}, {u'Ѕ', u'S'}, {u'ԁ', u'd'}, {u'ԛ', u'q'},
+        {u'ԝ', u'w'},
+    };
+    return table.value(cyrillic);
+}
+
+bool allCapitals(const QString& word)
+{
+    qsizetype letters = 0;
+    for (const QChar c : word) {
+        if (!c.isLetter())
+            continue;
+        if (!c.isUpper())
+            return false;
+        ++letters;
+    }
+    return letters >= 2;
+}
 
 bool hasCyrillic(const QString& text)
 {
@@ -105,7 +119,7 @@ QString latinForLetter(const QString& text, qsizetype index)
     const auto [start, end] = wordAround(text, index);
     const QString word = text.mid(start, end - start);
     if (std::any_of(word.begin(), word.end(), isLatinLetter)) {
-        const QChar alike = lookAlike(text[index]);
+        const QChar alike = latinLookAlike(text[index]);
         if (!alike.isNull())
             return QString(alike);
     }
