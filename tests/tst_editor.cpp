@@ -493,6 +493,32 @@ private slots:
         QVERIFY(picture.isValid());
         shown->close();
     }
+
+    // A word pasted whole and refused on a row that had none is listed once, as refused: not again as a
+    // clue without a word.
+    void refusedWordIsOneFinding()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        retype(field(window, "1-krossvord, 4-so'z"), "");
+        const QListWidget* list = window.findChild<QListWidget*>();
+        QVERIFY(list);
+        const auto shownOn = [list](const QString& prefix) {
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text().startsWith(prefix))
+                    shown << list->item(i)->text();
+            return shown;
+        };
+        QCOMPARE(shownOn("1-krossvord, 4-so'z").size(), 1); // the clue without its word
+        QApplication::clipboard()->setText(QStringLiteral("Shimoliyroqlar \u2013 Juda uzun\r\n"));
+        QLineEdit* row4 = field(window, "1-krossvord, 4-so'z");
+        row4->setFocus();
+        QTest::keySequence(row4, QKeySequence::Paste);
+        const QStringList refused = shownOn("1-krossvord, 4-so'z");
+        QVERIFY2(refused.size() == 1, qPrintable(refused.join('|')));
+        QVERIFY2(refused[0].contains("xato, saqlanmaydi"), qPrintable(refused[0]));
+    }
 };
 
 QTEST_MAIN(TestEditor)

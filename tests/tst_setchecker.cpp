@@ -305,6 +305,8 @@ void TestSetChecker::findings_data()
         << changed("hikmat.txt", {{1, "aql chirog'i, yo'lning yorug'i, qalbning quvonchi, umrning bezagi, elning boyligi va "
                                       "yurtning ertangi kelajagi,"}})
         << FixtureSet << QStringList{"W hikmat, 2-qator | SayingOffWindow"} << 0 << 1;
+    QTest::newRow("empty saying") << changed("hikmat.txt", {{0, ""}, {1, " "}, {2, ""}}) << FixtureSet
+                                  << QStringList{"W hikmat | EmptySaying"} << 0 << 1;
     QTest::newRow("stage without an open cell")
         << changed("krs3.txt", closedMasks) << FixtureSet << QStringList{"W 3-krossvord | NoOpenCell"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")

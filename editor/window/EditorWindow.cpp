@@ -152,7 +152,8 @@ void EditorWindow::createActions()
 void EditorWindow::apply(EditorState next, int key)
 {
     const EditorState& now = state();
-    if (next.draft.stages != now.draft.stages || next.draft.saying != now.draft.saying)
+    // Checked again when a field is refused or mended too: the findings leave out what a refusal says.
+    if (next.draft.stages != now.draft.stages || next.draft.saying != now.draft.saying || next.draft.refused != now.draft.refused)
         next.findings = m_check.findings(next.draft);
     if (next == now)
         return;
