@@ -222,10 +222,10 @@ private slots:
         QFETCH(bool, aWritten);
         EditorWindow a, b;
         QVERIFY(a.openFolder(m_set) && b.openFolder(m_set));
-        retype(field(b, "1-krossvord, 3-izoh"), "3. B yozgan izoh");
+        retype(field(b, "1-krossvord, 3-savol"), "3. B yozgan izoh");
         QVERIFY(b.save());
         const QByteArray saidByB = bytesOf(m_set + "/krs1.txt");
-        retype(field(a, "2-krossvord, 1-izoh"), "1. A yozgan izoh");
+        retype(field(a, "2-krossvord, 1-savol"), "1. A yozgan izoh");
 
         Answers answers({answer});
         QCOMPARE(a.save(), aWritten);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(bytesOf(m_set + "/krs1.txt") == saidByB, bKept);
         QCOMPARE(bytesOf(m_set + "/krs2.txt").contains("A yozgan izoh"), aWritten);
         if (answer == "Diskdagisini ochish")
-            QCOMPARE(field(a, "1-krossvord, 3-izoh")->text(), QStringLiteral("3. B yozgan izoh"));
+            QCOMPARE(field(a, "1-krossvord, 3-savol")->text(), QStringLiteral("3. B yozgan izoh"));
     }
 
     // The same bytes written again (a copy, a touch) are not a change: nothing is asked.
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(window.openFolder(m_set));
         QTest::qWait(20);
         QVERIFY(writeFile(m_set + "/krs1.txt", bytesOf(m_set + "/krs1.txt")));
-        retype(field(window, "1-krossvord, 1-izoh"), "1. Yangi izoh");
+        retype(field(window, "1-krossvord, 1-savol"), "1. Yangi izoh");
         Answers answers({});
         QVERIFY(window.save());
         QCOMPARE(answers.unexpected, QStringList{});
@@ -359,13 +359,13 @@ private slots:
         row5->setFocus();
         QTest::keySequence(row5, QKeySequence::Paste);
         QCOMPARE(row5->text(), QStringLiteral("vulqon"));
-        QCOMPARE(field(window, "1-krossvord, 5-izoh")->text(), QStringLiteral("5. Otashin tog'"));
+        QCOMPARE(field(window, "1-krossvord, 5-savol")->text(), QStringLiteral("5. Otashin tog'"));
         QCOMPARE(field(window, "1-krossvord, 6-so'z")->text(), QStringLiteral("Shimoliyroqlar"));
         QVERIFY(field(window, "1-krossvord, 6-so'z")->accessibleDescription().contains("14 katak"));
-        QCOMPARE(field(window, "1-krossvord, 7-izoh")->text(), QStringLiteral("7. Ob-havo"));
+        QCOMPARE(field(window, "1-krossvord, 7-savol")->text(), QStringLiteral("7. Ob-havo"));
         QCOMPARE(field(window, "1-krossvord, 1-so'z")->text(), firstWord);
         QCOMPARE(field(window, "2-krossvord, 1-so'z")->text(), QStringLiteral("ortiqcha"));
-        QCOMPARE(field(window, "2-krossvord, 1-izoh")->text(), QStringLiteral("1. Sig'maydi"));
+        QCOMPARE(field(window, "2-krossvord, 1-savol")->text(), QStringLiteral("1. Sig'maydi"));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("4 ta qator qo'yildi (1-krossvord, 2-krossvord)"));
 
         retype(field(window, "1-krossvord, 6-so'z"), "shimol");

@@ -48,8 +48,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("page");
         QTest::newRow("first word") << 0 << "1-krossvord, 1-so'z" << 0;
-        QTest::newRow("its clue") << 1 << "1-krossvord, 1-izoh" << 0;
-        QTest::newRow("last clue of crossword 1") << 13 << "1-krossvord, 7-izoh" << 0;
+        QTest::newRow("its clue") << 1 << "1-krossvord, 1-savol" << 0;
+        QTest::newRow("last clue of crossword 1") << 13 << "1-krossvord, 7-savol" << 0;
         QTest::newRow("first word of crossword 2") << 14 << "2-krossvord, 1-so'z" << 1;
         QTest::newRow("crossword 3, row 4") << 34 << "3-krossvord, 4-so'z" << 2;
         QTest::newRow("first saying line") << 42 << "Hikmat, 1-qator" << SayingTab;
@@ -75,8 +75,8 @@ private slots:
         QTest::addColumn<QString>("field"); // empty: no field
         QTest::newRow("a word") << int(PlacePart::Word) << 1 << 0 << "1-krossvord, 1-so'z";
         QTest::newRow("a mask") << int(PlacePart::Mask) << 2 << 6 << "2-krossvord, 7-so'z";
-        QTest::newRow("first clue") << int(PlacePart::Clue) << 3 << 0 << "3-krossvord, 1-izoh";
-        QTest::newRow("last clue") << int(PlacePart::Clue) << 3 << 6 << "3-krossvord, 7-izoh";
+        QTest::newRow("first clue") << int(PlacePart::Clue) << 3 << 0 << "3-krossvord, 1-savol";
+        QTest::newRow("last clue") << int(PlacePart::Clue) << 3 << 6 << "3-krossvord, 7-savol";
         QTest::newRow("past the clues") << int(PlacePart::PastEnd) << 3 << 22 << "";
         QTest::newRow("the whole file") << int(PlacePart::File) << 1 << 0 << "";
         QTest::newRow("saying line") << int(PlacePart::SayingLine) << SayingStage << 1 << "Hikmat, 2-qator";
@@ -125,10 +125,10 @@ private slots:
         QTest::newRow("refused, then mended")
             << "1-krossvord, 1-so'z" << QStringList{"ona tili", "ona"} << QByteArray("ona") << QByteArray("100") << ""
             << QByteArray("1ona######");
-        QTest::newRow("a clue in the code page") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("1. “Shahar”")}
+        QTest::newRow("a clue in the code page") << "1-krossvord, 1-savol" << QStringList{QStringLiteral("1. “Shahar”")}
                                                  << QByteArray("1. \x93Shahar\x94") << QByteArray("10000") << ""
                                                  << QByteArray("1nukus####");
-        QTest::newRow("a clue out of it") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("Şahar")}
+        QTest::newRow("a clue out of it") << "1-krossvord, 1-savol" << QStringList{QStringLiteral("Şahar")}
                                           << QByteArray("1. Shahar") << QByteArray("10000") << "o'yin ko'rsata olmaydi"
                                           << QByteArray("1nukus####");
         QTest::newRow("a saying line") << "Hikmat, 2-qator" << QStringList{"ikkinchi"} << QByteArray("ikkinchi")
@@ -344,16 +344,16 @@ private slots:
                                                  << "pahta" << QByteArray("00000");
         QTest::newRow("a word wholly Cyrillic") << cyrillic << "1-krossvord, 5-so'z" << QStringLiteral("ўғил") << "o'g'il"
                                                 << QByteArray("110100");
-        QTest::newRow("Cyrillic in a clue") << cyrillic << "1-krossvord, 1-izoh" << QStringLiteral("1. Ш\u0430har")
+        QTest::newRow("Cyrillic in a clue") << cyrillic << "1-krossvord, 1-savol" << QStringLiteral("1. Ш\u0430har")
                                             << "1. Shahar" << QByteArray();
         QTest::newRow("Cyrillic in the saying") << cyrillic << "Hikmat, 2-qator" << QStringLiteral("ikki \u0441o'z")
                                                 << "ikki co'z" << QByteArray();
         QTest::newRow("Caps Lock word") << caps << "1-krossvord, 4-so'z" << "KASR" << "kasr" << QByteArray("1000");
         QTest::newRow("Caps Lock with an apostrophe") << caps << "3-krossvord, 2-so'z" << "O'ZBEK" << "o'zbek"
                                                       << QByteArray("110000");
-        QTest::newRow("clue without its number") << numbers << "1-krossvord, 4-izoh" << "Kasrning nomi"
+        QTest::newRow("clue without its number") << numbers << "1-krossvord, 4-savol" << "Kasrning nomi"
                                                  << "4. Kasrning nomi" << QByteArray();
-        QTest::newRow("clue with another row's number") << numbers << "2-krossvord, 6-izoh" << "2) Suv"
+        QTest::newRow("clue with another row's number") << numbers << "2-krossvord, 6-savol" << "2) Suv"
                                                         << "6. Suv" << QByteArray();
     }
     void fixes()
@@ -388,14 +388,14 @@ private slots:
     {
         EditorState state = EditorActions::type(sample(), fieldNamed("Hikmat, 3-qator"), QStringLiteral("Şahar"));
         state = EditorActions::type(state, word(0, 4), "ona tili");
-        state.findings = {{"1-krossvord, 2-izoh — ogohlantirish: savol uzun", FieldId{FieldKind::Clue, 0, 1},
+        state.findings = {{"1-krossvord, 2-savol — ogohlantirish: savol uzun", FieldId{FieldKind::Clue, 0, 1},
                            Severity::Warning}};
         const std::vector<ListedFinding> listed = listedFindings(state, {"krs2.txt, 1-qator: BOM"});
         QStringList texts;
         for (const ListedFinding& finding : listed)
             texts << finding.text.section(QStringLiteral(": "), 0, 0);
         QCOMPARE(texts, (QStringList{"1-krossvord, 5-so'z — xato, saqlanmaydi", "Hikmat, 3-qator — xato, saqlanmaydi",
-                                     "Faylda", "1-krossvord, 2-izoh — ogohlantirish"}));
+                                     "Faylda", "1-krossvord, 2-savol — ogohlantirish"}));
         QVERIFY(listed[0].field == word(0, 4));
         QVERIFY(!listed[2].field);
         QVERIFY((listed[3].field == FieldId{FieldKind::Clue, 0, 1}));
