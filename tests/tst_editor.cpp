@@ -1,6 +1,7 @@
 // The editor's window in-process: a refused field is never printed, saved or shown as a fragment; another
 // editor's saved work is not overwritten unasked; proposing letters only adds; nothing of the previous set
 // stays after opening another; a folder that is not a set is refused; the teacher's copy is completed.
+#include "editor/window/DraftCheck.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/model/SetDraft.h"
@@ -518,6 +519,39 @@ private slots:
         const QStringList refused = shownOn("1-krossvord, 4-so'z");
         QVERIFY2(refused.size() == 1, qPrintable(refused.join('|')));
         QVERIFY2(refused[0].contains("xato, saqlanmaydi"), qPrintable(refused[0]));
+    }
+
+    // A row without a letter its grade's rule gives is named; the shipped sets give every one.
+    void missingGradeHintIsNamed_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
+        for (int subject = 1; subject <= 3; ++subject)
+            for (int grade = 5; grade <= 7; ++grade)
+                QTest::addRow("%d/%d", subject, grade) << subject << grade;
+    }
+    void missingGradeHintIsNamed()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, grade);
+        const QString folder = QStringLiteral(DATA_DIR "/savollar/%1/%2").arg(subject).arg(grade);
+        SetDraft draft = readSet(readSetFolder(folder.toStdString()).bytes).draft;
+        const DraftCheck check;
+        const auto named = [&](const SetDraft& set) {
+            QStringList found;
+            for (const ListedFinding& finding : check.findings(set, grade))
+                if (finding.text.contains(QStringLiteral("-sinf qoidasi")))
+                    found << finding.text;
+            return found;
+        };
+        QVERIFY2(named(draft).isEmpty(), qPrintable(named(draft).join('|')));
+        // An eight-cell word without its hint letters: the first (and in grade 5 the middle) one.
+        draft.stages[1].rows[2] = {"tekislik", "00000000", "3. Yassi sirt"};
+        const QStringList found = named(draft);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found[0].startsWith(QStringLiteral("2-krossvord, 3-so'z — ogohlantirish: %1-sinf qoidasi").arg(grade)),
+                 qPrintable(found[0]));
+        QVERIFY2(found[0].contains(grade == 5 ? QStringLiteral("(1, 5-katak)") : QStringLiteral("(1-katak)")), qPrintable(found[0]));
     }
 };
 
