@@ -418,8 +418,11 @@ void EditorWindow::openDialog()
 {
     if (!settleUnsaved())
         return;
+    // Qt's own folder dialog, as the editor's file dialogs: in Uzbek on Windows too, where the native one
+    // speaks Windows' language.
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("To'plam papkasini ochish"),
-                                                             QFileInfo(m_folder).absolutePath());
+                                                             QFileInfo(m_folder).absolutePath(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty())
         openFolder(folder);
 }
