@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTextBrowser>
@@ -552,6 +553,25 @@ private slots:
         QVERIFY2(found[0].startsWith(QStringLiteral("2-krossvord, 3-so'z — ogohlantirish: %1-sinf qoidasi").arg(grade)),
                  qPrintable(found[0]));
         QVERIFY2(found[0].contains(grade == 5 ? QStringLiteral("(1, 5-katak)") : QStringLiteral("(1-katak)")), qPrintable(found[0]));
+    }
+
+    // Alt+H opens the saying's page, as Alt+1..3 the crosswords' (it typed an "h" into the field).
+    void altHOpensTheSaying()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* pages = window.findChild<QTabWidget*>();
+        QVERIFY(pages);
+        QCOMPARE(pages->currentIndex(), 0);
+        QLineEdit* word = field(window, "1-krossvord, 1-so'z");
+        word->setFocus();
+        const QString before = word->text();
+        QTest::keyClick(word, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(pages->currentIndex(), int(SayingTab));
+        QCOMPARE(word->text(), before);
     }
 };
 

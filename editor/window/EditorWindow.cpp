@@ -58,7 +58,7 @@ void EditorWindow::createPages()
         connect(page, &StagePage::resetClicked, this, [this, stage] { resetGiven(stage); });
     }
     m_saying = new SayingPage;
-    m_pages->addTab(m_saying, QStringLiteral("Hikmat"));
+    m_pages->addTab(m_saying, QStringLiteral("&Hikmat"));
     connect(m_saying, &SayingPage::edited, this, &EditorWindow::typed);
     connect(m_saying, &SayingPage::historyKey, this, &EditorWindow::undoOrRedo);
 
