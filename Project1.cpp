@@ -8,6 +8,7 @@
 #include "toolkit/BringUp.h"
 #include "toolkit/ImageFile.h"
 #include "toolkit/ScreenFit.h"
+#include "translations/QtUzbek.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     FontList::limitToGameFaces();
     QApplication application(argc, argv);
     Accessibility::installFactories();
+    // The error box's button; the game's own texts are its own.
+    QtUzbek::install();
     // The game's icon on both windows (and on an error box), in every size compiled in.
     QIcon icon;
     for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)

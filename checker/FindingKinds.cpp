@@ -16,7 +16,7 @@ using K = FindingKind;
 constexpr Severity E = Severity::Error;
 constexpr Severity W = Severity::Warning;
 
-constexpr std::array<KindInfo, 39> Kinds{{
+constexpr std::array<KindInfo, 40> Kinds{{
     {K::NoSetsFolder, "NoSetsFolder", E},
     {K::NotASetFolder, "NotASetFolder", E},
     {K::NoSuchFolder, "NoSuchFolder", E},
@@ -43,6 +43,7 @@ constexpr std::array<KindInfo, 39> Kinds{{
     {K::ClueUnderPicture, "ClueUnderPicture", W},
     {K::ClueOffWindow, "ClueOffWindow", W},
     {K::SayingOffWindow, "SayingOffWindow", W},
+    {K::EmptySaying, "EmptySaying", W},
     {K::NoOpenCell, "NoOpenCell", W},
     {K::CapitalAnswer, "CapitalAnswer", W},
     {K::WordWithoutClue, "WordWithoutClue", W},
@@ -127,6 +128,7 @@ std::string kindHelp(FindingKind kind)
                "aytiladi)";
     case K::ClueOffWindow: return "5-7-savollar oyna chetidan chiqadi (nechta belgini qisqartirish kerakligi aytiladi)";
     case K::SayingOffWindow: return "hikmat qatori oyna chetidan chiqadi (nechta belgini qisqartirish kerakligi aytiladi)";
+    case K::EmptySaying: return "hikmat bo'sh: krossvordlar yechilganda o'quvchiga hech narsa ochilmaydi";
     case K::NoOpenCell: return "krossvordda ochiq katak yo'q";
     case K::CapitalAnswer: return "ochiq katak javobi bosh harf (o'quvchi Shift bosishi kerak)";
     case K::WordWithoutClue: return "qatorda so'z bor, savoli yo'q (o'quvchi nimani yozishini bilmaydi)";

@@ -42,6 +42,7 @@ enum class FindingKind {
     ClueUnderPicture,
     ClueOffWindow,
     SayingOffWindow,
+    EmptySaying,
     // Words and clues.
     ClueWithoutWord,
     WordWithoutClue,

@@ -155,7 +155,7 @@ std::string formatMessage(const FormatFinding& found, const StageText& stage)
         return "ochiq katak javobi bosh harf: " + listPositions(answers, found.columns)
             + "; o'quvchi Shift bosib yozishi kerak bo'ladi";
     case FormatKind::NoOpenCell:
-        return "krossvordda birorta ochiq katak ('0') yo'q: o'quvchi hech narsa yozmaydi";
+        return "krossvordda o'quvchi yozadigan katak yo'q: so'zlarni yozing yoki berilgan harflarni kamaytiring";
     }
     return {};
 }
@@ -364,6 +364,11 @@ void SetChecker::checkSaying(const std::string& folder, const LineBuffer& lines,
         return;
 
     const SayingText saying = sayingFromLines(lines);
+    if (std::all_of(saying.begin(), saying.end(), [](const std::string& line) {
+            return line.find_first_not_of(" \t") == std::string::npos;
+        }))
+        report.add(FindingKind::EmptySaying, {PlacePart::File, SayingStage, 0},
+                   "hikmat bo'sh: krossvordlar yechilganda o'quvchiga hech narsa ochilmaydi; hikmatni uch qatorga yozing");
     for (std::size_t i = 0; i < saying.size(); ++i) {
         const int left = layout::SayingLabels[i].x();
         const int right = left + captionWidth(m_labelFont, saying[i]);

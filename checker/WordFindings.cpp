@@ -2,6 +2,7 @@
 #include "WordFindings.h"
 
 #include "text/CodePage.h"
+#include "text/TypingSlips.h"
 
 #include <QString>
 
@@ -98,44 +99,13 @@ std::optional<QString> holdingWord(const QString& answer, bool name, const QStri
     return std::nullopt;
 }
 
-// Every letter a capital, as Caps Lock types: a name has only its first.
-bool allCapitals(const QString& word)
-{
-    qsizetype letters = 0;
-    for (const QChar c : word) {
-        if (!c.isLetter())
-            continue;
-        if (!c.isUpper())
-            return false;
-        ++letters;
-    }
-    return letters >= 2;
-}
-
-// The Latin letter a Cyrillic one is mistaken for, where it looks the same.
-std::optional<char> latinLookAlike(char16_t cyrillic)
-{
-    static constexpr std::array<std::pair<char16_t, char>, 29> Pairs{{
-        {u'а', 'a'}, {u'е', 'e'}, {u'к', 'k'}, {u'о', 'o'}, {u'р', 'p'}, {u'с', 'c'}, {u'у', 'y'}, {u'х', 'x'},
-        {u'і', 'i'}, {u'ј', 'j'}, {u'ѕ', 's'}, {u'А', 'A'}, {u'В', 'B'}, {u'Е', 'E'}, {u'К', 'K'}, {u'М', 'M'},
-        {u'Н', 'H'}, {u'О', 'O'}, {u'Р', 'P'}, {u'С', 'C'}, {u'Т', 'T'}, {u'У', 'Y'}, {u'Х', 'X'}, {u'І', 'I'},
-        {u'Ј', 'J'}, {u'Ѕ', 'S'}, {u'ԁ', 'd'}, {u'ԛ', 'q'}, {u'ԝ', 'w'},
-    }};
-    for (const auto& [from, to] : Pairs)
-        if (from == cyrillic)
-            return to;
-    return std::nullopt;
-}
-
 bool cyrillic(char16_t c) { return (c >= 0x0400 && c <= 0x052F); }
 
-// "3-belgi 'а' kirillcha: lotincha 'a' yozing" for one letter.
-std::string namedCyrillic(qsizetype position, QChar letter)
+// "3-belgi 'о' — kirill harfi: lotin 'o' harfini yozing" for one letter and the Latin to write for it.
+std::string namedCyrillic(qsizetype position, QChar letter, const QString& latin)
 {
-    std::string said = number(position + 1) + "-belgi '" + QString(letter).toStdString() + "' kirillcha";
-    if (const std::optional<char> latin = latinLookAlike(letter.unicode()))
-        return said + ": lotincha '" + std::string(1, *latin) + "' yozing";
-    return said + ": lotin harfi bilan yozing";
+    return number(position + 1) + "-belgi '" + QString(letter).toStdString() + "' — kirill harfi: lotin '"
+        + latin.toStdString() + "' harfini yozing";
 }
 
 // The Cyrillic letter a Windows-1251 save made of a byte, where it is one that looks Latin: a byte that in
@@ -145,7 +115,7 @@ std::optional<QChar> savedAsCyrillic(unsigned char byte)
     if (byte < 0xC0)
         return std::nullopt;
     const QChar letter(char16_t(0x0410 + (byte - 0xC0)));
-    if (!latinLookAlike(letter.unicode()))
+    if (latinLookAlike(letter).isNull())
         return std::nullopt;
     return letter;
 }
@@ -266,18 +236,17 @@ void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, con
             const QString line = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
             for (qsizetype k = 0; k < line.size(); ++k)
                 if (cyrillic(line.at(k).unicode()))
-                    add(namedCyrillic(k, line.at(k)));
+                    add(namedCyrillic(k, line.at(k), latinForLetter(line, k)));
             if (!named.empty())
-                warn(FindingKind::CyrillicLetter, folder, placeOfLine(stage, int(i) + 1), "kirill harfi bor: " + named,
-                     findings);
+                warn(FindingKind::CyrillicLetter, folder, placeOfLine(stage, int(i) + 1), named, findings);
             continue;
         }
         for (std::size_t k = 0; k < bytes.size(); ++k)
             if (const std::optional<QChar> letter = savedAsCyrillic(static_cast<unsigned char>(bytes[k])))
-                add(namedCyrillic(qsizetype(k), *letter) + " (o'yinda '"
+                add(namedCyrillic(qsizetype(k), *letter, latinLookAlike(*letter)) + " (o'yinda '"
                     + text(bytes.substr(k, 1)).toStdString() + "' bo'lib ko'rinadi)");
         if (!named.empty())
-            warn(FindingKind::CyrillicCodePage, folder, placeOfLine(stage, int(i) + 1), "fayl kirill (Windows-1251) kodlashida saqlangan bo'lsa kerak, kirill harfi bor: "
+            warn(FindingKind::CyrillicCodePage, folder, placeOfLine(stage, int(i) + 1), "fayl kirill (Windows-1251) kodlashida saqlangan bo'lsa kerak: "
                                        + named, findings);
     }
 }

@@ -36,8 +36,11 @@ list(APPEND KROSSWORD_PLAY_SOURCES ${KROSSWORD_FILESYSTEM_SOURCES})
 
 # The game's text where it meets the screen: the code page and the layouts' fonts.
 krossword_seam(FontFaces KROSSWORD_FONTFACES_SOURCES)
-krossword_files(text KROSSWORD_TEXT_SOURCES CodePage.cpp CodePage.h Fonts.cpp Fonts.h)
+krossword_files(text KROSSWORD_TEXT_SOURCES CodePage.cpp CodePage.h Fonts.cpp Fonts.h TypingSlips.cpp TypingSlips.h)
 list(APPEND KROSSWORD_TEXT_SOURCES ${KROSSWORD_FONTFACES_SOURCES})
+
+# Qt's own dialogs in Uzbek: the catalogue's loader (the catalogue is compiled in translations/).
+krossword_files(translations KROSSWORD_TRANSLATIONS_SOURCES QtUzbek.cpp QtUzbek.h)
 
 # The controls and services the screens are built from, with the sound output: the WAV check beside the
 # platform's own player.
@@ -98,6 +101,7 @@ krossword_files(checker KROSSWORD_CHECKER_SOURCES
 # .krossword files (outside input), and its window.
 krossword_files(editor/model KROSSWORD_EDITOR_MODEL_SOURCES
   SetDraft.cpp SetDraft.h
+  UzbekAlphabet.cpp UzbekAlphabet.h
   WordList.cpp WordList.h
   WordRules.cpp WordRules.h)
 krossword_files(editor/state KROSSWORD_EDITOR_STATE_SOURCES
@@ -122,6 +126,7 @@ krossword_files(editor/window KROSSWORD_EDITOR_SOURCES
   EditorWindow.cpp EditorWindow.h
   FindingsPane.cpp FindingsPane.h
   GradeLinks.cpp GradeLinks.h
+  GuideWindow.cpp GuideWindow.h
   PrintDialog.cpp PrintDialog.h
   SetDialogs.cpp SetDialogs.h
   SayingPage.cpp SayingPage.h

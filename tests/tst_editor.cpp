@@ -1,6 +1,7 @@
 // The editor's window in-process: a refused field is never printed, saved or shown as a fragment; another
 // editor's saved work is not overwritten unasked; proposing letters only adds; nothing of the previous set
 // stays after opening another; a folder that is not a set is refused; the teacher's copy is completed.
+#include "editor/window/DraftCheck.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/model/SetDraft.h"
@@ -27,8 +28,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace krossword;
@@ -236,10 +239,10 @@ private slots:
         QFETCH(bool, aWritten);
         EditorWindow a, b;
         QVERIFY(a.openFolder(m_set) && b.openFolder(m_set));
-        retype(field(b, "1-krossvord, 3-izoh"), "3. B yozgan izoh");
+        retype(field(b, "1-krossvord, 3-savol"), "3. B yozgan izoh");
         QVERIFY(b.save());
         const QByteArray saidByB = bytesOf(m_set + "/krs1.txt");
-        retype(field(a, "2-krossvord, 1-izoh"), "1. A yozgan izoh");
+        retype(field(a, "2-krossvord, 1-savol"), "1. A yozgan izoh");
 
         Answers answers({answer});
         QCOMPARE(a.save(), aWritten);
@@ -248,7 +251,7 @@ private slots:
         QCOMPARE(bytesOf(m_set + "/krs1.txt") == saidByB, bKept);
         QCOMPARE(bytesOf(m_set + "/krs2.txt").contains("A yozgan izoh"), aWritten);
         if (answer == "Diskdagisini ochish")
-            QCOMPARE(field(a, "1-krossvord, 3-izoh")->text(), QStringLiteral("3. B yozgan izoh"));
+            QCOMPARE(field(a, "1-krossvord, 3-savol")->text(), QStringLiteral("3. B yozgan izoh"));
     }
 
     // The same bytes written again (a copy, a touch) are not a change: nothing is asked.
@@ -258,7 +261,7 @@ private slots:
         QVERIFY(window.openFolder(m_set));
         QTest::qWait(20);
         QVERIFY(writeFile(m_set + "/krs1.txt", bytesOf(m_set + "/krs1.txt")));
-        retype(field(window, "1-krossvord, 1-izoh"), "1. Yangi izoh");
+        retype(field(window, "1-krossvord, 1-savol"), "1. Yangi izoh");
         Answers answers({});
         QVERIFY(window.save());
         QCOMPARE(answers.unexpected, QStringList{});
@@ -361,8 +364,8 @@ private slots:
         QVERIFY(bytesOf(m_set + "/krs1.txt").startsWith("1kaf\xa7#"));
     }
 
-    // Lines pasted into row 5 fill rows 5 to 7: clues numbered, the rule's letters given, a refused word
-    // shown at its row and the rest kept.
+    // Lines pasted into row 5 fill rows 5 to 7 and go on to crossword 2: clues numbered, the rule's letters
+    // given, a refused word shown at its row and the rest kept.
     void pastedWordListFillsRows()
     {
         EditorWindow window;
@@ -374,12 +377,14 @@ private slots:
         row5->setFocus();
         QTest::keySequence(row5, QKeySequence::Paste);
         QCOMPARE(row5->text(), QStringLiteral("vulqon"));
-        QCOMPARE(field(window, "1-krossvord, 5-izoh")->text(), QStringLiteral("5. Otashin tog'"));
+        QCOMPARE(field(window, "1-krossvord, 5-savol")->text(), QStringLiteral("5. Otashin tog'"));
         QCOMPARE(field(window, "1-krossvord, 6-so'z")->text(), QStringLiteral("Shimoliyroqlar"));
         QVERIFY(field(window, "1-krossvord, 6-so'z")->accessibleDescription().contains("14 katak"));
-        QCOMPARE(field(window, "1-krossvord, 7-izoh")->text(), QStringLiteral("7. Ob-havo"));
+        QCOMPARE(field(window, "1-krossvord, 7-savol")->text(), QStringLiteral("7. Ob-havo"));
         QCOMPARE(field(window, "1-krossvord, 1-so'z")->text(), firstWord);
-        QVERIFY(window.statusBar()->currentMessage().contains("1 tasi sig'madi"));
+        QCOMPARE(field(window, "2-krossvord, 1-so'z")->text(), QStringLiteral("ortiqcha"));
+        QCOMPARE(field(window, "2-krossvord, 1-savol")->text(), QStringLiteral("1. Sig'maydi"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("4 ta qator qo'yildi (1-krossvord, 2-krossvord)"));
 
         retype(field(window, "1-krossvord, 6-so'z"), "shimol");
         QVERIFY(window.save());
@@ -439,7 +444,7 @@ private slots:
         EditorWindow window;
         if (!atOpening) {
             QVERIFY(window.openFolder(m_set));
-            retype(field(window, "2-krossvord, 1-izoh"), "1. Yangi izoh");
+            retype(field(window, "2-krossvord, 1-savol"), "1. Yangi izoh");
         }
         DiskFaults::refuseReading(QDir::cleanPath(stage1).toStdString(), error);
         Answers answers({"OK"});
@@ -452,7 +457,7 @@ private slots:
         if (atOpening)
             return;
         QVERIFY(window.isWindowModified());
-        QCOMPARE(field(window, "2-krossvord, 1-izoh")->text(), QStringLiteral("1. Yangi izoh"));
+        QCOMPARE(field(window, "2-krossvord, 1-savol")->text(), QStringLiteral("1. Yangi izoh"));
         QVERIFY(window.save());
         QCOMPARE(bytesOf(stage1), before);
         QVERIFY(bytesOf(m_set + "/krs2.txt").contains("1. Yangi izoh"));
@@ -475,7 +480,7 @@ private slots:
         QDir(teacher).removeRecursively();
         EditorWindow window;
         QVERIFY(window.openFolder(m_set));
-        retype(field(window, "1-krossvord, 2-izoh"), "2. Yozilmagan izoh");
+        retype(field(window, "1-krossvord, 2-savol"), "2. Yozilmagan izoh");
         const QString title = window.windowTitle();
         const QByteArray stage1 = bytesOf(m_set + "/krs1.txt");
 
@@ -492,7 +497,7 @@ private slots:
         QVERIFY2(said[0].startsWith(named), qPrintable(said[0]));
         QCOMPARE(answers.unexpected, QStringList{});
         QVERIFY(window.isWindowModified());
-        QCOMPARE(field(window, "1-krossvord, 2-izoh")->text(), QStringLiteral("2. Yozilmagan izoh"));
+        QCOMPARE(field(window, "1-krossvord, 2-savol")->text(), QStringLiteral("2. Yozilmagan izoh"));
         QCOMPARE(window.windowTitle(), title);
         QVERIFY(!window.statusBar()->currentMessage().startsWith(QStringLiteral("Saqlandi")));
         QCOMPARE(bytesOf(m_set + "/krs1.txt"), stage1);
@@ -506,8 +511,8 @@ private slots:
         const QByteArray saying = bytesOf(m_set + "/hikmat.txt");
         EditorWindow a, b;
         QVERIFY(a.openFolder(m_set) && b.openFolder(m_set));
-        retype(field(a, "3-krossvord, 2-izoh"), "2. A yozgan izoh");
-        retype(field(b, "1-krossvord, 3-izoh"), "3. B yozgan izoh");
+        retype(field(a, "3-krossvord, 2-savol"), "2. A yozgan izoh");
+        retype(field(b, "1-krossvord, 3-savol"), "3. B yozgan izoh");
         retype(field(b, "Hikmat, 1-qator"), "B yozgan hikmat");
         Answers answers({"Ustiga yozish"});
         QVERIFY(a.save());
@@ -521,7 +526,7 @@ private slots:
         QVERIFY(bytesOf(m_set + "/hikmat.txt").startsWith("B yozgan hikmat\r\n"));
         QVERIFY(saying != bytesOf(m_set + "/hikmat.txt"));
         // A saves again after B: B's crosswords stay.
-        retype(field(a, "3-krossvord, 3-izoh"), "3. A yana yozdi");
+        retype(field(a, "3-krossvord, 3-savol"), "3. A yana yozdi");
         QVERIFY(a.save());
         QVERIFY(bytesOf(m_set + "/krs1.txt").contains("3. B yozgan izoh"));
         QVERIFY(bytesOf(m_set + "/hikmat.txt").startsWith("B yozgan hikmat\r\n"));
@@ -534,7 +539,7 @@ private slots:
     {
         EditorWindow window;
         QVERIFY(window.openFolder(m_set));
-        retype(field(window, "2-krossvord, 1-izoh"), "1. Qaytgan izoh");
+        retype(field(window, "2-krossvord, 1-savol"), "1. Qaytgan izoh");
         QVERIFY(QDir(m_set).removeRecursively());
         Answers answers({"Ustiga yozish"});
         QVERIFY(window.save());
@@ -598,6 +603,131 @@ private slots:
                  teachersOwn ? teacher + "/savollar/1/5" : QStringLiteral(DATA_DIR "/savollar/1/5"));
         QCOMPARE(problem, QString());
         QCOMPARE(filesBelow(teacher), before);
+    }
+
+    // The PDF name the print window suggests is one Windows takes: no ":" (an NTFS stream), no "/".
+    void suggestedPdfName_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a grade's set") << "Geografiya" << "6-sinf" << "Geografiya 6-sinf.pdf";
+        QTest::newRow("a named set's colon") << "Geografiya: Tabiat hodisalari" << "6-sinf"
+                                             << "Geografiya Tabiat hodisalari 6-sinf.pdf";
+        QTest::newRow("a slash in the name") << "Matematika: 5/6 takrorlash" << "7-sinf" << "Matematika 5-6 takrorlash 7-sinf.pdf";
+        QTest::newRow("what else Windows refuses") << "Nima* bu? \"<a|b>\" \\ x" << "" << "Nima bu ab x.pdf";
+        QTest::newRow("trailing dots") << "Oxiri..." << "" << "Oxiri.pdf";
+        QTest::newRow("nothing left") << "?:*" << "" << "krossword.pdf";
+    }
+    void suggestedPdfName()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, grade);
+        QFETCH(QString, name);
+        QCOMPARE(::suggestedPdfName(SetTitle{subject.toStdString(), grade.toStdString(), 0}), name);
+    }
+
+    // "Yordam → Qo'llanma" opens the teachers' guide, rendered, with its pictures.
+    void helpMenuOpensTheGuide()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        QAction* guide = action(window, "Qo'llanma");
+        QVERIFY(guide);
+        guide->trigger();
+        QTextBrowser* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+                shown = browser;
+        QVERIFY(shown);
+        const QString text = shown->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("Krossword: o'qituvchilar uchun qo'llanma")), qPrintable(text.left(80)));
+        QVERIFY(text.contains(QStringLiteral("So'zlar ro'yxatini qo'yish")));
+        // Rendered: the headings without their Markdown marks.
+        QVERIFY(text.contains(QStringLiteral("\n1. O'rnatish")));
+        QVERIFY(!text.contains(QStringLiteral("## 1. O'rnatish")));
+        const QVariant picture = shown->document()->resource(QTextDocument::ImageResource,
+                                                             QUrl(QStringLiteral("images/menu.png")));
+        QVERIFY(picture.isValid());
+        shown->close();
+    }
+
+    // A word pasted whole and refused on a row that had none is listed once, as refused: not again as a
+    // clue without a word.
+    void refusedWordIsOneFinding()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        retype(field(window, "1-krossvord, 4-so'z"), "");
+        const QListWidget* list = window.findChild<QListWidget*>();
+        QVERIFY(list);
+        const auto shownOn = [list](const QString& prefix) {
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text().startsWith(prefix))
+                    shown << list->item(i)->text();
+            return shown;
+        };
+        QCOMPARE(shownOn("1-krossvord, 4-so'z").size(), 1); // the clue without its word
+        QApplication::clipboard()->setText(QStringLiteral("Shimoliyroqlar \u2013 Juda uzun\r\n"));
+        QLineEdit* row4 = field(window, "1-krossvord, 4-so'z");
+        row4->setFocus();
+        QTest::keySequence(row4, QKeySequence::Paste);
+        const QStringList refused = shownOn("1-krossvord, 4-so'z");
+        QVERIFY2(refused.size() == 1, qPrintable(refused.join('|')));
+        QVERIFY2(refused[0].contains("xato, saqlanmaydi"), qPrintable(refused[0]));
+    }
+
+    // A row without a letter its grade's rule gives is named; the shipped sets give every one.
+    void missingGradeHintIsNamed_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
+        for (int subject = 1; subject <= 3; ++subject)
+            for (int grade = 5; grade <= 7; ++grade)
+                QTest::addRow("%d/%d", subject, grade) << subject << grade;
+    }
+    void missingGradeHintIsNamed()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, grade);
+        const QString folder = QStringLiteral(DATA_DIR "/savollar/%1/%2").arg(subject).arg(grade);
+        SetDraft draft = readSet(readSetFolder(folder.toStdString()).bytes).draft;
+        const DraftCheck check;
+        const auto named = [&](const SetDraft& set) {
+            QStringList found;
+            for (const ListedFinding& finding : check.findings(set, grade))
+                if (finding.text.contains(QStringLiteral("-sinf qoidasi")))
+                    found << finding.text;
+            return found;
+        };
+        QVERIFY2(named(draft).isEmpty(), qPrintable(named(draft).join('|')));
+        // An eight-cell word without its hint letters: the first (and in grade 5 the middle) one.
+        draft.stages[1].rows[2] = {"tekislik", "00000000", "3. Yassi sirt"};
+        const QStringList found = named(draft);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found[0].startsWith(QStringLiteral("2-krossvord, 3-so'z — ogohlantirish: %1-sinf qoidasi").arg(grade)),
+                 qPrintable(found[0]));
+        QVERIFY2(found[0].contains(grade == 5 ? QStringLiteral("(1, 5-katak)") : QStringLiteral("(1-katak)")), qPrintable(found[0]));
+    }
+
+    // Alt+H opens the saying's page, as Alt+1..3 the crosswords' (it typed an "h" into the field).
+    void altHOpensTheSaying()
+    {
+        EditorWindow window;
+        QVERIFY(window.openFolder(m_set));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* pages = window.findChild<QTabWidget*>();
+        QVERIFY(pages);
+        QCOMPARE(pages->currentIndex(), 0);
+        QLineEdit* word = field(window, "1-krossvord, 1-so'z");
+        word->setFocus();
+        const QString before = word->text();
+        QTest::keyClick(word, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(pages->currentIndex(), int(SayingTab));
+        QCOMPARE(word->text(), before);
     }
 };
 

@@ -48,8 +48,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("page");
         QTest::newRow("first word") << 0 << "1-krossvord, 1-so'z" << 0;
-        QTest::newRow("its clue") << 1 << "1-krossvord, 1-izoh" << 0;
-        QTest::newRow("last clue of crossword 1") << 13 << "1-krossvord, 7-izoh" << 0;
+        QTest::newRow("its clue") << 1 << "1-krossvord, 1-savol" << 0;
+        QTest::newRow("last clue of crossword 1") << 13 << "1-krossvord, 7-savol" << 0;
         QTest::newRow("first word of crossword 2") << 14 << "2-krossvord, 1-so'z" << 1;
         QTest::newRow("crossword 3, row 4") << 34 << "3-krossvord, 4-so'z" << 2;
         QTest::newRow("first saying line") << 42 << "Hikmat, 1-qator" << SayingTab;
@@ -75,8 +75,8 @@ private slots:
         QTest::addColumn<QString>("field"); // empty: no field
         QTest::newRow("a word") << int(PlacePart::Word) << 1 << 0 << "1-krossvord, 1-so'z";
         QTest::newRow("a mask") << int(PlacePart::Mask) << 2 << 6 << "2-krossvord, 7-so'z";
-        QTest::newRow("first clue") << int(PlacePart::Clue) << 3 << 0 << "3-krossvord, 1-izoh";
-        QTest::newRow("last clue") << int(PlacePart::Clue) << 3 << 6 << "3-krossvord, 7-izoh";
+        QTest::newRow("first clue") << int(PlacePart::Clue) << 3 << 0 << "3-krossvord, 1-savol";
+        QTest::newRow("last clue") << int(PlacePart::Clue) << 3 << 6 << "3-krossvord, 7-savol";
         QTest::newRow("past the clues") << int(PlacePart::PastEnd) << 3 << 22 << "";
         QTest::newRow("the whole file") << int(PlacePart::File) << 1 << 0 << "";
         QTest::newRow("saying line") << int(PlacePart::SayingLine) << SayingStage << 1 << "Hikmat, 2-qator";
@@ -125,11 +125,11 @@ private slots:
         QTest::newRow("refused, then mended")
             << "1-krossvord, 1-so'z" << QStringList{"ona tili", "ona"} << QByteArray("ona") << QByteArray("100") << ""
             << QByteArray("1ona######");
-        QTest::newRow("a clue in the code page") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("1. “Shahar”")}
+        QTest::newRow("a clue in the code page") << "1-krossvord, 1-savol" << QStringList{QStringLiteral("1. “Shahar”")}
                                                  << QByteArray("1. \x93Shahar\x94") << QByteArray("10000") << ""
                                                  << QByteArray("1nukus####");
-        QTest::newRow("a clue out of it") << "1-krossvord, 1-izoh" << QStringList{QStringLiteral("Şahar")}
-                                          << QByteArray("1. Shahar") << QByteArray("10000") << "U+015E"
+        QTest::newRow("a clue out of it") << "1-krossvord, 1-savol" << QStringList{QStringLiteral("Şahar")}
+                                          << QByteArray("1. Shahar") << QByteArray("10000") << "o'yin ko'rsata olmaydi"
                                           << QByteArray("1nukus####");
         QTest::newRow("a saying line") << "Hikmat, 2-qator" << QStringList{"ikkinchi"} << QByteArray("ikkinchi")
                                        << QByteArray() << "" << QByteArray("1nukus####");
@@ -235,45 +235,152 @@ private slots:
         }
     }
 
-    // A word list pasted from row firstRow on: words and numbered clues typed in, each kept word given the
-    // rule's letters, a refused word shown at its row; what does not fit is counted.
+    // A word list pasted from a crossword's row on goes on to the next crosswords: words and numbered clues
+    // typed in, each kept word given the rule's letters, a refused word shown at its row; what does not fit
+    // past crossword 3 is named.
     void pasting_data()
     {
+        QTest::addColumn<int>("stage");
         QTest::addColumn<int>("firstRow");
-        QTest::addColumn<QStringList>("words");
-        QTest::addColumn<QStringList>("rowWords"); // crossword 2's words after, rows 1..7
+        QTest::addColumn<int>("count");    // words "so'za", "so'zb", ... pasted
+        QTest::addColumn<QStringList>("refused"); // of those, typed as a word too long for a row
+        QTest::addColumn<int>("fitting");
         QTest::addColumn<QString>("note");
-        QTest::newRow("into empty rows") << 0 << QStringList{"vulqon", "iqlim"}
-                                         << QStringList{"vulqon", "iqlim", "", "", "", "", ""} << "2 ta qator qo'yildi";
-        QTest::newRow("past the page") << 5 << QStringList{"orol", "cho'l", "qit'a"}
-                                       << QStringList{"", "", "", "", "", "orol", "cho'l"}
-                                       << "2 ta qator qo'yildi; qolgan 1 tasi sig'madi";
-        QTest::newRow("a refused word") << 4 << QStringList{"Shimoliyroqlar", "shimol"}
-                                        << QStringList{"", "", "", "", "", "shimol", ""} << "2 ta qator qo'yildi";
+        QTest::newRow("2 rows") << 1 << 0 << 2 << QStringList{} << 2 << "2 ta qator qo'yildi";
+        QTest::newRow("21 rows from crossword 1, row 1") << 0 << 0 << 21 << QStringList{} << 21
+                                                         << "21 ta qator qo'yildi (1-krossvord, 2-krossvord, 3-krossvord)";
+        QTest::newRow("from crossword 2, row 5") << 1 << 4 << 21 << QStringList{} << 10
+                                                 << "10 ta qator qo'yildi (2-krossvord, 3-krossvord); 11 tasi sig'madi: so'zk, ";
+        QTest::newRow("30 rows") << 0 << 0 << 30 << QStringList{} << 21
+                                 << "21 ta qator qo'yildi (1-krossvord, 2-krossvord, 3-krossvord); 9 tasi sig'madi: "
+                                    "so'zv, so'zw, so'zx, so'zy, so'zz, so'z{, so'z|, so'z}, so'z~";
+        QTest::newRow("past the last page") << 2 << 5 << 3 << QStringList{} << 2 << "2 ta qator qo'yildi; 1 tasi sig'madi: so'zc";
+        QTest::newRow("a refused word") << 1 << 4 << 2 << QStringList{"so'za"} << 2 << "2 ta qator qo'yildi";
     }
     void pasting()
     {
+        QFETCH(int, stage);
         QFETCH(int, firstRow);
-        QFETCH(QStringList, words);
-        QFETCH(QStringList, rowWords);
+        QFETCH(int, count);
+        QFETCH(QStringList, refused);
+        QFETCH(int, fitting);
         QFETCH(QString, note);
         std::vector<PastedRow> rows;
-        for (const QString& text : words)
-            rows.push_back({text, "Savol " + text});
-        const EditorActions::Step step = EditorActions::paste(sample(), 1, firstRow, rows, 6);
-        QVERIFY2(step.note.startsWith(note), qPrintable(step.note));
-        for (int row = 0; row < RowCount; ++row) {
-            const WordRow& got = step.state.draft.stages[1].rows[static_cast<std::size_t>(row)];
-            QCOMPARE(QString::fromStdString(got.word), rowWords[row]);
-            QCOMPARE(bytes(got.given), bytes(proposedGiven(got.word, 6)));
-            const int pasted = row - firstRow;
-            if (pasted >= 0 && pasted < words.size()) {
-                QCOMPARE(step.state.texts[fieldIndex(word(1, row))], words[pasted]);
-                QCOMPARE(QString::fromStdString(got.clue), QStringLiteral("%1. Savol %2").arg(row + 1).arg(words[pasted]));
-                QCOMPARE(wordRefused(step.state, 1, row), got.word.empty());
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("so'z") + QChar(u'a' + i);
+            rows.push_back({refused.contains(name) ? QStringLiteral("Shimoliyroqlar") : name, "Savol " + name});
+        }
+        const EditorState before = sample();
+        const EditorActions::Pasted pasted = EditorActions::paste(before, stage, firstRow, rows, 6);
+        QVERIFY2(pasted.note.startsWith(note), qPrintable(pasted.note));
+        QCOMPARE(pasted.leftOut.size(), count - fitting);
+        for (int i = 0; i < count - fitting; ++i)
+            QCOMPARE(pasted.leftOut[i], rows[static_cast<std::size_t>(fitting + i)].word);
+        for (int page = 0; page < StageCount; ++page) {
+            for (int row = 0; row < RowCount; ++row) {
+                const WordRow& got = pasted.state.draft.stages[static_cast<std::size_t>(page)].rows[static_cast<std::size_t>(row)];
+                const int i = (page - stage) * RowCount + row - firstRow;
+                if (i < 0 || i >= fitting) {
+                    QVERIFY(got == before.draft.stages[static_cast<std::size_t>(page)].rows[static_cast<std::size_t>(row)]);
+                    continue;
+                }
+                const PastedRow& put = rows[static_cast<std::size_t>(i)];
+                QCOMPARE(pasted.state.texts[fieldIndex(word(page, row))], put.word);
+                QCOMPARE(QString::fromStdString(got.clue), QStringLiteral("%1. %2").arg(row + 1).arg(put.clue));
+                QCOMPARE(wordRefused(pasted.state, page, row), refused.contains(put.clue.mid(6)));
+                QCOMPARE(bytes(got.given), bytes(proposedGiven(got.word, 6)));
             }
         }
-        QVERIFY(step.state.draft.stages[0] == sample().draft.stages[0]);
+    }
+
+    // A typed word gets the grade rule's letters as a pasted one does: typed letter by letter, typed over
+    // another word, and with the teacher's own mark kept while the word is only typed on.
+    void typedWordGetsTheRule_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QStringList>("typed"); // into crossword 1's row 4 (empty), one text after another
+        QTest::addColumn<int>("toggle");        // a cell clicked given after the first text (1..9), or 0
+        QTest::addColumn<QByteArray>("given");
+        QTest::newRow("grade 7, letter by letter") << 7 << QStringList{"p", "pe", "peri", "perimet", "perimetr"} << 0
+                                                   << QByteArray("10000000");
+        QTest::newRow("grade 6, over another word") << 6 << QStringList{"vulqon", "jazirama"} << 0 << QByteArray("10000000");
+        QTest::newRow("grade 5: first and middle") << 5 << QStringList{"kompas", "kompasda"} << 0 << QByteArray("10001000");
+        QTest::newRow("the teacher's mark kept while typing on") << 6 << QStringList{"iqlim", "iqlimi"} << 3
+                                                                 << QByteArray("101000");
+        QTest::newRow("the teacher's mark gone with the word") << 6 << QStringList{"iqlim", "shamol"} << 3
+                                                               << QByteArray("100000");
+        QTest::newRow("no grade: marks only") << 0 << QStringList{"perimetr"} << 0 << QByteArray("00000000");
+    }
+    void typedWordGetsTheRule()
+    {
+        QFETCH(int, grade);
+        QFETCH(QStringList, typed);
+        QFETCH(int, toggle);
+        QFETCH(QByteArray, given);
+        EditorState state = sample();
+        for (const QString& text : typed) {
+            state = EditorActions::type(state, word(0, 3), text, grade);
+            if (toggle && text == typed.first())
+                state = EditorActions::toggleGiven(state, 0, toggle, 3).state;
+        }
+        QCOMPARE(bytes(state.draft.stages[0].rows[3].given), given);
+    }
+
+    // The one-click fixes on small drafts: what a field holds after, the word's given letters by the grade
+    // rule, the fields the fix leaves alone, and one undo taking the whole fix back.
+    void fixes_data()
+    {
+        QTest::addColumn<int>("fix");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QByteArray>("given"); // the word's after, where the field is a word
+        const int cyrillic = int(EditorActions::Fix::CyrillicLetters);
+        const int caps = int(EditorActions::Fix::CapsLock);
+        const int numbers = int(EditorActions::Fix::ClueNumbers);
+        QTest::newRow("Cyrillic look-alike in a word") << cyrillic << "1-krossvord, 4-so'z" << QStringLiteral("s\u043En")
+                                                       << "son" << QByteArray("000");
+        QTest::newRow("Cyrillic p looks like p") << cyrillic << "2-krossvord, 1-so'z" << QStringLiteral("\u0440ahta")
+                                                 << "pahta" << QByteArray("00000");
+        QTest::newRow("a word wholly Cyrillic") << cyrillic << "1-krossvord, 5-so'z" << QStringLiteral("ўғил") << "o'g'il"
+                                                << QByteArray("110100");
+        QTest::newRow("Cyrillic in a clue") << cyrillic << "1-krossvord, 1-savol" << QStringLiteral("1. Ш\u0430har")
+                                            << "1. Shahar" << QByteArray();
+        QTest::newRow("Cyrillic in the saying") << cyrillic << "Hikmat, 2-qator" << QStringLiteral("ikki \u0441o'z")
+                                                << "ikki co'z" << QByteArray();
+        QTest::newRow("Caps Lock word") << caps << "1-krossvord, 4-so'z" << "KASR" << "kasr" << QByteArray("1000");
+        QTest::newRow("Caps Lock with an apostrophe") << caps << "3-krossvord, 2-so'z" << "O'ZBEK" << "o'zbek"
+                                                      << QByteArray("110000");
+        QTest::newRow("clue without its number") << numbers << "1-krossvord, 4-savol" << "Kasrning nomi"
+                                                 << "4. Kasrning nomi" << QByteArray();
+        QTest::newRow("clue with another row's number") << numbers << "2-krossvord, 6-savol" << "2) Suv"
+                                                        << "6. Suv" << QByteArray();
+    }
+    void fixes()
+    {
+        QFETCH(int, fix);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, fixed);
+        QFETCH(QByteArray, given);
+        const FieldId at = fieldNamed(field);
+        EditHistory history;
+        history.start(EditorActions::type(sample(), at, typed));
+        const EditorState before = history.current();
+        QVERIFY(EditorActions::canFix(before, EditorActions::Fix(fix)));
+        history.push(EditorActions::fix(before, EditorActions::Fix(fix), 6));
+        const EditorState& after = history.current();
+        QCOMPARE(after.texts[fieldIndex(at)], fixed);
+        QCOMPARE(after.refusals[fieldIndex(at)], QString());
+        if (at.kind == FieldKind::Word)
+            QCOMPARE(bytes(after.draft.stages[static_cast<std::size_t>(at.stage)].rows[static_cast<std::size_t>(at.row)].given),
+                     given);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(FieldCount); ++i)
+            if (i != fieldIndex(at))
+                QCOMPARE(after.texts[i], before.texts[i]);
+        QVERIFY(!EditorActions::canFix(after, EditorActions::Fix(fix)));
+        history.undo();
+        QVERIFY(history.current() == before);
     }
 
     // The findings list: refused fields first, then what reading the files repaired, then the checker's.
@@ -281,14 +388,14 @@ private slots:
     {
         EditorState state = EditorActions::type(sample(), fieldNamed("Hikmat, 3-qator"), QStringLiteral("Şahar"));
         state = EditorActions::type(state, word(0, 4), "ona tili");
-        state.findings = {{"1-krossvord, 2-izoh — ogohlantirish: savol uzun", FieldId{FieldKind::Clue, 0, 1},
+        state.findings = {{"1-krossvord, 2-savol — ogohlantirish: savol uzun", FieldId{FieldKind::Clue, 0, 1},
                            Severity::Warning}};
         const std::vector<ListedFinding> listed = listedFindings(state, {"krs2.txt, 1-qator: BOM"});
         QStringList texts;
         for (const ListedFinding& finding : listed)
             texts << finding.text.section(QStringLiteral(": "), 0, 0);
         QCOMPARE(texts, (QStringList{"1-krossvord, 5-so'z — xato, saqlanmaydi", "Hikmat, 3-qator — xato, saqlanmaydi",
-                                     "Faylda", "1-krossvord, 2-izoh — ogohlantirish"}));
+                                     "Faylda", "1-krossvord, 2-savol — ogohlantirish"}));
         QVERIFY(listed[0].field == word(0, 4));
         QVERIFY(!listed[2].field);
         QVERIFY((listed[3].field == FieldId{FieldKind::Clue, 0, 1}));

@@ -221,6 +221,8 @@ private slots:
     void usage();
     void defaultFoldersAreTheCatalogueSets();
     void helpNamesEveryKind();
+    void cyrillicLetterNamesItsLatin_data();
+    void cyrillicLetterNamesItsLatin();
 };
 
 void TestSetChecker::findings_data()
@@ -307,6 +309,8 @@ void TestSetChecker::findings_data()
         << changed("hikmat.txt", {{1, "aql chirog'i, yo'lning yorug'i, qalbning quvonchi, umrning bezagi, elning boyligi va "
                                       "yurtning ertangi kelajagi,"}})
         << FixtureSet << QStringList{"W hikmat, 2-qator | SayingOffWindow"} << 0 << 1;
+    QTest::newRow("empty saying") << changed("hikmat.txt", {{0, ""}, {1, " "}, {2, ""}}) << FixtureSet
+                                  << QStringList{"W hikmat | EmptySaying"} << 0 << 1;
     QTest::newRow("stage without an open cell")
         << changed("krs3.txt", closedMasks) << FixtureSet << QStringList{"W 3-krossvord | NoOpenCell"} << 0 << 1;
     QTest::newRow("capital letter as an open cell's answer")
@@ -387,6 +391,34 @@ void TestSetChecker::findings()
     QCOMPARE(strict.findings, plain.findings);
     QCOMPARE(strict.status, strictStatus);
     QVERIFY(plain.errors.isEmpty());
+}
+
+// A Cyrillic letter is named in the teacher's words with the Latin letter to write: the one it looks like
+// in a Latin word, its transliteration in a Cyrillic one, the look-alike for a Windows-1251 save.
+void TestSetChecker::cyrillicLetterNamesItsLatin_data()
+{
+    QTest::addColumn<Mutation>("mutation");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("o in olma") << changed("krs1.txt", {{0, "1\xD0\xBElma#####"}})
+                               << QStringLiteral("2-belgi '\u043E' — kirill harfi: lotin 'o' harfini yozing");
+    QTest::newRow("a Cyrillic word") << changed("krs1.txt", {{0, "1\xD1\x88\xD0\xB0\xD1\x85\xD0\xB0\xD1\x80####"}})
+                                     << QStringLiteral("2-belgi '\u0448' — kirill harfi: lotin 'sh' harfini yozing");
+    QTest::newRow("Windows-1251 save") << changed("krs1.txt", {{1, "2n\xEEn######"}})
+                                       << QStringLiteral("3-belgi '\u043E' — kirill harfi: lotin 'o' harfini yozing (o'yinda '\u00EE'");
+}
+
+void TestSetChecker::cyrillicLetterNamesItsLatin()
+{
+    QFETCH(Mutation, mutation);
+    QFETCH(QString, named);
+    MutatedSet set;
+    makeSet(set, mutation);
+    QStringList messages;
+    for (const Finding& finding : SetChecker().checkSet(set.setFolder.toStdString()))
+        if (finding.kind == FindingKind::CyrillicLetter || finding.kind == FindingKind::CyrillicCodePage)
+            messages << QString::fromStdString(finding.message);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(named), qPrintable(messages[0]));
 }
 
 // Every mutation's stage files, read as the game reads them: a stage the checker calls unsolvable must

@@ -1,5 +1,7 @@
 // The editor's model: typed words to board rows, the given letters, reading damaged sets, the bytes it writes.
 #include "editor/model/SetDraft.h"
+#include "editor/model/UzbekAlphabet.h"
+#include "text/TypingSlips.h"
 #include "editor/model/WordList.h"
 #include "editor/model/WordRules.h"
 #include "crossword/Catalogue.h"
@@ -78,8 +80,12 @@ private slots:
         QTest::newRow("apostrophe makes ten") << QStringLiteral("qoʻshiqchi") << QByteArray() << "10 katak";
         QTest::newRow("space inside") << "ona tili" << QByteArray() << "bo'sh joy";
         QTest::newRow("hash") << "ab#c" << QByteArray() << "'#'";
-        QTest::newRow("Cyrillic letter named") << QStringLiteral("шахар") << QByteArray() << QStringLiteral("\"ш\" belgisini (U+0448)");
-        QTest::newRow("emoji named") << QStringLiteral("ok😀") << QByteArray() << QStringLiteral("\"😀\" belgisini (U+1F600)");
+        QTest::newRow("Cyrillic word: its Latin letter") << QStringLiteral("шахар") << QByteArray()
+                                                        << QStringLiteral("'ш' — kirill harfi: lotin 'sh' harfini yozing");
+        QTest::newRow("Cyrillic look-alike in a Latin word") << QStringLiteral("s\u043En") << QByteArray()
+                                                            << QStringLiteral("'\u043E' — kirill harfi: lotin 'o' harfini yozing");
+        QTest::newRow("emoji named") << QStringLiteral("ok😀") << QByteArray()
+                                     << QStringLiteral("\"😀\" belgisini o'yin ko'rsata olmaydi");
         QTest::newRow("empty word") << "" << QByteArray() << "";
     }
     void typedWord()
@@ -101,7 +107,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(lineFromTyped(QStringLiteral("Oʻzbekiston poytaxti – “Toshkent”")).bytes),
                  QByteArray("O'zbekiston poytaxti \x96 \x93Toshkent\x94"));
         const Typed refused = lineFromTyped(QStringLiteral("Şahar"));
-        QVERIFY(refused.problem.startsWith(QStringLiteral("\"Ş\" belgisini (U+015E) Windows-1252")));
+        QCOMPARE(refused.problem, QStringLiteral("\"Ş\" belgisini o'yin ko'rsata olmaydi: boshqa belgi yozing"));
     }
 
     void rows_data()
@@ -236,6 +242,16 @@ private slots:
                                                       << QStringList{"orol", "qit'a", "yarimorol"}
                                                       << QStringList{"Suv bilan o'ralgan", "Katta quruqlik", ""};
         QTest::newRow("nothing") << QStringLiteral(" \n\n") << QStringList{} << QStringList{};
+        QTest::newRow("spreadsheet header, CR LF") << QStringLiteral("So'z\tSavol\r\nvulqon\tOtashin tog'\r\n")
+                                                  << QStringList{"vulqon"} << QStringList{"Otashin tog'"};
+        QTest::newRow("header in one cell, other apostrophe") << QStringLiteral("So\u02BBz / Savol\niqlim - Ob-havo")
+                                                             << QStringList{"iqlim"} << QStringList{"Ob-havo"};
+        QTest::newRow("header Javob, Savol") << QStringLiteral("Javob\tSavol\norol\tSuv bilan o'ralgan")
+                                            << QStringList{"orol"} << QStringList{"Suv bilan o'ralgan"};
+        QTest::newRow("number column with its header") << QStringLiteral("№\tSo'z\tSavol\n1\tvulqon\tOtashin tog'\n2\tcho'l\tQum")
+                                                      << QStringList{"vulqon", "cho'l"} << QStringList{"Otashin tog'", "Qum"};
+        QTest::newRow("a first word is no header") << QStringLiteral("savolnoma\tSo'rovlar varag'i\nSavol\tSo'roq")
+                                                  << QStringList{"savolnoma", "Savol"} << QStringList{"So'rovlar varag'i", "So'roq"};
     }
     void pastedWordList()
     {
@@ -250,6 +266,53 @@ private slots:
         QCOMPARE(gotWords, words);
         QCOMPARE(gotClues, clues);
         QCOMPARE(numberedClue(3, "Poytaxt"), QStringLiteral("4. Poytaxt"));
+    }
+
+    // Uzbek Cyrillic to Latin: the letters that depend on their place, the digraphs' capitals, the signs.
+    void cyrillicToLatin_data()
+    {
+        QTest::addColumn<QString>("cyrillic");
+        QTest::addColumn<QString>("latin");
+        QTest::newRow("е at a word's start, after a consonant, after a vowel") << "ер келди оила" << "yer keldi oila";
+        QTest::newRow("е after a vowel") << "шоир поезд" << "shoir poyezd";
+        QTest::newRow("ц at the start and after a vowel") << "цирк милиция" << "sirk militsiya";
+        QTest::newRow("ё ю я") << "ёз юлдуз дарё" << "yoz yulduz daryo";
+        QTest::newRow("ў ғ қ ҳ") << "ўғил қишлоқ ҳаво" << "o'g'il qishloq havo";
+        QTest::newRow("hard sign, soft sign dropped") << "маъно льдина" << "ma'no ldina";
+        QTest::newRow("capital digraph") << "Шаҳар ШАҲАР Чўл" << "Shahar SHAHAR Cho'l";
+        QTest::newRow("Latin, digits and a separator stay") << "вулқон - Otashin tog' 1" << "vulqon - Otashin tog' 1";
+    }
+    void cyrillicToLatin()
+    {
+        QFETCH(QString, cyrillic);
+        QFETCH(QString, latin);
+        QCOMPARE(krossword::cyrillicToLatin(cyrillic), latin);
+        QCOMPARE(hasCyrillic(cyrillic), true);
+        QCOMPARE(hasCyrillic(latin), false);
+    }
+
+    // The word bank's order: the alphabet's letters, then oʻ gʻ sh ch ng as letters of their own.
+    void uzbekOrder_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("plain letters, capitals alike") << QStringList{"Yer", "kompas", "Quyosh", "ufq"}
+                                                       << QStringList{"kompas", "Quyosh", "ufq", "Yer"};
+        QTest::newRow("o' after z, before g'") << QStringList{"g'isht", "o'rik", "zamin", "olma"}
+                                               << QStringList{"olma", "zamin", "o'rik", "g'isht"};
+        QTest::newRow("sh and ch after the rest") << QStringList{"choy", "shamol", "sabzi", "tosh", "chang"}
+                                                  << QStringList{"sabzi", "tosh", "shamol", "chang", "choy"};
+        QTest::newRow("sh inside a word") << QStringList{"osh", "ot", "oshiq"} << QStringList{"ot", "osh", "oshiq"};
+        QTest::newRow("the marks of o' and g' alike") << QStringList{QStringLiteral("o\u02BBq"), "oq", QStringLiteral("o\u2019zbek")}
+                                                      << QStringList{"oq", QStringLiteral("o\u02BBq"), QStringLiteral("o\u2019zbek")};
+        QTest::newRow("ng after ch") << QStringList{"tong", "toch", "toz"} << QStringList{"toz", "toch", "tong"};
+    }
+    void uzbekOrder()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, ordered);
+        std::sort(words.begin(), words.end(), uzbekAlphabetLess);
+        QCOMPARE(words, ordered);
     }
 
     // What the editor and the print take for a set, from an argument as typed or passed by a file manager.

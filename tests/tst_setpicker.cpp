@@ -227,6 +227,43 @@ private slots:
         QVERIFY2(window.windowTitle().contains(QStringLiteral("Geografiya: Vulqonlar 6-sinf")), qPrintable(window.windowTitle()));
         QCOMPARE(SetPicker::last(), QDir::cleanPath(vulqonlar->folder));
     }
+
+    // The delete question answers Ha / Yo'q, as every question of the editor does; "Yo'q" (the default)
+    // keeps the set, "Ha" deletes it.
+    void deleteAsksHaOrYoq()
+    {
+        QString problem;
+        NamedSet made;
+        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Eskirgan"), 1, 5, {}, {}},
+                                  setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
+        for (const QString& answer : {QStringLiteral("Yo'q"), QStringLiteral("Ha")}) {
+            QStringList buttons;
+            QString defaultButton, reported;
+            whilePicking([&](QDialog* picker) {
+                auto* tree = picker->findChild<QTreeWidget*>();
+                tree->setCurrentItem(itemNamed(tree, QStringLiteral("Eskirgan")));
+                QTimer::singleShot(0, [&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    QVERIFY(box);
+                    for (QAbstractButton* button : box->buttons())
+                        buttons << button->text().remove(QLatin1Char('&'));
+                    defaultButton = box->defaultButton()->text().remove(QLatin1Char('&'));
+                    buttonOf(box, answer)->click();
+                    // Deleted, the picker says so.
+                    if (answer == QStringLiteral("Ha"))
+                        QTimer::singleShot(50, [&] { answerNextBox(QStringLiteral("OK"), reported); });
+                });
+                buttonOf(picker, QStringLiteral("O'chirish..."))->click();
+                buttonOf(picker, QStringLiteral("Yopish"))->click();
+            });
+            SetPicker::choose(nullptr, NamedSets::gradeFolder(teacher(), 3, 6));
+            buttons.sort();
+            QCOMPARE(buttons, QStringList({QStringLiteral("Ha"), QStringLiteral("Yo'q")}));
+            QCOMPARE(defaultButton, QStringLiteral("Yo'q"));
+            QCOMPARE(QFileInfo::exists(made.folder), answer == QStringLiteral("Yo'q"));
+            QCOMPARE(reported.isEmpty(), answer == QStringLiteral("Yo'q"));
+        }
+    }
 };
 
 QTEST_MAIN(TestSetPicker)

@@ -1,6 +1,7 @@
 // Worksheets: krossword-print writes four A4 pages, the pupil's start on each crossword page, the answers
 // only on the key page, fonts embedded, and the board where the page layout puts it.
 #include "editor/model/SetDraft.h"
+#include "editor/model/UzbekAlphabet.h"
 #include "editor/worksheet/Worksheet.h"
 #include "text/CodePage.h"
 
@@ -58,6 +59,7 @@ class TestWorksheet : public QObject {
 
     QTemporaryDir m_dir;
     QString m_pdf;
+    QString m_largePdf;
     SetDraft m_set;
     const QString m_folder = QStringLiteral(DATA_DIR "/savollar/3/5");
 
@@ -72,6 +74,8 @@ private slots:
         QVERIFY2(print.status == 0, qPrintable(print.err));
         QVERIFY2(!print.err.contains("krossword-print"), qPrintable(print.err));
         m_set = readSet(readSetFolder(m_folder.toStdString()).bytes).draft;
+        m_largePdf = m_dir.filePath("katta.pdf");
+        QCOMPARE(run(PRINT_BINARY, {m_folder, "--katta-jadval", "-o", m_largePdf}).status, 0);
     }
 
     void pagesAreFourA4()
@@ -134,27 +138,32 @@ private slots:
     void boardIsDrawnWhereItBelongs_data()
     {
         QTest::addColumn<int>("stage");
-        for (int stage = 0; stage < StageCount; ++stage)
-            QTest::addRow("worksheet %d", stage + 1) << stage;
+        QTest::addColumn<bool>("large");
+        for (int stage = 0; stage < StageCount; ++stage) {
+            QTest::addRow("worksheet %d", stage + 1) << stage << false;
+            QTest::addRow("worksheet %d, larger board", stage + 1) << stage << true;
+        }
     }
     void boardIsDrawnWhereItBelongs()
     {
         QFETCH(int, stage);
+        QFETCH(bool, large);
+        const qreal cell = large ? WorksheetLargeCellPoints : WorksheetCellPoints;
         // At 72 dpi a pixel is a point.
-        const QString prefix = m_dir.filePath(QStringLiteral("page%1").arg(stage + 1));
+        const QString prefix = m_dir.filePath(QStringLiteral("page%1%2").arg(stage + 1).arg(large ? "large" : ""));
         const QString number = QString::number(stage + 1);
-        QCOMPARE(run("pdftoppm", {"-r", "72", "-f", number, "-l", number, "-png", "-singlefile", m_pdf, prefix}).status, 0);
+        QCOMPARE(run("pdftoppm", {"-r", "72", "-f", number, "-l", number, "-png", "-singlefile", large ? m_largePdf : m_pdf,
+                                  prefix}).status, 0);
         const QImage page(prefix + ".png");
         QCOMPARE(page.size(), QSize(595, 842));
         const qreal margin = WorksheetMarginMm * 72 / 25.4;
-        const QRectF board = worksheetBoardRect(QSizeF(595.276 - 2 * margin, 841.89 - 2 * margin))
+        const QRectF board = worksheetBoardRect(QSizeF(595.276 - 2 * margin, 841.89 - 2 * margin), cell)
                                  .translated(margin, margin);
         const StageDraft& draft = m_set.stages[static_cast<std::size_t>(stage)];
         for (int row = 0; row < RowCount; ++row) {
             const WordRow& word = draft.rows[static_cast<std::size_t>(row)];
             for (int col = 0; col < ColCount; ++col) {
-                const QRect inside = QRectF(board.left() + col * WorksheetCellPoints, board.top() + row * WorksheetCellPoints,
-                                            WorksheetCellPoints, WorksheetCellPoints)
+                const QRect inside = QRectF(board.left() + col * cell, board.top() + row * cell, cell, cell)
                                          .toRect()
                                          .adjusted(4, 4, -4, -4);
                 int white = 0, grey = 0, dark = 0;
@@ -270,7 +279,7 @@ private slots:
             QVERIFY2(first.contains(text), qPrintable(text + "\n" + first));
     }
 
-    // The word bank lists the page's seven answers in alphabetical order, and no other crossword's.
+    // The word bank lists the page's seven answers in the Uzbek alphabet's order, and no other crossword's.
     void wordBankIsTheAnswersInOrder()
     {
         const QString pdf = m_dir.filePath("bank.pdf");
@@ -282,9 +291,52 @@ private slots:
             QStringList expected;
             for (const WordRow& row : m_set.stages[static_cast<std::size_t>(stage)].rows)
                 expected << latin(row.word);
-            std::sort(expected.begin(), expected.end(),
-                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            std::sort(expected.begin(), expected.end(), uzbekAlphabetLess);
             QCOMPARE(text.mid(bank + 13).simplified().split(QRegularExpression(",\\s*")), expected);
+        }
+    }
+
+    // Two pages a sheet: four landscape A4 sheets, each worksheet twice side by side, the key once.
+    void twoPagesASheet()
+    {
+        const QString pdf = m_dir.filePath("ikkitadan.pdf");
+        QCOMPARE(run(PRINT_BINARY, {m_folder, "--ikkitadan", "-o", pdf}).status, 0);
+        const QString sizes = run("pdfinfo", {"-f", "1", "-l", "4", pdf}).out;
+        QVERIFY2(sizes.contains(QRegularExpression("Pages:\\s+4\\n")), qPrintable(sizes));
+        QCOMPARE(sizes.count(QRegularExpression("Page +\\d size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")), 4);
+        for (int stage = 0; stage < StageCount; ++stage) {
+            const QString heading = QStringLiteral("Geografiya · 5-sinf · %1-krossvord").arg(stage + 1);
+            QCOMPARE(pageText(pdf, stage + 1).count(heading), 2);
+        }
+        QCOMPARE(pageText(pdf, 4).count("javoblar"), 1);
+    }
+
+    // A heading is never cut: a long title gets a smaller type, a very long one two lines.
+    void headingIsWhole_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("a grade's set") << "Geografiya";
+        QTest::newRow("a named set") << "Geografiya: Tabiat hodisalari";
+        QTest::newRow("a long name") << "Geografiya: Tabiat hodisalari va iqlim o'zgarishlari bo'yicha chorak yakuni";
+        QTest::newRow("the longest name") << "Ingliz tili: " + QString("Hayvonlar va ularning yashash joylari haqida "
+                                                                       "katta takrorlash uchun to'plam");
+    }
+    void headingIsWhole()
+    {
+        QFETCH(QString, subject);
+        const QString pdf = m_dir.filePath("heading.pdf");
+        QString problem;
+        PrintOptions options;
+        options.topic = QStringLiteral("Tabiat hodisalari");
+        QVERIFY(writeWorksheetPdf(pdf, m_set, SetTitle{subject.toStdString(), "6-sinf", 6}, options, problem));
+        for (int page : {1, 4}) {
+            const QString text = pageText(pdf, page).simplified();
+            const QString heading = subject + (page == 4 ? QStringLiteral(" · 6-sinf · javoblar (o'qituvchi uchun)")
+                                                         : QStringLiteral(" · 6-sinf · 1-krossvord"));
+            // Two lines break between the heading's parts, the last " · " a line's end.
+            QVERIFY2(text.contains(heading) || text.contains(QString(heading).replace(heading.lastIndexOf(" · "), 3, " ")),
+                     qPrintable(text.left(300)));
+            QVERIFY2(text.contains(QStringLiteral("Tabiat hodisalari ")), qPrintable(text.left(300)));
         }
     }
 

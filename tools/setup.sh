@@ -4,7 +4,7 @@
 # To build and play (and, without a display, to take the screenshots).
 KROSSWORD_PACKAGES=(
   cmake ninja-build g++ pkg-config libgl-dev
-  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libcanberra-dev libfontconfig-dev libcanberra-pulse sound-theme-freedesktop
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-l10n-tools libcanberra-dev libfontconfig-dev libcanberra-pulse sound-theme-freedesktop
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
 )

@@ -13,7 +13,8 @@ struct PastedRow {
 };
 
 // One row a non-empty line: the word, then a tab, a dash (- – —) or a colon, then the clue. A list's own
-// numbers ("1.", "2)") before the word or the clue are dropped. A line without a separator is a word
+// numbers ("1.", "2)", a spreadsheet's number column) before the word or the clue are dropped, and so is a
+// first line of column names ("So'z / Savol", "Javob ⇥ Savol"). A line without a separator is a word
 // without a clue.
 std::vector<PastedRow> parseWordList(const QString& text);
 

@@ -2,6 +2,7 @@
 #include "WordRules.h"
 
 #include "crossword/Catalogue.h"
+#include "text/TypingSlips.h"
 #include "text/CodePage.h"
 
 namespace krossword {
@@ -14,10 +15,13 @@ bool apostropheMark(QChar typed)
     return code == u'\'' || code == u'`' || code == 0x02BB || code == 0x02BC || code == 0x2018 || code == 0x2019;
 }
 
-QString missingFromCodePage(const QString& character, char32_t code)
+// Why a character cannot be kept, in the teacher's words: a Cyrillic letter (a keyboard left on the
+// Cyrillic layout) names its Latin letter; anything else the game cannot show.
+QString missingFromCodePage(const QString& typed, qsizetype index, const QString& character)
 {
-    return QStringLiteral("\"%1\" belgisini (U+%2) Windows-1252 kodlashi saqlay olmaydi: boshqa belgi yozing")
-        .arg(character, QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    if (hasCyrillic(character))
+        return QStringLiteral("'%1' — kirill harfi: lotin '%2' harfini yozing").arg(character, latinForLetter(typed, index));
+    return QStringLiteral("\"%1\" belgisini o'yin ko'rsata olmaydi: boshqa belgi yozing").arg(character);
 }
 
 } // namespace
@@ -28,12 +32,12 @@ Typed lineFromTyped(const QString& typed)
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const QChar character = typed.at(i);
         if (character.isHighSurrogate() && i + 1 < typed.size()) {
-            result.problem = missingFromCodePage(typed.mid(i, 2), QChar::surrogateToUcs4(character, typed.at(i + 1)));
+            result.problem = missingFromCodePage(typed, i, typed.mid(i, 2));
             return result;
         }
         const std::optional<unsigned char> byte = CodePage::fromTyped(character);
         if (!byte || *byte < 0x20 || *byte == 0x7F) {
-            result.problem = missingFromCodePage(QString(character), character.unicode());
+            result.problem = missingFromCodePage(typed, i, QString(character));
             return result;
         }
         result.bytes += static_cast<char>(*byte);

@@ -12,7 +12,7 @@ namespace SetCommands {
 
 namespace {
 
-const QString Usage = QStringLiteral("Ishlatish: krossword-editor --export FAYL.krossword TO'PLAM_PAPKASI...\n"
+const QString Usage = QStringLiteral("Foydalanish: krossword-editor --export FAYL.krossword TO'PLAM_PAPKASI...\n"
                                      "           krossword-editor --import FAYL.krossword [--machine]");
 
 int exportSets(const QString& fileName, const QStringList& folders, QTextStream& out, QTextStream& err)

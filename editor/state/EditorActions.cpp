@@ -1,7 +1,10 @@
 // The teacher's edits as functions from one editor state to the next.
 #include "EditorActions.h"
 
+#include "text/TypingSlips.h"
 #include "editor/model/WordRules.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -26,9 +29,28 @@ QStringList refusedList(const EditorState& state)
     return refused;
 }
 
+// A field's text with the fix made, or the text as it is where the fix does not apply.
+QString fixedText(const FieldId& field, const QString& text, Fix fix)
+{
+    switch (fix) {
+    case Fix::CyrillicLetters:
+        return hasCyrillic(text) ? latinLetters(text) : text;
+    case Fix::CapsLock:
+        return field.kind == FieldKind::Word && allCapitals(text) ? text.toLower() : text;
+    case Fix::ClueNumbers: {
+        static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\s*[.)]\\s*"));
+        if (field.kind != FieldKind::Clue || text.trimmed().isEmpty())
+            return text;
+        const QString numbered = numberedClue(field.row, QString(text).remove(number).trimmed());
+        return text.trimmed() == numbered ? text : numbered;
+    }
+    }
+    return text;
+}
+
 } // namespace
 
-EditorState type(EditorState state, const FieldId& field, const QString& text)
+EditorState type(EditorState state, const FieldId& field, const QString& text, int grade)
 {
     const std::size_t index = fieldIndex(field);
     state.texts[index] = text;
@@ -42,7 +64,13 @@ EditorState type(EditorState state, const FieldId& field, const QString& text)
             if (field.kind == FieldKind::Clue) {
                 word.clue = typed.bytes;
             } else {
-                word.given = fittedGiven(typed.bytes, word.given);
+                // A word typed on or cut at its end keeps the teacher's marks; a word typed over another
+                // starts afresh. Where the grade is known its rule's letters are given, as a pasted word's are.
+                const bool edited = typed.bytes.starts_with(word.word) || word.word.starts_with(typed.bytes);
+                if (grade == 0)
+                    word.given = fittedGiven(typed.bytes, word.given);
+                else
+                    word.given = withProposed(typed.bytes, edited ? fittedGiven(typed.bytes, word.given) : std::string(), grade);
                 word.word = typed.bytes;
             }
         }
@@ -80,23 +108,60 @@ EditorState resetGiven(EditorState state, int stage, int grade)
     return state;
 }
 
-Step paste(EditorState state, int stage, int firstRow, const std::vector<PastedRow>& rows, int grade)
+Pasted paste(EditorState state, int stage, int firstRow, const std::vector<PastedRow>& rows, int grade)
 {
-    const auto first = static_cast<std::size_t>(firstRow);
-    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(RowCount) - first);
+    // From (stage, firstRow) on, row by row and page by page to the last crossword's last row.
+    const std::size_t room = static_cast<std::size_t>((StageCount - stage) * RowCount - firstRow);
+    const std::size_t count = std::min(rows.size(), room);
+    QStringList pages;
     for (std::size_t i = 0; i < count; ++i) {
-        const int row = firstRow + static_cast<int>(i);
-        state = type(std::move(state), {FieldKind::Word, stage, row}, rows[i].word);
-        state = type(std::move(state), {FieldKind::Clue, stage, row}, numberedClue(row, rows[i].clue));
-        if (!wordRefused(state, stage, row)) {
-            WordRow& word = rowOf(state, stage, row);
+        const int at = firstRow + static_cast<int>(i);
+        const int page = stage + at / RowCount;
+        const int row = at % RowCount;
+        state = type(std::move(state), {FieldKind::Word, page, row}, rows[i].word);
+        state = type(std::move(state), {FieldKind::Clue, page, row}, numberedClue(row, rows[i].clue));
+        if (!wordRefused(state, page, row)) {
+            WordRow& word = rowOf(state, page, row);
             word.given = proposedGiven(word.word, grade);
         }
+        if (row == 0 || i == 0)
+            pages << QStringLiteral("%1-krossvord").arg(page + 1);
     }
-    const QString note = rows.size() > count
-        ? QStringLiteral("%1 ta qator qo'yildi; qolgan %2 tasi sig'madi (sahifada 7 qator)").arg(count).arg(rows.size() - count)
-        : QStringLiteral("%1 ta qator qo'yildi").arg(count);
-    return {std::move(state), note};
+    Pasted pasted{std::move(state), QStringLiteral("%1 ta qator qo'yildi").arg(count), {}};
+    if (pages.size() > 1)
+        pasted.note += QStringLiteral(" (%1)").arg(pages.join(QStringLiteral(", ")));
+    for (std::size_t i = count; i < rows.size(); ++i)
+        pasted.leftOut << rows[i].word;
+    if (!pasted.leftOut.isEmpty())
+        pasted.note += QStringLiteral("; %1 tasi sig'madi: %2").arg(pasted.leftOut.size()).arg(pasted.leftOut.join(QStringLiteral(", ")));
+    return pasted;
+}
+
+bool canFix(const EditorState& state, Fix fix)
+{
+    for (std::size_t i = 0; i < state.texts.size(); ++i)
+        if (fixedText(fieldAt(i), state.texts[i], fix) != state.texts[i])
+            return true;
+    return false;
+}
+
+EditorState fix(EditorState state, Fix fix, int grade)
+{
+    for (std::size_t i = 0; i < state.texts.size(); ++i) {
+        const FieldId field = fieldAt(i);
+        const QString fixed = fixedText(field, state.texts[i], fix);
+        if (fixed == state.texts[i])
+            continue;
+        state = type(std::move(state), field, fixed);
+        if (field.kind == FieldKind::Word && !wordRefused(state, field.stage, field.row)) {
+            WordRow& word = rowOf(state, field.stage, field.row);
+            word.given = proposedGiven(word.word, grade);
+            // The capital the pupil was given stays given, now as a small letter.
+            if (fix == Fix::CapsLock && !word.given.empty())
+                word.given[0] = '1';
+        }
+    }
+    return state;
 }
 
 } // namespace EditorActions

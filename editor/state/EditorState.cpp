@@ -38,7 +38,7 @@ QString fieldName(const FieldId& field)
     case FieldKind::Word:
         return QStringLiteral("%1-krossvord, %2-so'z").arg(field.stage + 1).arg(field.row + 1);
     case FieldKind::Clue:
-        return QStringLiteral("%1-krossvord, %2-izoh").arg(field.stage + 1).arg(field.row + 1);
+        return QStringLiteral("%1-krossvord, %2-savol").arg(field.stage + 1).arg(field.row + 1);
     case FieldKind::Saying:
         break;
     }

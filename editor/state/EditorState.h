@@ -34,7 +34,7 @@ std::size_t fieldIndex(const FieldId& field);
 FieldId fieldAt(std::size_t index);
 
 // How a field is named to the teacher and to a screen reader: "1-krossvord, 2-so'z", "3-krossvord,
-// 7-izoh", "Hikmat, 1-qator".
+// 7-savol", "Hikmat, 1-qator".
 QString fieldName(const FieldId& field);
 // The page a field is on.
 int pageOf(const FieldId& field);

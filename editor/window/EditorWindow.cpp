@@ -5,6 +5,7 @@
 #include "editor/window/EditorQuestions.h"
 #include "editor/window/FindingsPane.h"
 #include "editor/window/GradeLinks.h"
+#include "editor/window/GuideWindow.h"
 #include "editor/window/PrintDialog.h"
 #include "editor/window/SayingPage.h"
 #include "editor/window/SetDialogs.h"
@@ -13,6 +14,7 @@
 #include "editor/window/TeacherFolder.h"
 #include "editor/window/StagePage.h"
 #include "editor/window/TryOut.h"
+#include "text/TypingSlips.h"
 #include "editor/model/WordList.h"
 #include "editor/sets/SetFolder.h"
 #include "editor/sets/SetWriter.h"
@@ -77,12 +79,14 @@ void EditorWindow::createPages()
         connect(page, &StagePage::resetClicked, this, [this, stage] { resetGiven(stage); });
     }
     m_saying = new SayingPage;
-    m_pages->addTab(m_saying, QStringLiteral("Hikmat"));
+    m_pages->addTab(m_saying, QStringLiteral("&Hikmat"));
     connect(m_saying, &SayingPage::edited, this, &EditorWindow::typed);
     connect(m_saying, &SayingPage::historyKey, this, &EditorWindow::undoOrRedo);
 
     m_findings = new FindingsPane;
     connect(m_findings, &FindingsPane::chosen, this, &EditorWindow::goTo);
+    connect(m_findings, &FindingsPane::fixChosen, this,
+            [this](EditorActions::Fix fix) { apply(EditorActions::fix(state(), fix, m_title.gradeNumber)); });
 
     m_readOnlyBar = new QWidget;
     m_readOnlyBar->setAutoFillBackground(true);
@@ -157,6 +161,9 @@ void EditorWindow::createActions()
     edit->addAction(QStringLiteral("So'zlar &ro'yxatini qo'yish"), this, [this] { pasteWordList(m_pages->currentIndex(), 0); })
         ->setToolTip(QStringLiteral("\"so'z - savol\" qatorlarini ochiq sahifaning qatorlariga qo'yadi"));
 
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Yordam"));
+    help->addAction(QStringLiteral("&Qo'llanma"), QKeySequence::HelpContents, this, &GuideWindow::showGuide);
+
     QToolBar* tools = addToolBar(QStringLiteral("Asboblar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -166,8 +173,9 @@ void EditorWindow::createActions()
 void EditorWindow::apply(EditorState next, int key)
 {
     const EditorState& now = state();
-    if (next.draft.stages != now.draft.stages || next.draft.saying != now.draft.saying)
-        next.findings = m_check.findings(next.draft);
+    // Checked again when a field is refused or mended too: the findings leave out what a refusal says.
+    if (next.draft.stages != now.draft.stages || next.draft.saying != now.draft.saying || next.draft.refused != now.draft.refused)
+        next.findings = m_check.findings(next.draft, m_title.gradeNumber);
     if (next == now)
         return;
     m_history.push(std::move(next), key);
@@ -180,6 +188,7 @@ void EditorWindow::render()
         page->render(state());
     m_saying->render(state());
     m_findings->showFindings(listedFindings(state(), m_readProblems));
+    m_findings->offerFixes(state());
     m_undo->setEnabled(m_history.canUndo());
     m_redo->setEnabled(m_history.canRedo());
     setWindowModified(!m_history.isClean());
@@ -215,7 +224,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
-    opened.findings = m_check.findings(opened.draft);
+    opened.findings = m_check.findings(opened.draft, m_title.gradeNumber);
     m_history.start(std::move(opened));
     for (StagePage* page : m_stages)
         page->setGradeKnown(m_title.gradeNumber != 0);
@@ -251,7 +260,7 @@ void EditorWindow::showTitle()
 void EditorWindow::typed(const FieldId& field, const QString& text)
 {
     // Typing in one field makes one step of the history until another field or the board is changed.
-    apply(EditorActions::type(state(), field, text), static_cast<int>(fieldIndex(field)) + 1);
+    apply(EditorActions::type(state(), field, text, m_title.gradeNumber), static_cast<int>(fieldIndex(field)) + 1);
 }
 
 void EditorWindow::toggleGiven(int stage, int col, int row)
@@ -286,16 +295,32 @@ void EditorWindow::pasteWordList(int stage, int firstRow)
         statusBar()->showMessage(QStringLiteral("So'zlar ro'yxatini krossvord sahifasiga qo'ying"), 5000);
         return;
     }
-    const std::vector<PastedRow> rows = parseWordList(QGuiApplication::clipboard()->text());
+    QString text = QGuiApplication::clipboard()->text();
+    // Shown as it will go in, so the teacher sees the Latin letters before saying yes.
+    const QString sample = text.trimmed().section(QLatin1Char('\n'), 0, 0).left(40);
+    if (hasCyrillic(text)
+        && EditorQuestions::askYes(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
+                                   QStringLiteral("Ro'yxat kirill yozuvida. Qo'yishdan oldin lotin yozuviga "
+                                                  "o'girilsinmi?\n\n%1\n→ %2")
+                                       .arg(sample, cyrillicToLatin(sample))))
+        text = cyrillicToLatin(text);
+    const std::vector<PastedRow> rows = parseWordList(text);
     if (rows.empty()) {
         QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
                                  QStringLiteral("Xotirada \"so'z - savol\" qatorlari yo'q. Har qatorda so'z, keyin "
                                                 "tire, tabulyatsiya yoki ikki nuqta, keyin savol bo'lsin."));
         return;
     }
-    EditorActions::Step step = EditorActions::paste(state(), stage, firstRow, rows, m_title.gradeNumber);
-    apply(std::move(step.state));
-    statusBar()->showMessage(step.note, 8000);
+    EditorActions::Pasted pasted = EditorActions::paste(state(), stage, firstRow, rows, m_title.gradeNumber);
+    apply(std::move(pasted.state));
+    statusBar()->showMessage(pasted.note, 8000);
+    if (!pasted.leftOut.isEmpty())
+        QMessageBox::information(this, QStringLiteral("So'zlar ro'yxatini qo'yish"),
+                                 QStringLiteral("3-krossvordning oxirigacha %1 ta qator qo'yildi. Qolgan %2 ta so'z "
+                                                "sig'madi va qo'yilmadi:\n%3")
+                                     .arg(rows.size() - static_cast<std::size_t>(pasted.leftOut.size()))
+                                     .arg(pasted.leftOut.size())
+                                     .arg(pasted.leftOut.join(QStringLiteral(", "))));
 }
 
 SetField* EditorWindow::fieldWidget(const FieldId& field) const
@@ -468,8 +493,11 @@ void EditorWindow::openDialog()
 {
     if (!settleUnsaved())
         return;
+    // Qt's own folder dialog, as the editor's file dialogs: in Uzbek on Windows too, where the native one
+    // speaks Windows' language.
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("To'plam papkasini ochish"),
-                                                             QFileInfo(m_folder).absolutePath());
+                                                             QFileInfo(m_folder).absolutePath(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty())
         openFolder(folder);
 }

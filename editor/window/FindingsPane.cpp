@@ -1,7 +1,9 @@
 // The findings under the editor's pages.
 #include "FindingsPane.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +28,26 @@ FindingsPane::FindingsPane()
     title->setBuddy(m_list);
     layout->addWidget(title);
     layout->addWidget(m_list);
+
+    auto* fixes = new QHBoxLayout;
+    for (const auto& [fix, label] : {std::pair{EditorActions::Fix::CyrillicLetters, QStringLiteral("Kirill harflarini &lotinchasiga almashtirish")},
+                                     std::pair{EditorActions::Fix::CapsLock, QStringLiteral("Bosh harflarni &kichik qilish (Caps Lock)")},
+                                     std::pair{EditorActions::Fix::ClueNumbers, QStringLiteral("Savollarga &raqam qo'yish")}}) {
+        auto* button = new QPushButton(label);
+        button->setToolTip(QStringLiteral("Butun to'plamda tuzatadi; Ctrl+Z bir marta bosilsa, qaytadi"));
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, fix = fix] { emit fixChosen(fix); });
+        fixes->addWidget(button);
+        m_fixes.emplace_back(fix, button);
+    }
+    fixes->addStretch();
+    layout->addLayout(fixes);
+}
+
+void FindingsPane::offerFixes(const EditorState& state)
+{
+    for (const auto& [fix, button] : m_fixes)
+        button->setVisible(EditorActions::canFix(state, fix));
 }
 
 void FindingsPane::showFindings(const std::vector<ListedFinding>& findings)

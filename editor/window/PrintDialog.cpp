@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -22,23 +23,24 @@ using namespace krossword;
 
 namespace {
 
-constexpr qreal A4WidthPoints = 595.28;
-constexpr qreal A4HeightPoints = 841.89;
 constexpr qreal PreviewZoom = 0.75;
 
-// A page as paper shows it, margins included, at the preview's size.
+// A sheet as paper shows it, margins included, at the preview's size: a landscape sheet as wide as a
+// portrait one, so that both fit the preview's width.
 QImage pageImage(int page, const SetDraft& draft, const SetTitle& title, const PrintOptions& options)
 {
-    const qreal margin = WorksheetMarginMm * 72 / 25.4;
-    QImage image(QSizeF(A4WidthPoints * PreviewZoom, A4HeightPoints * PreviewZoom).toSize(), QImage::Format_RGB32);
+    const QPageLayout layout = worksheetPageLayout(options);
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    const qreal zoom = PreviewZoom * worksheetPageLayout({}).fullRect(QPageLayout::Point).width() / paper.width();
+    QImage image((paper.size() * zoom).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(PreviewZoom, PreviewZoom);
-    painter.translate(margin, margin);
-    paintWorksheetPage(painter, QSizeF(A4WidthPoints - 2 * margin, A4HeightPoints - 2 * margin), page, draft, title,
-                       options);
+    painter.scale(zoom, zoom);
+    painter.translate(printable.topLeft());
+    paintWorksheetPage(painter, printable.size(), page, draft, title, options);
     return image;
 }
 
@@ -61,6 +63,17 @@ QString pdfFileName(QWidget* parent, const QString& suggested)
 
 } // namespace
 
+QString suggestedPdfName(const SetTitle& title)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\:*?\"<>|\\x00-\\x1F]"));
+    QString name = QString::fromStdString(title.subject + ' ' + title.grade);
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).remove(refused);
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return (name.isEmpty() ? QStringLiteral("krossword") : name) + QStringLiteral(".pdf");
+}
+
 PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const PrintOptions& options, QWidget* parent)
     : QDialog(parent), m_draft(draft), m_title(title)
 {
@@ -74,12 +87,18 @@ PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const Pri
     m_topic->setPlaceholderText(QStringLiteral("masalan: Tabiat hodisalari"));
     m_instructions = new QLineEdit(options.instructions);
     m_instructions->setPlaceholderText(QStringLiteral("masalan: Bo'sh kataklarga javoblarni yozing."));
-    m_wordBank = new QCheckBox(QStringLiteral("So'zlar &banki: yettita javob alifbo tartibida (qiynaladigan o'quvchilar uchun)"));
+    m_wordBank = new QCheckBox(QStringLiteral("So'zlar &banki: yettita javob o'zbek alifbosi tartibida (qiynaladigan o'quvchilar uchun)"));
     m_wordBank->setChecked(options.wordBank);
+    m_twoPerSheet = new QCheckBox(QStringLiteral("Bir varaqqa &ikkitadan: A4 yotiq, o'rtasidan qirqiladi (qog'oz tejaladi)"));
+    m_twoPerSheet->setChecked(options.twoPerSheet);
+    m_largeBoard = new QCheckBox(QStringLiteral("&Katta jadval: kataklari kattaroq (5-sinf uchun)"));
+    m_largeBoard->setChecked(options.largeBoard);
     form->addRow(QStringLiteral("&Nimani chop etish:"), m_pages);
     form->addRow(QStringLiteral("&Mavzu qatori:"), m_topic);
     form->addRow(QStringLiteral("&Topshiriq qatori:"), m_instructions);
     form->addRow(m_wordBank);
+    form->addRow(m_twoPerSheet);
+    form->addRow(m_largeBoard);
     m_pages->setAccessibleName(QStringLiteral("Nimani chop etish"));
     m_topic->setAccessibleName(QStringLiteral("Mavzu qatori"));
     m_instructions->setAccessibleName(QStringLiteral("Topshiriq qatori"));
@@ -89,7 +108,7 @@ PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const Pri
     auto* scroll = new QScrollArea;
     scroll->setWidget(pagesBox);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(QSize(qRound(A4WidthPoints * PreviewZoom) + 40, 520));
+    scroll->setMinimumSize(QSize(qRound(worksheetPageLayout({}).fullRect(QPageLayout::Point).width() * PreviewZoom) + 40, 520));
     scroll->setAccessibleName(QStringLiteral("Sahifalar ko'rinishi"));
 
     auto* buttons = new QDialogButtonBox;
@@ -110,6 +129,8 @@ PrintDialog::PrintDialog(const SetDraft& draft, const SetTitle& title, const Pri
     connect(m_topic, &QLineEdit::textChanged, this, &PrintDialog::showPages);
     connect(m_instructions, &QLineEdit::textChanged, this, &PrintDialog::showPages);
     connect(m_wordBank, &QCheckBox::toggled, this, &PrintDialog::showPages);
+    connect(m_twoPerSheet, &QCheckBox::toggled, this, &PrintDialog::showPages);
+    connect(m_largeBoard, &QCheckBox::toggled, this, &PrintDialog::showPages);
     showPages();
 }
 
@@ -129,6 +150,8 @@ PrintOptions PrintDialog::options() const
     options.topic = m_topic->text().trimmed();
     options.instructions = m_instructions->text().trimmed();
     options.wordBank = m_wordBank->isChecked();
+    options.twoPerSheet = m_twoPerSheet->isChecked();
+    options.largeBoard = m_largeBoard->isChecked();
     return options;
 }
 
@@ -165,8 +188,7 @@ void PrintDialog::savePdf()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString name = QString::fromStdString(m_title.subject + ' ' + m_title.grade + ".pdf").simplified();
-    const QString fileName = pdfFileName(this, folder + QLatin1Char('/') + name);
+    const QString fileName = pdfFileName(this, folder + QLatin1Char('/') + suggestedPdfName(m_title));
     if (fileName.isEmpty() || !writePdf(fileName))
         return;
     QMessageBox::information(this, QStringLiteral("Chop etish"), m_writtenTo);
@@ -176,9 +198,7 @@ void PrintDialog::savePdf()
 void PrintDialog::sendToPrinter()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
-                           QPageLayout::Millimeter);
+    printer.setPageLayout(worksheetPageLayout(options()));
     printer.setDocName(QString::fromStdString(m_title.subject + ' ' + m_title.grade));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Printerga yuborish"));

@@ -1,5 +1,6 @@
 // The editor's "Chop etish" window: what to print (worksheets, key, a topic and an instructions line, a
-// word bank), the pages as they will come out, and a PDF file or a printer.
+// word bank, two pages a sheet, a larger board), the pages as they will come out, and a PDF file or a
+// printer.
 #pragma once
 
 #include "editor/worksheet/Worksheet.h"
@@ -10,6 +11,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QVBoxLayout;
+
+// The PDF file name the window suggests for a set's title: what Windows refuses in a name (\ / : * ? " < > |
+// and control characters) left out, "/" a dash, no trailing dot or space.
+QString suggestedPdfName(const krossword::SetTitle& title);
 
 class PrintDialog : public QDialog {
     Q_OBJECT
@@ -39,6 +44,8 @@ private:
     QLineEdit* m_topic = nullptr;
     QLineEdit* m_instructions = nullptr;
     QCheckBox* m_wordBank = nullptr;
+    QCheckBox* m_twoPerSheet = nullptr;
+    QCheckBox* m_largeBoard = nullptr;
     QVBoxLayout* m_preview = nullptr;
     QString m_writtenTo;
 };

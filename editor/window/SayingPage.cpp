@@ -11,7 +11,7 @@ using namespace krossword;
 SayingPage::SayingPage()
 {
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Hikmat: har yechilgan krossvord bitta qatorini ochadi")), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Hikmat: har bir yechilgan krossvord uning bir qatorini ochadi")), 0, 0, 1, 2);
     for (int line = 0; line < SayingLineCount; ++line) {
         const FieldId id{FieldKind::Saying, 0, line};
         auto* label = new QLabel(QStringLiteral("%1-qator").arg(line + 1));

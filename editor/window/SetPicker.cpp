@@ -2,6 +2,7 @@
 #include "SetPicker.h"
 
 #include "editor/sets/NamedSets.h"
+#include "editor/window/EditorQuestions.h"
 #include "editor/window/GradeLinks.h"
 #include "editor/window/SetDialogs.h"
 
@@ -72,7 +73,7 @@ SetPicker::SetPicker(QWidget* parent, const QString& current) : QDialog(parent),
     resize(720, 480);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Fan va sinf, ularning ostida to'plamlar (ikki marta bosing — ochiladi):"));
+    auto* label = new QLabel(QStringLiteral("Fan va sinfni tanlang; to'plamni ochish uchun ustiga ikki marta bosing:"));
     m_tree = new QTreeWidget;
     m_tree->setHeaderHidden(true);
     m_tree->setAccessibleName(QStringLiteral("To'plamlar"));
@@ -208,10 +209,8 @@ void SetPicker::remove()
         return;
     }
     const QString name = m_tree->currentItem()->text(0);
-    if (QMessageBox::question(this, QStringLiteral("O'chirish"),
-                              QStringLiteral("\"%1\" to'plami butunlay o'chirilsinmi? Buni qaytarib bo'lmaydi.").arg(name),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!EditorQuestions::askYes(this, QStringLiteral("O'chirish"),
+                                 QStringLiteral("\"%1\" to'plami butunlay o'chirilsinmi? Buni qaytarib bo'lmaydi.").arg(name)))
         return;
     QString problem;
     NamedSets::remove({folder, *NamedSets::describe(folder)}, problem);
@@ -244,10 +243,8 @@ void SetPicker::restoreShipped()
     const int subject = m_tree->currentItem()->data(0, SubjectRole).toInt();
     const int grade = m_tree->currentItem()->data(0, GradeRole).toInt();
     const QString title = NamedSets::gradeTitle(subject, grade);
-    if (QMessageBox::question(this, QStringLiteral("Asl to'plamni tiklash"),
-                              QStringLiteral("%1 uchun o'yin bilan kelgan to'plam qaytarilsinmi?").arg(title),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!EditorQuestions::askYes(this, QStringLiteral("Asl to'plamni tiklash"),
+                                 QStringLiteral("%1 uchun o'yin bilan kelgan to'plam qaytarilsinmi?").arg(title)))
         return;
     QString problem, kept;
     if (NamedSets::restoreShipped(SetDialogs::teacherFolder(), subject, grade, SetDialogs::shippedFolder(), kept, problem)

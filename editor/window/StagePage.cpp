@@ -17,7 +17,7 @@ StagePage::StagePage(int stage) : m_stage(stage)
     auto* layout = new QHBoxLayout(this);
     auto* rows = new QGridLayout;
     rows->addWidget(new QLabel(QStringLiteral("So'z (ko'pi bilan 9 katak)")), 0, 1);
-    rows->addWidget(new QLabel(QStringLiteral("Izoh (savol)")), 0, 2);
+    rows->addWidget(new QLabel(QStringLiteral("Savol")), 0, 2);
     for (int row = 0; row < RowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
         auto* number = new QLabel(QStringLiteral("%1.").arg(row + 1));
@@ -59,7 +59,7 @@ StagePage::StagePage(int stage) : m_stage(stage)
     side->addWidget(m_propose);
     m_reset = new QPushButton(QStringLiteral("Qoidaga qaytarish..."));
     m_reset->setAccessibleDescription(
-        QStringLiteral("So'rab, sahifaning berilgan harflarini faqat sinf qoidasidagilariga qaytaradi"));
+        QStringLiteral("Avval so'raydi, keyin sahifadagi yordam harflarini sinf qoidasiga qaytaradi"));
     connect(m_reset, &QPushButton::clicked, this, &StagePage::resetClicked);
     side->addWidget(m_reset);
     side->addStretch(1);

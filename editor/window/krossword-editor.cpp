@@ -12,6 +12,7 @@
 #include "folders/DataFolders.h"
 #include "platform/Console.h"
 #include "toolkit/Accessibility.h"
+#include "translations/QtUzbek.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     Accessibility::installFactories();
+    QtUzbek::install();
     // A save or an install that a kill or a power cut stopped is finished or rolled back before any set is read.
     NamedSets::recover(DataFolders::teacherFolder());
 

@@ -3,6 +3,7 @@
 
 #include "board/BoardPainter.h"
 #include "crossword/Catalogue.h"
+#include "editor/model/UzbekAlphabet.h"
 #include "editor/model/WordRules.h"
 #include "text/CodePage.h"
 
@@ -84,17 +85,34 @@ qreal paintWrapped(QPainter& painter, const QString& text, QPointF topLeft, qrea
 constexpr qreal TitleBand = 40;
 constexpr qreal FieldsBand = 44;
 
+// The heading whole on one line, in a smaller type where it is long (a named set's title), and on two
+// lines of the smallest where even that is too long: a heading is never cut.
 void paintHeading(QPainter& painter, const QSizeF& page, const QString& text, const QString& topic)
 {
     painter.setPen(Qt::black);
-    painter.setFont(printFont(18, true));
-    const QString heading = QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, page.width());
-    painter.drawText(QRectF(0, 0, page.width(), TitleBand), Qt::AlignLeft | Qt::AlignTop, heading);
+    qreal size = 18;
+    painter.setFont(printFont(size, true));
+    while (size > 11 && QFontMetricsF(painter.font()).horizontalAdvance(text) > page.width())
+        painter.setFont(printFont(--size, true));
+    const QFontMetricsF metrics(painter.font());
+    const bool oneLine = metrics.horizontalAdvance(text) <= page.width();
+    QString shownText = text;
+    // Two lines break between the heading's parts ("... · 6-sinf" / "1-krossvord"), never inside "1-krossvord".
+    for (qsizetype at = text.lastIndexOf(QStringLiteral(" · ")); !oneLine && at > 0;
+         at = text.lastIndexOf(QStringLiteral(" · "), at - 1)) {
+        if (metrics.horizontalAdvance(text.left(at)) <= page.width()) {
+            shownText = text.left(at) + QLatin1Char('\n') + text.mid(at + 3);
+            break;
+        }
+    }
+    const qreal topicTop = oneLine ? 22 : 26;
+    painter.drawText(QRectF(0, 0, page.width(), topic.isEmpty() ? TitleBand : topicTop),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText);
     if (topic.isEmpty())
         return;
     painter.setFont(printFont(12));
     const QString line = QFontMetricsF(painter.font()).elidedText(topic, Qt::ElideRight, page.width());
-    painter.drawText(QRectF(0, 22, page.width(), TitleBand - 22), Qt::AlignLeft | Qt::AlignTop, line);
+    painter.drawText(QRectF(0, topicTop, page.width(), TitleBand - topicTop), Qt::AlignLeft | Qt::AlignTop, line);
 }
 
 QString wordBankText(const StageDraft& stage)
@@ -103,8 +121,7 @@ QString wordBankText(const StageDraft& stage)
     for (const WordRow& row : stage.rows)
         if (!row.word.empty())
             words << shown(row.word);
-    std::sort(words.begin(), words.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(words.begin(), words.end(), uzbekAlphabetLess);
     return words.join(QStringLiteral(",   "));
 }
 
@@ -125,8 +142,9 @@ void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& sta
         x += widths[i];
     }
 
-    const QRectF board = worksheetBoardRect(page);
-    paintStageBoard(painter, stage, board.topLeft(), WorksheetCellPoints, false);
+    const qreal cell = options.largeBoard ? WorksheetLargeCellPoints : WorksheetCellPoints;
+    const QRectF board = worksheetBoardRect(page, cell);
+    paintStageBoard(painter, stage, board.topLeft(), cell, false);
     qreal y = board.bottom() + 28;
 
     painter.setPen(Qt::black);
@@ -190,9 +208,9 @@ void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, 
 
 } // namespace
 
-QRectF worksheetBoardRect(const QSizeF& printable)
+QRectF worksheetBoardRect(const QSizeF& printable, qreal cell)
 {
-    const QSizeF size(ColCount * WorksheetCellPoints, RowCount * WorksheetCellPoints);
+    const QSizeF size(ColCount * cell, RowCount * cell);
     return QRectF(QPointF((printable.width() - size.width()) / 2, TitleBand + FieldsBand), size);
 }
 
@@ -201,13 +219,44 @@ int worksheetPageCount(const PrintOptions& options)
     return (options.worksheets ? StageCount : 0) + (options.key ? 1 : 0);
 }
 
+QPageLayout worksheetPageLayout(const PrintOptions& options)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), options.twoPerSheet ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
+                       QPageLayout::Millimeter);
+}
+
 void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
                         const SetTitle& title, const PrintOptions& options)
 {
-    if (options.worksheets && page < StageCount)
-        paintStagePage(painter, printable, draft.stages[static_cast<std::size_t>(page)], title, page, options);
-    else
-        paintKeyPage(painter, printable, draft, title, options);
+    const bool worksheet = options.worksheets && page < StageCount;
+    const auto paintPage = [&](const QSizeF& area) {
+        if (worksheet)
+            paintStagePage(painter, area, draft.stages[static_cast<std::size_t>(page)], title, page, options);
+        else
+            paintKeyPage(painter, area, draft, title, options);
+    };
+    if (!options.twoPerSheet) {
+        paintPage(printable);
+        return;
+    }
+    // Each half of the landscape sheet is the portrait page made smaller (A5): two copies of a worksheet
+    // with a dashed line to cut along, the key once.
+    const QSizeF portrait = worksheetPageLayout({}).paintRect(QPageLayout::Point).size();
+    const qreal gutter = 2 * WorksheetMarginMm * 72 / 25.4;
+    const qreal half = (printable.width() - gutter) / 2;
+    const qreal scale = std::min(half / portrait.width(), printable.height() / portrait.height());
+    for (int copy = 0; copy < (worksheet ? 2 : 1); ++copy) {
+        painter.save();
+        painter.translate(copy * (half + gutter), 0);
+        painter.scale(scale, scale);
+        paintPage(portrait);
+        painter.restore();
+    }
+    if (worksheet) {
+        painter.setPen(QPen(Qt::gray, 0.5, Qt::DashLine));
+        painter.drawLine(QPointF(half + gutter / 2, 0), QPointF(half + gutter / 2, printable.height()));
+    }
 }
 
 QString unprintableReason(const SetDraft& draft)
@@ -248,9 +297,7 @@ bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const Set
         return false;
     }
     QPdfWriter writer(fileName);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm, WorksheetMarginMm),
-                          QPageLayout::Millimeter);
+    writer.setPageLayout(worksheetPageLayout(options));
     writer.setResolution(600);
     writer.setTitle(titleText(title, 0).section(QStringLiteral(" · "), 0, -2));
     writer.setCreator(QStringLiteral("krossword-print"));

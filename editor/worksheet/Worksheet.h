@@ -4,6 +4,7 @@
 #include "crossword/SetTitle.h"
 #include "editor/model/SetDraft.h"
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -16,7 +17,9 @@ namespace krossword {
 // page with margins of WorksheetMarginMm all round.
 inline constexpr qreal WorksheetMarginMm = 18;
 inline constexpr qreal WorksheetCellPoints = 36;
-QRectF worksheetBoardRect(const QSizeF& printable);
+// The larger board's cells, for pupils who write large (grade 5).
+inline constexpr qreal WorksheetLargeCellPoints = 44;
+QRectF worksheetBoardRect(const QSizeF& printable, qreal cell = WorksheetCellPoints);
 
 // What a teacher chooses to print.
 struct PrintOptions {
@@ -24,12 +27,18 @@ struct PrintOptions {
     bool key = true;
     QString topic;         // a line under each page's heading, e.g. "Tabiat hodisalari"
     QString instructions;  // a line above the clues, e.g. "Bo'sh kataklarga harflarni yozing."
-    bool wordBank = false; // the seven answers in alphabetical order under the clues, for weaker pupils
+    bool wordBank = false; // the seven answers in the alphabet's order under the clues, for weaker pupils
+    bool twoPerSheet = false; // two copies of each page side by side on a landscape A4, to cut in half
+    bool largeBoard = false;  // the board's cells larger, for grade 5
 };
 
-// The pages the options give: the worksheets first, then the key.
+// The A4 sheet the options print on: portrait, or landscape for two pages a sheet; margins of
+// WorksheetMarginMm all round.
+QPageLayout worksheetPageLayout(const PrintOptions& options);
+
+// The sheets the options give: the worksheets first, then the key.
 int worksheetPageCount(const PrintOptions& options);
-// Paints one of those pages in points, from the printable area's top-left corner.
+// Paints one of those sheets in points, from the printable area's top-left corner (of the sheet's layout).
 void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
                         const SetTitle& title, const PrintOptions& options);
 

@@ -1,6 +1,7 @@
 // krossword-print SETFOLDER -o FILE.pdf [options]: worksheets of a set for a lesson without computers.
 #include "editor/model/SetDraft.h"
 #include "editor/worksheet/Worksheet.h"
+#include "translations/QtUzbek.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,13 +13,16 @@ namespace {
 const char* const Usage =
     "Foydalanish: krossword-print TO'PLAM_PAPKASI -o FAYL.pdf [--faqat-varaqlar | --faqat-javoblar]\n"
     "                             [--mavzu MATN] [--topshiriq MATN] [--sozlar-banki]\n"
+    "                             [--ikkitadan] [--katta-jadval]\n"
     "To'plamning uch krossvordini o'quvchi varaqlari (har biri bir A4 sahifa) va\n"
     "o'qituvchi uchun javoblar sahifasi qilib PDF faylga yozadi.\n"
     "  --faqat-varaqlar  faqat o'quvchi varaqlari\n"
     "  --faqat-javoblar  faqat javoblar sahifasi\n"
     "  --mavzu MATN      har sahifa sarlavhasi ostidagi mavzu qatori\n"
     "  --topshiriq MATN  savollar ustidagi topshiriq qatori\n"
-    "  --sozlar-banki    har varaqda yettita javob alifbo tartibida\n";
+    "  --sozlar-banki    har varaqda yettita javob o'zbek alifbosi tartibida\n"
+    "  --ikkitadan       bir A4 varaqqa (yotiq) ikkitadan: o'rtasidan qirqiladi\n"
+    "  --katta-jadval    kataklari kattaroq jadval (5-sinf uchun)\n";
 
 // The options after the folder; false where they do not make a command.
 bool readArguments(const std::vector<std::string>& arguments, std::string& folder, std::string& output,
@@ -39,6 +43,10 @@ bool readArguments(const std::vector<std::string>& arguments, std::string& folde
             options.worksheets = false;
         else if (argument == "--sozlar-banki")
             options.wordBank = true;
+        else if (argument == "--ikkitadan")
+            options.twoPerSheet = true;
+        else if (argument == "--katta-jadval")
+            options.largeBoard = true;
         else if (folder.empty() && !argument.starts_with('-'))
             folder = argument;
         else
@@ -56,6 +64,7 @@ int main(int argc, char* argv[])
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    QtUzbek::install();
     // Qt's arguments, in UTF-8: on Windows argv is in the ANSI code page, which loses most users' names.
     std::vector<std::string> arguments;
     for (const QString& argument : application.arguments().mid(1))

@@ -542,10 +542,11 @@ def wait_error(scenario, work, missing):
 
 
 def dismiss(game, box):
-    """Presses the box's OK button with the mouse, where the screen reader says it is."""
+    """Presses the box's OK button ("Yaxshi", from our catalogue of Qt's texts) with the mouse, where the screen
+    reader says it is."""
     a11y = game.session.a11y
     for role, name, showing, node in a11y.nodes(box):
-        if role == "push button" and name.replace("&", "") == "OK":
+        if role == "push button" and name.replace("&", "") == "Yaxshi":
             extents = node.get_extents(a11y.Atspi.CoordType.SCREEN)
             game.wait_past_last_click()
             game.xdotool("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2),
@@ -555,7 +556,7 @@ def dismiss(game, box):
             wait_until("the error box to close", lambda: (error_box(game) is None, game.mapped()), 5,
                        pump=a11y.pump)
             return
-    raise Failure(f"no OK button in the error box; it holds {[(n[0], n[1]) for n in a11y.nodes(box)]}")
+    raise Failure(f"no Yaxshi button in the error box; it holds {[(n[0], n[1]) for n in a11y.nodes(box)]}")
 
 
 GROUPS = {"menu": group_menu, "play": group_play, "errors": group_errors}

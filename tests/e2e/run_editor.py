@@ -4,7 +4,7 @@
 # and found by their names, as a screen reader finds them.
 # A second group keeps the teacher's work safe and printed: two editors on one set, a read-only set opened
 # by another user, the print window with its preview, a worksheet with a word bank written to a PDF, and
-# "O'yinda sinash" on the page of crossword 3.
+# "O'yinda sinash" on the page of crossword 3, and the printer window in Uzbek.
 # Usage: run_editor.py SOURCE_DIR BUILD_DIR ARTIFACTS
 import glob
 import json
@@ -221,7 +221,7 @@ def scenario_editor(scenario, source_dir, build_dir):
                lambda: (("text", "1-krossvord, 1-so'z") in editor.walk(), editor.names("text")), 30,
                pump=session.a11y.pump)
     fields = editor.names("text")
-    wanted = [f"{s}-krossvord, {r}-{kind}" for s in (1, 2, 3) for r in range(1, 8) for kind in ("so'z", "izoh")]
+    wanted = [f"{s}-krossvord, {r}-{kind}" for s in (1, 2, 3) for r in range(1, 8) for kind in ("so'z", "savol")]
     wanted += [f"Hikmat, {line}-qator" for line in (1, 2, 3)]
     scenario.expect(all(name in fields for name in wanted), "45 named fields", sorted(set(wanted) - set(fields)))
     scenario.expect(editor.text_of("1-krossvord, 1-so'z") == "raqam", "the shipped first word in its field",
@@ -336,7 +336,7 @@ def scenario_editor(scenario, source_dir, build_dir):
     # No window manager gives the focus back once the game's windows are gone.
     editor.xdotool("windowfocus", "--sync", str(editor.window()[1]))
     editor.click_node("page tab", "1-krossvord")
-    editor.click_node("text", "1-krossvord, 1-izoh")
+    editor.click_node("text", "1-krossvord, 1-savol")
     editor.type_text("1. O'zgargan izoh")
     wait_until("the title to mark the change", lambda: (editor.window()[0].endswith("*"), editor.mapped()), 5)
     editor.request_close(editor.window()[0])
@@ -381,8 +381,8 @@ def scenario_safety(scenario, source_dir, build_dir):
     scenario.step("two editors on one set: B saves crossword 1, A's later save asks and keeps B's clue")
     a = start_editor([folder])
     b = start_editor([folder])
-    walked(b, "1-krossvord, 3-izoh")
-    b.click_node("text", "1-krossvord, 3-izoh")
+    walked(b, "1-krossvord, 3-savol")
+    b.click_node("text", "1-krossvord, 3-savol")
     b.type_text("3. B yozgan izoh")
     b.settle()
     b.keys("ctrl+s")
@@ -392,10 +392,10 @@ def scenario_safety(scenario, source_dir, build_dir):
     scenario.expect(b.wait_exit() == 0, "B closed without a question", b.process.returncode)
 
     a.xdotool("windowfocus", "--sync", str(a.window()[1]))
-    walked(a, "1-krossvord, 1-izoh")
+    walked(a, "1-krossvord, 1-savol")
     a.click_node("page tab", "2-krossvord")
-    walked(a, "2-krossvord, 1-izoh")
-    a.click_node("text", "2-krossvord, 1-izoh")
+    walked(a, "2-krossvord, 1-savol")
+    a.click_node("text", "2-krossvord, 1-savol")
     a.type_text("1. A yozgan izoh")
     a.settle()
     krs2 = read(os.path.join(folder, "krs2.txt"))
@@ -519,6 +519,22 @@ def scenario_safety(scenario, source_dir, build_dir):
                     game_folders(session.env["XDG_CACHE_HOME"]))
     play_tried_grade(session, game, os.path.join(base, "sets"), 2, "named-set-tried")
     quit_editor(named)
+
+    scenario.step("the printer window is in Uzbek: \"Nusxalar soni\" for the copies")
+    printer = start_editor([folder])
+    printer.xdotool("windowfocus", "--sync", str(printer.window()[1]))
+    printer.keys("ctrl+p")
+    box_up(printer, "Chop etish")
+    printer.keys("alt+r")
+    box_up(printer, "Printerga yuborish")
+    printer.keys("alt+s")  # "&Sozlamalar >>": the copies are among the options
+    wait_until('"Nusxalar soni:" in the printer window', lambda: (
+        ("label", "Nusxalar soni:") in printer.walk(), printer.names("label")), 15, pump=session.a11y.pump)
+    session.screen.save("printer-window")
+    printer.keys("Escape")
+    box_up(printer, "Chop etish")
+    printer.keys("Escape")
+    quit_editor(printer)
 
 
 GROUPS = {"editor": scenario_editor, "editor-safety": scenario_safety}
