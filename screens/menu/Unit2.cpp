@@ -118,7 +118,8 @@ void TForm2::createControls()
                                    {subject.picturePlace.x, subject.picturePlace.y, 80, 80});
         header += QString(subject.headerGap, u' ') + shownSubject(column);
     }
-    // The pictures' names on the screen: the first subject's is Image3, the second's Image2.
+    // The screen's names of its first three subjects' pictures and of its first nine grade labels.
+    static_assert(SubjectColumns >= 3 && krossword::SetCount >= 9);
     Image2 = pictures[1];
     Image3 = pictures[0];
     Image4 = pictures[2];
