@@ -3,7 +3,6 @@
 #include "CheckCommand.h"
 #include "SetChecker.h"
 #include "SetFolderNames.h"
-#include "WordFindings.h"
 
 #include "crossword/Board.h"
 #include "crossword/Catalogue.h"
@@ -16,6 +15,7 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <sstream>
 
 namespace krossword {
@@ -68,7 +68,7 @@ Command readArguments(const std::vector<std::string>& arguments)
 std::string allowedTermsText()
 {
     std::string text;
-    const std::span<const AllowedTerm> terms = allowedTerms();
+    const std::span<const AllowedTerm> terms = AllowedTerms;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const AllowedTerm& term = terms[i];
         if (i > 0 && terms[i - 1].answer == term.answer)

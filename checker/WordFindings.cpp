@@ -1,6 +1,7 @@
 // What a set's words and clues say, as a teacher reads them.
 #include "WordFindings.h"
 
+#include "crossword/Catalogue.h"
 #include "text/CodePage.h"
 #include "text/TypingSlips.h"
 
@@ -13,16 +14,6 @@
 namespace krossword {
 
 namespace {
-
-constexpr std::array<AllowedTerm, 5> AllowedTerms{{
-    {"kasr", "", "kasrlar mavzusida surat, maxraj, to'g'ri, noto'g'ri va aralash kasr \"kasr\" so'zi bilan "
-                 "ta'riflanadi, boshqa so'z yo'q"},
-    {"tenglama", "", "chiziqli tenglama va tenglamalar sistemasi atamalarining o'zi \"tenglama\" so'zini talab "
-                     "qiladi"},
-    {"burchak", "uchburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
-    {"burchak", "to'rtburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
-    {"burchak", "ko'pburchak", "ko'pburchaklarning nomi \"burchak\" so'zini o'z ichiga oladi, boshqa nomi yo'q"},
-}};
 
 // The shortest answer looked for inside other words or with an ending: shorter ones stand by chance in too many.
 constexpr qsizetype ShortestInside = 3;
@@ -121,8 +112,6 @@ std::optional<QChar> savedAsCyrillic(unsigned char byte)
 }
 
 } // namespace
-
-std::span<const AllowedTerm> allowedTerms() { return AllowedTerms; }
 
 std::string rowWord(const std::string& answerRow)
 {

@@ -8,9 +8,7 @@
 #include "crossword/Board.h"
 #include "crossword/SetFiles.h"
 
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace krossword {
@@ -36,14 +34,5 @@ void checkRepeatedWords(const std::vector<StageFile>& stages, std::vector<Findin
 // of Cyrillic letters that look Latin. One finding a line.
 void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, const std::string& folder, int stage,
                      std::vector<Finding>& findings);
-
-// A subject term that a clue may print although it is the answer of a row: the term on its own (within is
-// empty; in other rows' clues only), or inside one longer word (within; in any clue). Lower case.
-struct AllowedTerm {
-    std::string_view answer;
-    std::string_view within;
-    std::string_view reason;
-};
-std::span<const AllowedTerm> allowedTerms();
 
 } // namespace krossword

@@ -113,6 +113,17 @@ private slots:
         QVERIFY(m_recorded.sounds.isEmpty()); // the start cue waits for the menu's first paint
     }
 
+    // Every subject of the catalogue has its picture among the game's: one added without it would show an
+    // empty box over its column.
+    void subjectPicturesShip()
+    {
+        for (const Subject& subject : Subjects) {
+            const QString resource = QStringLiteral(":/pictures/")
+                + QLatin1String(subject.picture.data(), qsizetype(subject.picture.size()));
+            QVERIFY2(!Picture(resource, Picture::Fit::Stretch, nullptr).naturalSize().isEmpty(), qPrintable(resource));
+        }
+    }
+
     // The credits panel is built when "Muallif." first shows it, then kept: hidden and shown again. It opens
     // over the grades, within the client area.
     void creditsPanel()

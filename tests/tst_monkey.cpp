@@ -351,7 +351,8 @@ private:
     {
         const int kind = pick(1000);
         if (kind < 400) {
-            CaptionButton* grade = menu().gradeLabels()[static_cast<std::size_t>(pick(9))];
+            const auto& grades = menu().gradeLabels();
+            CaptionButton* grade = grades[static_cast<std::size_t>(pick(int(grades.size())))];
             note(QStringLiteral("grade click %1").arg(grade->objectName()));
             QTest::mouseClick(grade, Qt::LeftButton, {}, QPoint(5, 5));
         } else if (kind < 600)

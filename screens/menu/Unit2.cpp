@@ -25,6 +25,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <string_view>
 
 TForm2* Form2 = nullptr;
 
@@ -97,38 +98,42 @@ TForm2::TForm2(krossword::DataRoots roots, QWidget* parent) : QWidget(parent), m
 void TForm2::createControls()
 {
     QWidget* s = m_surface;
-    auto picture = [s](const char* name, Picture::Fit fit, const QRect& box) {
-        auto* created = new Picture(QStringLiteral(":/pictures/") + QLatin1String(name), fit, s);
+    auto picture = [s](std::string_view name, Picture::Fit fit, const QRect& box) {
+        auto* created = new Picture(QStringLiteral(":/pictures/") + QLatin1String(name.data(), qsizetype(name.size())),
+                                    fit, s);
         created->setGeometry(box);
         return created;
     };
     Image1 = picture("meadow@2x.jpg", Picture::Fit::Stretch, {0, 0, 1073, 524});
     // The background is the one costly picture of start-up: decoded on the second core meanwhile.
     Image1->decodeAhead();
-    Image2 = picture("english@2x.jpg", Picture::Fit::Stretch, {452, 24, 80, 80});
-    Image3 = picture("maths@2x.jpg", Picture::Fit::Stretch, {228, 24, 80, 80});
-    // The subjects' names, spaced out to stand over their columns.
-    const std::array<int, SubjectColumns - 1> headerGaps{7, 6};
-    QString header = shownSubject(0);
-    for (std::size_t column = 1; column < SubjectColumns; ++column)
-        header += QString(headerGaps[column - 1], u' ') + shownSubject(column);
+    // The subjects' pictures and their names, spaced out to stand over their columns. None of them overlap,
+    // so the order they are made in does not show.
+    std::array<Picture*, SubjectColumns> pictures{};
+    QString header;
+    for (std::size_t column = 0; column < SubjectColumns; ++column) {
+        const krossword::Subject& subject = krossword::Subjects[column];
+        pictures[column] = picture(subject.picture,
+                                   subject.pictureStretched ? Picture::Fit::Stretch : Picture::Fit::Natural,
+                                   {subject.picturePlace.x, subject.picturePlace.y, 80, 80});
+        header += QString(subject.headerGap, u' ') + shownSubject(column);
+    }
+    // The screen's names of its first three subjects' pictures and of its first nine grade labels.
+    static_assert(SubjectColumns >= 3 && krossword::SetCount >= 9);
+    Image2 = pictures[1];
+    Image3 = pictures[0];
+    Image4 = pictures[2];
     Label1 = new Label(header, Fonts::font(SerifFace, 40, true, true), Purple, s);
     Label1->move(160, 120);
-    Image4 = picture("geography@2x.jpg", Picture::Fit::Natural, {668, 24, 80, 80});
 
     const QFont gradeFont = Fonts::font(SerifFace, 67, true);
-    const std::array<QPoint, SubjectColumns * GradeRows> places{{
-        {168, 176}, {168, 288}, {168, 408},
-        {416, 176}, {416, 288}, {416, 400},
-        {656, 184}, {656, 288}, {656, 392},
-    }};
-    static_assert(places.size() == std::tuple_size_v<decltype(m_gradeLabels)>);
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t i = 0; i < m_gradeLabels.size(); ++i) {
+        const krossword::Subject& subject = krossword::Subjects[i / GradeRows];
         const QString caption = QString::fromStdString(krossword::gradeName(krossword::Grades[i % GradeRows]));
         // A screen reader hears a grade as a button naming the subject too: "5-sinf" alone says too little.
         m_gradeLabels[i] = new CaptionButton(caption, gradeFont, Navy, Red,
                                              shownSubject(i / GradeRows) + QStringLiteral(", ") + caption, s);
-        m_gradeLabels[i]->move(places[i]);
+        m_gradeLabels[i]->move(subject.gradePlaces[i % GradeRows].x, subject.gradePlaces[i % GradeRows].y);
         m_gradeLabels[i]->setCursor(Qt::PointingHandCursor);
         m_gradeLabels[i]->installEventFilter(this);
     }
@@ -162,16 +167,9 @@ void TForm2::createControls()
 
     connect(Image1, &Picture::mouseMoved, this, &TForm2::Image1MouseMove);
     connect(Label11, &Label::mouseMoved, this, &TForm2::Label11MouseMove);
-    using Handler = void (TForm2::*)();
-    const std::array<Handler, 9> moves{&TForm2::Label2MouseMove, &TForm2::Label3MouseMove, &TForm2::Label4MouseMove,
-                                       &TForm2::Label5MouseMove, &TForm2::Label6MouseMove, &TForm2::Label7MouseMove,
-                                       &TForm2::Label8MouseMove, &TForm2::Label9MouseMove, &TForm2::Label10MouseMove};
-    const std::array<Handler, 9> clicks{&TForm2::Label2Click, &TForm2::Label3Click, &TForm2::Label4Click,
-                                        &TForm2::Label5Click, &TForm2::Label6Click, &TForm2::Label7Click,
-                                        &TForm2::Label8Click, &TForm2::Label9Click, &TForm2::Label10Click};
     for (std::size_t i = 0; i < m_gradeLabels.size(); ++i) {
-        connect(m_gradeLabels[i], &CaptionButton::mouseMoved, this, moves[i]);
-        connect(m_gradeLabels[i], &CaptionButton::clicked, this, clicks[i]);
+        connect(m_gradeLabels[i], &CaptionButton::mouseMoved, this, [this, i] { pointAtGrade(i); });
+        connect(m_gradeLabels[i], &CaptionButton::clicked, this, [this, i] { chooseGrade(i); });
     }
     connect(BitBtn1, &GlyphButton::clicked, this, &TForm2::BitBtn1Click);
 }
@@ -208,15 +206,20 @@ void TForm2::Image1MouseMove()
         GroupBox1->hide();
 }
 
-void TForm2::Label2MouseMove() { Label2->setFontColor(Red); }
-void TForm2::Label3MouseMove() { Label3->setFontColor(Red); }
-void TForm2::Label4MouseMove() { Label4->setFontColor(Red); }
-void TForm2::Label5MouseMove() { Label5->setFontColor(Red); }
-void TForm2::Label6MouseMove() { Label6->setFontColor(Red); }
-void TForm2::Label7MouseMove() { Label7->setFontColor(Red); }
-void TForm2::Label8MouseMove() { Label8->setFontColor(Red); }
-void TForm2::Label9MouseMove() { Label9->setFontColor(Red); }
-void TForm2::Label10MouseMove() { Label10->setFontColor(Red); }
+void TForm2::Label2MouseMove() { pointAtGrade(0); }
+void TForm2::Label3MouseMove() { pointAtGrade(1); }
+void TForm2::Label4MouseMove() { pointAtGrade(2); }
+void TForm2::Label5MouseMove() { pointAtGrade(3); }
+void TForm2::Label6MouseMove() { pointAtGrade(4); }
+void TForm2::Label7MouseMove() { pointAtGrade(5); }
+void TForm2::Label8MouseMove() { pointAtGrade(6); }
+void TForm2::Label9MouseMove() { pointAtGrade(7); }
+void TForm2::Label10MouseMove() { pointAtGrade(8); }
+
+void TForm2::pointAtGrade(std::size_t label)
+{
+    m_gradeLabels[label]->setFontColor(Red);
+}
 
 void TForm2::Label11MouseMove()
 {

@@ -52,8 +52,8 @@ public:
     // The set folder of the grade label clicked last; empty until the first click.
     std::string SelectedFolder;
 
-    // The grade labels in layout order, Label2 .. Label10.
-    const std::array<CaptionButton*, 9>& gradeLabels() const { return m_gradeLabels; }
+    // The grade labels in the catalogue's order, subject by subject: Label2 .. Label10.
+    const std::array<CaptionButton*, krossword::SetCount>& gradeLabels() const { return m_gradeLabels; }
     // The client area of the window; the controls stand on it at their layout places.
     QWidget* surface() const { return m_surface; }
 
@@ -93,13 +93,15 @@ protected:
 private:
     void createControls();
     void createCredits();
-    // The set of a grade label, by its place among the labels: the catalogue's subjects by column, grades by row.
+    // A grade label, by its place among the labels: the catalogue's subjects by column, grades by row. The
+    // pointer over it lights it; a click chooses its set.
+    void pointAtGrade(std::size_t label);
     void chooseGrade(std::size_t label);
 
     krossword::DataRoots m_roots;
     QScrollArea* m_scroll;
     QWidget* m_surface;
-    std::array<CaptionButton*, 9> m_gradeLabels{};
+    std::array<CaptionButton*, krossword::SetCount> m_gradeLabels{};
 };
 
 extern TForm2* Form2;

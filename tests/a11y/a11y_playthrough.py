@@ -11,10 +11,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from harness import Failure, Session, log, wait_until  # noqa: E402
+from harness import Failure, Session, log, shipped_sets, wait_until  # noqa: E402
 from run_e2e import Cursor, Stage, keysym, saying  # noqa: E402
 
 MENU, CROSSWORD = "Krossword", "KROSSWORD"
+# The subjects' names as the menu says them, in the order of their numbers.
 SUBJECTS = ("matematika", "ingliz tili", "geografiya")
 GREETING = "Assalomu alaykum ! Yechishni boshlaymizmi?"
 WRONG = "Topa olmadingiz! Qayta eching yoki chiqib keting!"
@@ -214,7 +215,7 @@ def playthrough(session, workdir, folder, shots):
     log("step: the menu reads as nine grade buttons naming subject and grade, the exit button, the title lines")
     nodes = reader.nodes(MENU)
     buttons = [name for role, name, showing, _ in nodes if role == "push button" and showing]
-    grades = [f"{s}, {g}-sinf" for s in SUBJECTS for g in (5, 6, 7)]
+    grades = [f"{SUBJECTS[int(s) - 1]}, {g}-sinf" for s, g in (shipped.split("/") for shipped in shipped_sets())]
     expect(buttons == grades + ["Yakunlash"], "nine grade buttons and \"Yakunlash\"", buttons)
     labels = {name for role, name, showing, _ in nodes if role == "label" and showing}
     expect({"matematika       ingliz tili      geografiya", "Muallif."} <= labels, "the title labels by their text",

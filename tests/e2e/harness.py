@@ -19,10 +19,29 @@ SAMPLE_RATE = 8000          # what the analysis reads; ample for the cue tones b
 # when a cue starts or is cut off); every sixth sample is kept for the analysis.
 SINK_RATE = 48000
 FRAME = 200                 # 25 ms of audio per analysis frame
-CUE_TONES = {"boshl": 440, "Xato": 550, "olqish": 660, "galaba": 880}
-CUE_FILES = {"boshl": "boshl.wav", "Xato": "Xato.wav", "olqish": "olqish.wav", "galaba": "galaba.WAV"}
+SOURCE_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+def shipped_sets(source_dir=SOURCE_DIR):
+    """The sets that ship in data/savollar as "subject/grade", in the menu's order: subject by subject, grade by
+    grade, each by its number."""
+    root = os.path.join(source_dir, "data", "savollar")
+
+    def numbered(folder):
+        return sorted((name for name in os.listdir(folder) if name.isdigit()), key=int)
+    return [f"{subject}/{grade}" for subject in numbered(root) for grade in numbered(os.path.join(root, subject))]
+
+
+# Each cue's fixture tone: the four the scenarios name at their pitches, another cue at the next free 110 Hz step.
+_NAMED_TONES = {"boshl": 440, "Xato": 550, "olqish": 660, "galaba": 880}
+# The cues that ship in data/sound, by their file names without the extension: the named ones first.
+_SHIPPED_CUES = {os.path.splitext(name)[0]: name for name in os.listdir(os.path.join(SOURCE_DIR, "data", "sound"))}
+CUE_FILES = {cue: _SHIPPED_CUES[cue] for cue in [cue for cue in _NAMED_TONES if cue in _SHIPPED_CUES]
+             + sorted(set(_SHIPPED_CUES) - set(_NAMED_TONES))}
+_FREE_TONES = (f for f in range(770, 2000, 110) if f not in _NAMED_TONES.values())
+CUE_TONES = {cue: _NAMED_TONES.get(cue) or next(_FREE_TONES) for cue in CUE_FILES}
 # The error cue is longer, so that a test can see another cue cut it off with time to spare.
-CUE_SECONDS = {"boshl": 0.6, "Xato": 3.0, "olqish": 0.6, "galaba": 0.6}
+CUE_SECONDS = {cue: 3.0 if cue == "Xato" else 0.6 for cue in CUE_FILES}
 SILENCE_RMS = 150.0         # int16 RMS below this is silence
 TONE_SHARE = 0.6            # share of a frame's energy at one cue frequency that names the frame
 

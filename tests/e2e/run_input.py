@@ -8,13 +8,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Failure, Session, wait_until  # noqa: E402
+from harness import Failure, Session, shipped_sets, wait_until  # noqa: E402
 from run_e2e import (CHIQISH, CROSSWORD, GRADE_LABELS, GRADE_SIZE, GREETING, LIME, MENU, MUALLIF, NAVY,  # noqa: E402
                      OK_BUTTON, PRAISE, RED, TEAL, VICTORY, Cursor, Stage, colour_count, run_scenarios,
                      type_answers)
 
-# The grade labels in the keyboard's reading order, as the menu's Tab reaches them.
-READING_ORDER = ["1/5", "2/5", "3/5", "1/6", "2/6", "3/6", "1/7", "2/7", "3/7"]
+# The grade labels in the keyboard's reading order, as the menu's Tab reaches them: grade by grade, every
+# subject in turn.
+READING_ORDER = sorted(shipped_sets(), key=lambda folder: int(folder.split("/")[1]))
 OK_FROM_EDIT1 = ["Tab", "Tab", "Tab"]   # Edit1, the grid, "Chiqish", Ok
 # The credits text box on the menu's client area, and the left, top and right of its maroon letters at scale 1.
 CREDITS_TEXT = (230, 114, 424, 208)
