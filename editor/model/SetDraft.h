@@ -33,9 +33,6 @@ struct StageDraft {
 struct SetDraft {
     std::array<StageDraft, StageCount> stages;
     SayingText saying;
-    // Fields whose typed text cannot be kept, each as "2-krossvord, 4-so'z: why". The draft still holds
-    // an older text there, so while any is listed it is neither printed nor saved.
-    QStringList refused;
     bool operator==(const SetDraft&) const = default;
 };
 
