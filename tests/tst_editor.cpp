@@ -696,7 +696,7 @@ private slots:
         const DraftCheck check;
         const auto named = [&](const SetDraft& set) {
             QStringList found;
-            for (const ListedFinding& finding : check.findings(set, grade))
+            for (const ListedFinding& finding : check.findings(stateOf(set), grade))
                 if (finding.text.contains(QStringLiteral("-sinf qoidasi")))
                     found << finding.text;
             return found;

@@ -157,9 +157,11 @@ private slots:
         }
         const QString& why = state.refusals[fieldIndex(id)];
         QVERIFY2(refusal.isEmpty() ? why.isEmpty() : why.contains(refusal), qPrintable(why));
-        // A refused field stops printing and saving, named as the teacher sees it.
-        QCOMPARE(state.draft.refused, refusal.isEmpty() ? QStringList{} : QStringList{field + ": " + why});
-        QCOMPARE(firstRefused(state).has_value(), !refusal.isEmpty());
+        // A refused field stops printing, saving and the try-out, named as the teacher sees it.
+        const std::optional<FieldId> stopped = firstRefused(state);
+        QCOMPARE(stopped.has_value(), !refusal.isEmpty());
+        if (stopped)
+            QCOMPARE(fieldName(*stopped), field);
         QCOMPARE(bytes(previewOf(state, 0).answerRows[0]), firstRow);
         // Every other field is as it was.
         const EditorState before = sample();
@@ -170,6 +172,24 @@ private slots:
 
     // A click on a cell of the board: given and open swap within the word; an apostrophe or a capital
     // stays given and the teacher is told why.
+    // The gate for saving, printing and the try-out is the first refused field in the pages' order, however
+    // the refusals came, and opens only once every one is mended; the draft keeps the older texts meanwhile.
+    void refusalsStopInThePagesOrder()
+    {
+        const EditorState before = sample();
+        EditorState state = EditorActions::type(before, fieldNamed("Hikmat, 2-qator"), QStringLiteral("Şahar"));
+        state = EditorActions::type(state, word(1, 3), QStringLiteral("Shimoliyroqlar"));
+        state = EditorActions::type(state, word(0, 0), QStringLiteral("ona tili"));
+        QCOMPARE(state.draft, before.draft);
+        QCOMPARE(firstRefused(state), std::optional<FieldId>(word(0, 0)));
+        state = EditorActions::type(state, word(0, 0), QStringLiteral("ona"));
+        QCOMPARE(firstRefused(state), std::optional<FieldId>(word(1, 3)));
+        state = EditorActions::type(state, word(1, 3), QStringLiteral("Shimoliy"));
+        QCOMPARE(firstRefused(state), std::optional<FieldId>(fieldNamed("Hikmat, 2-qator")));
+        state = EditorActions::type(state, fieldNamed("Hikmat, 2-qator"), QStringLiteral("Shahar"));
+        QCOMPARE(firstRefused(state), std::nullopt);
+    }
+
     void toggling_data()
     {
         QTest::addColumn<int>("row");

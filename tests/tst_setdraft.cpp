@@ -34,6 +34,12 @@ bool putDraft(const QString& folder, const SetDraft& draft)
     return true;
 }
 
+// The lines of crossword 1's file as the draft writes it.
+QByteArrayList firstStageLines(const SetDraft& draft)
+{
+    return QByteArray::fromStdString(*draftBytes(draft)[SetRole::Stage1]).replace("\r\n", "\n").split('\n');
+}
+
 QStringList leftovers(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -487,10 +493,10 @@ private slots:
         const QStringList before = leftovers(folder.path());
 
         const SetReading reading = readSet(readSetFolder(folder.path().toStdString()).bytes);
-        const std::vector<std::string> lines = stageLines(reading.draft.stages[0]);
-        QCOMPARE(QByteArray::fromStdString(lines[0]), firstAnswers);
-        QCOMPARE(QByteArray::fromStdString(lines[7]), firstMask);
-        QCOMPARE(QByteArray::fromStdString(lines[20]), lastClue);
+        const QByteArrayList lines = firstStageLines(reading.draft);
+        QCOMPARE(lines[0], firstAnswers);
+        QCOMPARE(lines[7], firstMask);
+        QCOMPARE(lines[20], lastClue);
         QCOMPARE(reading.problems.size(), problems.size());
         for (int i = 0; i < problems.size(); ++i)
             QVERIFY2(reading.problems[i].contains(problems[i]), qPrintable(reading.problems[i]));
@@ -508,7 +514,7 @@ private slots:
         QCOMPARE(reading.problems[0], QStringLiteral("krs1.txt: fayl yo'q yoki uni o'qib bo'lmadi, bo'sh deb olindi"));
         QVERIFY(reading.problems[2].startsWith("hikmat.txt: fayl yo'q"));
         QCOMPARE(reading.draft.stages[1].rows[0].word, std::string("abc"));
-        QCOMPARE(QByteArray::fromStdString(stageLines(reading.draft.stages[0])[0]), QByteArray("1#########"));
+        QCOMPARE(firstStageLines(reading.draft)[0], QByteArray("1#########"));
         QCOMPARE(leftovers(folder.path()), QStringList{"krs2.txt"});
     }
 

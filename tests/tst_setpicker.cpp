@@ -1,9 +1,10 @@
 // The editor's set dialogs in-process: the picker (subjects and grades by name with the named sets under
 // them, the last set remembered, "Sinfga berish" giving a named set to its grade, the teacher's own grade
 // set kept), importing a .krossword file (what it holds shown first, a damaged one refused), and the
-// window's "Boshqa nom bilan saqlash".
+// window's "Boshqa nom bilan saqlash", and the set dialogs' choices.
 #include "crossword/SetTitle.h"
 #include "editor/sets/NamedSets.h"
+#include "editor/window/EditorQuestions.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/SetDialogs.h"
 #include "editor/sets/SetPack.h"
@@ -12,6 +13,7 @@
 #include "SetFolderFiles.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -263,6 +265,53 @@ private slots:
             QCOMPARE(QFileInfo::exists(made.folder), answer == QStringLiteral("Yo'q"));
             QCOMPARE(reported.isEmpty(), answer == QStringLiteral("Yo'q"));
         }
+    }
+
+    // A choice of the set dialogs (new set, export, import): the answer pressed comes back by its place, with
+    // the check box as the teacher left it; an answer not on offer is greyed; "Bekor qilish" and Escape
+    // choose none.
+    void choiceGivesTheAnswerAndTheCheckBox_data()
+    {
+        QTest::addColumn<QString>("press"); // a button, or "Escape"
+        QTest::addColumn<bool>("untick");   // the check box clicked first
+        QTest::addColumn<int>("chosen");    // -1: none
+        QTest::newRow("first") << "Shu to'plam" << false << 0;
+        QTest::newRow("second, box unticked") << "Barcha to'plamlarim" << true << 1;
+        QTest::newRow("cancel") << "Bekor qilish" << false << -1;
+        QTest::newRow("escape, box unticked") << "Escape" << true << -1;
+    }
+    void choiceGivesTheAnswerAndTheCheckBox()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, untick);
+        QFETCH(int, chosen);
+        EditorQuestions::Choice choice;
+        choice.answers = {QStringLiteral("&Shu to'plam"), QStringLiteral("&Barcha to'plamlarim"), QStringLiteral("&Nusxa")};
+        choice.unavailable = 2;
+        choice.checkBox = QStringLiteral("Sinfiga berilsin");
+        choice.checked = true;
+        QStringList buttons;
+        bool greyed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text().remove(QLatin1Char('&'));
+            greyed = !buttonOf(box, QStringLiteral("Nusxa"))->isEnabled();
+            if (untick)
+                box->checkBox()->click();
+            if (press == QStringLiteral("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                buttonOf(box, press)->click();
+        });
+        const std::optional<int> answer = EditorQuestions::choose(nullptr, QStringLiteral("Eksport"), QStringLiteral("Qaysi?"), choice);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("Barcha to'plamlarim"), QStringLiteral("Bekor qilish"),
+                                       QStringLiteral("Nusxa"), QStringLiteral("Shu to'plam")}));
+        QVERIFY(greyed);
+        QCOMPARE(answer.value_or(-1), chosen);
+        QCOMPARE(choice.checked, !untick);
     }
 };
 

@@ -339,21 +339,6 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("Tabiat hodisalari ")), qPrintable(text.left(300)));
         }
     }
-
-    // A field the editor refused is held only as an older text: such a draft is never printed.
-    void refusedFieldIsNeverPrinted()
-    {
-        SetDraft draft = m_set;
-        draft.stages[1].rows[3].word = "Shimoliym";
-        draft.refused << QStringLiteral("2-krossvord, 4-so'z: So'z 11 katak: bir qatorga ko'pi bilan 9 katak sig'adi");
-        const QString pdf = m_dir.filePath("refused.pdf");
-        QString problem;
-        QVERIFY(!writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder.toStdString()), PrintOptions{}, problem));
-        QVERIFY2(problem.contains("2-krossvord, 4-so'z"), qPrintable(problem));
-        QVERIFY(!QFileInfo::exists(pdf));
-        draft.refused.clear();
-        QVERIFY(writeWorksheetPdf(pdf, draft, titleOfFolder(m_folder.toStdString()), PrintOptions{}, problem));
-    }
 };
 
 QTEST_MAIN(TestWorksheet)

@@ -179,6 +179,9 @@ StageText stageText(const StageDraft& stage)
     return text;
 }
 
+namespace {
+
+// The 21 lines of a stage file and the 3 of the saying, as the game reads them.
 std::vector<std::string> stageLines(const StageDraft& stage)
 {
     const StageText text = stageText(stage);
@@ -192,6 +195,8 @@ std::vector<std::string> sayingLines(const SayingText& saying)
 {
     return {saying.begin(), saying.end()};
 }
+
+} // namespace
 
 SetBytes draftBytes(const SetDraft& draft)
 {

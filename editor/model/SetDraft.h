@@ -10,7 +10,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace krossword {
 
@@ -33,9 +32,6 @@ struct StageDraft {
 struct SetDraft {
     std::array<StageDraft, StageCount> stages;
     SayingText saying;
-    // Fields whose typed text cannot be kept, each as "2-krossvord, 4-so'z: why". The draft still holds
-    // an older text there, so while any is listed it is neither printed nor saved.
-    QStringList refused;
     bool operator==(const SetDraft&) const = default;
 };
 
@@ -53,9 +49,6 @@ SetReading readSet(const SetBytes& bytes);
 
 // A stage as the game reads it from the file the draft writes.
 StageText stageText(const StageDraft& stage);
-// The 21 lines of a stage file and the 3 of the saying, as the game reads them.
-std::vector<std::string> stageLines(const StageDraft& stage);
-std::vector<std::string> sayingLines(const SayingText& saying);
 // The set's four files as the draft writes them (no description).
 SetBytes draftBytes(const SetDraft& draft);
 

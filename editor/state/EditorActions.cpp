@@ -19,16 +19,6 @@ WordRow& rowOf(EditorState& state, int stage, int row)
     return state.draft.stages[static_cast<std::size_t>(stage)].rows[static_cast<std::size_t>(row)];
 }
 
-// "1-krossvord, 2-so'z: why" for every refused field, in the pages' order: what stops printing.
-QStringList refusedList(const EditorState& state)
-{
-    QStringList refused;
-    for (std::size_t i = 0; i < state.refusals.size(); ++i)
-        if (!state.refusals[i].isEmpty())
-            refused << QStringLiteral("%1: %2").arg(fieldName(fieldAt(i)), state.refusals[i]);
-    return refused;
-}
-
 // A field's text with the fix made, or the text as it is where the fix does not apply.
 QString fixedText(const FieldId& field, const QString& text, Fix fix)
 {
@@ -75,7 +65,6 @@ EditorState type(EditorState state, const FieldId& field, const QString& text, i
             }
         }
     }
-    state.draft.refused = refusedList(state);
     return state;
 }
 

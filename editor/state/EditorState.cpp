@@ -89,7 +89,6 @@ EditorState stateOf(const SetDraft& draft)
 {
     EditorState state;
     state.draft = draft;
-    state.draft.refused.clear();
     for (std::size_t i = 0; i < static_cast<std::size_t>(FieldCount); ++i) {
         const FieldId field = fieldAt(i);
         state.texts[i] = CodePage::toUnicode(fieldBytes(draft, field));

@@ -52,7 +52,7 @@ struct ListedFinding {
 using FieldTexts = std::array<QString, FieldCount>;
 
 struct EditorState {
-    // What is saved, printed and tried; draft.refused names the refused fields.
+    // What is saved, printed and tried, while no field is refused.
     SetDraft draft;
     // What each field shows, as typed.
     FieldTexts texts;
@@ -66,7 +66,8 @@ struct EditorState {
 // A set as it was read: the fields show its texts, nothing refused, nothing checked yet.
 EditorState stateOf(const SetDraft& draft);
 
-// The first refused field, in the pages' order.
+// What stops the set from being saved, printed or tried in the game: the first refused field, in the
+// pages' order (its why is in refusals), while the draft holds an older text there.
 std::optional<FieldId> firstRefused(const EditorState& state);
 int checkerErrors(const EditorState& state);
 

@@ -3,23 +3,11 @@
 
 #include "editor/model/WordRules.h"
 
-#include <algorithm>
-
 using namespace krossword;
 
-namespace {
-
-// Whether the word of the field's row is refused: the draft holds an older word there (often none).
-bool wordRefused(const SetDraft& draft, const FieldId& field)
+std::vector<ListedFinding> DraftCheck::findings(const EditorState& state, int grade) const
 {
-    const QString word = fieldName({FieldKind::Word, field.stage, field.row}) + QStringLiteral(": ");
-    return std::any_of(draft.refused.begin(), draft.refused.end(), [&](const QString& refused) { return refused.startsWith(word); });
-}
-
-} // namespace
-
-std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft, int grade) const
-{
+    const SetDraft& draft = state.draft;
     std::vector<ListedFinding> listed;
     for (int stage = 0; grade != 0 && stage < StageCount; ++stage) {
         for (int row = 0; row < RowCount; ++row) {
@@ -40,8 +28,9 @@ std::vector<ListedFinding> DraftCheck::findings(const SetDraft& draft, int grade
     }
     for (const Finding& finding : m_checker.checkBytes(draftBytes(draft))) {
         const std::optional<FieldId> field = fieldOfPlace(finding.place);
-        // A refused word is listed once, as refused, not again as a clue without its word.
-        if (finding.kind == FindingKind::ClueWithoutWord && field && wordRefused(draft, *field))
+        // A refused word is listed once, as refused, not again as a clue without its word (the draft holds
+        // an older word there, often none).
+        if (finding.kind == FindingKind::ClueWithoutWord && field && wordRefused(state, field->stage, field->row))
             continue;
         // A finding on no field (a whole crossword) is named as the checker names its place.
         QString where = field ? fieldName(*field) : QString::fromStdString(findingPlace(finding));

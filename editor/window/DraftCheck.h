@@ -13,9 +13,9 @@ public:
     // The checker measures captions with the game's fonts: a QGuiApplication must exist.
     DraftCheck() = default;
 
-    // With the set's grade (5..7; 0 where none is known), a row that misses a letter the grade's rule gives
-    // is named too.
-    std::vector<krossword::ListedFinding> findings(const krossword::SetDraft& draft, int grade = 0) const;
+    // The findings on the state's draft, less what its refusals already say. With the set's grade (5..7; 0
+    // where none is known), a row that misses a letter the grade's rule gives is named too.
+    std::vector<krossword::ListedFinding> findings(const krossword::EditorState& state, int grade = 0) const;
 
 private:
     krossword::SetChecker m_checker;

@@ -1,8 +1,12 @@
-// The editor's questions before saving over or leaving a set.
+// The editor's questions before saving over or leaving a set, and the set dialogs' choices.
 #include "EditorQuestions.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace EditorQuestions {
 
@@ -13,6 +17,30 @@ bool askYes(QWidget* parent, const QString& title, const QString& text)
     question.setDefaultButton(question.addButton(QStringLiteral("&Yo'q"), QMessageBox::NoRole));
     question.exec();
     return question.clickedButton() == yes;
+}
+
+std::optional<int> choose(QWidget* parent, const QString& title, const QString& text, Choice& choice)
+{
+    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> answers;
+    for (const QString& answer : choice.answers)
+        answers.push_back(question.addButton(answer, QMessageBox::AcceptRole));
+    if (choice.unavailable >= 0)
+        answers[static_cast<std::size_t>(choice.unavailable)]->setEnabled(false);
+    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
+    QCheckBox* box = nullptr;
+    if (!choice.checkBox.isEmpty()) {
+        box = new QCheckBox(choice.checkBox);
+        box->setChecked(choice.checked);
+        question.setCheckBox(box);
+    }
+    question.exec();
+    if (box)
+        choice.checked = box->isChecked();
+    const auto chosen = std::find(answers.begin(), answers.end(), question.clickedButton());
+    if (chosen == answers.end())
+        return std::nullopt;
+    return static_cast<int>(chosen - answers.begin());
 }
 
 bool saveDespiteErrors(QWidget* parent, int errors)

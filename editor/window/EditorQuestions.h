@@ -1,8 +1,10 @@
-// The questions the editor asks before it saves over or leaves a set, each with the teacher's words on its
-// buttons and the safe answer as the default.
+// The questions the editor asks, each with the teacher's words on its buttons: before it saves over or
+// leaves a set (the safe answer the default), and the choices of the set dialogs.
 #pragma once
 
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -10,6 +12,17 @@ namespace EditorQuestions {
 
 // Yes or no; "no" is the default.
 bool askYes(QWidget* parent, const QString& title, const QString& text);
+
+// A question with answers of its own, then "Bekor qilish", which takes no key (the answers have the
+// letters); Escape or closing the box cancels.
+struct Choice {
+    QStringList answers;  // each with its key marked by '&'
+    int unavailable = -1; // an answer shown greyed, not to be chosen now
+    QString checkBox;     // a check box under the text, where not empty
+    bool checked = false; // the box's state: as it is shown, then as the teacher left it
+};
+// The index of the answer chosen, or nothing where the teacher cancelled.
+std::optional<int> choose(QWidget* parent, const QString& title, const QString& text, Choice& choice);
 
 // The checker found errors: save anyway?
 bool saveDespiteErrors(QWidget* parent, int errors);

@@ -174,8 +174,8 @@ void EditorWindow::apply(EditorState next, int key)
 {
     const EditorState& now = state();
     // Checked again when a field is refused or mended too: the findings leave out what a refusal says.
-    if (next.draft.stages != now.draft.stages || next.draft.saying != now.draft.saying || next.draft.refused != now.draft.refused)
-        next.findings = m_check.findings(next.draft, m_title.gradeNumber);
+    if (next.draft != now.draft || next.refusals != now.refusals)
+        next.findings = m_check.findings(next, m_title.gradeNumber);
     if (next == now)
         return;
     m_history.push(std::move(next), key);
@@ -224,7 +224,7 @@ bool EditorWindow::openFolder(const QString& setFolder)
     m_title = titleOfSet(m_folder.toStdString());
     m_readProblems = reading.problems;
     EditorState opened = stateOf(reading.draft);
-    opened.findings = m_check.findings(opened.draft, m_title.gradeNumber);
+    opened.findings = m_check.findings(opened, m_title.gradeNumber);
     m_history.start(std::move(opened));
     for (StagePage* page : m_stages)
         page->setGradeKnown(m_title.gradeNumber != 0);

@@ -2,12 +2,12 @@
 #include "SetDialogs.h"
 
 #include "editor/sets/SetPack.h"
+#include "editor/window/EditorQuestions.h"
 #include "editor/worksheet/Worksheet.h"
 
 #include "crossword/Catalogue.h"
 #include "folders/DataFolders.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -130,14 +130,14 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
 QString newSet(QWidget* parent, const QString& copyFrom)
 {
     const std::optional<SetAbout> current = NamedSets::describe(copyFrom);
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Yangi to'plam"),
-                         QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki ochiq to'plamning nusxasi?"), QMessageBox::NoButton, parent);
-    QPushButton* blank = question.addButton(QStringLiteral("&Bo'sh"), QMessageBox::AcceptRole);
-    QPushButton* copy = question.addButton(QStringLiteral("&Nusxa"), QMessageBox::AcceptRole);
-    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
-    copy->setEnabled(current.has_value());
-    question.exec();
-    if (question.clickedButton() != blank && question.clickedButton() != copy)
+    constexpr int Copy = 1;
+    EditorQuestions::Choice start;
+    start.answers = {QStringLiteral("&Bo'sh"), QStringLiteral("&Nusxa")};
+    if (!current)
+        start.unavailable = Copy;
+    const std::optional<int> chosen = EditorQuestions::choose(
+        parent, QStringLiteral("Yangi to'plam"), QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki ochiq to'plamning nusxasi?"), start);
+    if (!chosen)
         return {};
     SetAbout initial = current.value_or(firstGrade());
     initial.name.clear();
@@ -149,7 +149,7 @@ QString newSet(QWidget* parent, const QString& copyFrom)
     krossword::SetBytes files = krossword::draftBytes(krossword::SetDraft{});
     QString problem;
     NamedSet made;
-    if ((question.clickedButton() == copy && !SetFolder::read(copyFrom, files, problem))
+    if ((*chosen == Copy && !SetFolder::read(copyFrom, files, problem))
         || !NamedSets::create(teacherFolder(), *about, files, made, problem)) {
         QMessageBox::critical(parent, QStringLiteral("Yangi to'plam"), problem);
         return {};
@@ -182,27 +182,26 @@ QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDr
 
 void exportSets(QWidget* parent, const QString& setFolder)
 {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Eksport"),
-                         QStringLiteral("Qaysi to'plamlar faylga yozilsin?"), QMessageBox::NoButton, parent);
-    QPushButton* one = question.addButton(QStringLiteral("&Shu to'plam"), QMessageBox::AcceptRole);
-    QPushButton* all = question.addButton(QStringLiteral("&Barcha to'plamlarim"), QMessageBox::AcceptRole);
-    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
-    auto* forGrade = new QCheckBox(QStringLiteral("Boshqa kompyuterlarda shu to'plam o'z sinfiga berilsin"));
-    forGrade->setChecked(true);
-    question.setCheckBox(forGrade);
-    question.exec();
+    constexpr int One = 0;
+    constexpr int All = 1;
+    EditorQuestions::Choice which;
+    which.answers = {QStringLiteral("&Shu to'plam"), QStringLiteral("&Barcha to'plamlarim")};
+    which.checkBox = QStringLiteral("Boshqa kompyuterlarda shu to'plam o'z sinfiga berilsin");
+    which.checked = true;
+    const std::optional<int> chosen =
+        EditorQuestions::choose(parent, QStringLiteral("Eksport"), QStringLiteral("Qaysi to'plamlar faylga yozilsin?"), which);
     std::vector<PackedSet> sets;
     QString problem;
-    if (question.clickedButton() == one) {
+    if (chosen == One) {
         PackedSet set;
         if (!SetPack::fromFolder(setFolder, set, problem)) {
             QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
             return;
         }
-        set.forGrade = forGrade->isChecked();
+        set.forGrade = which.checked;
         sets.push_back(set);
-    } else if (question.clickedButton() == all) {
-        if (!SetPack::allSets(teacherFolder(), shippedFolder(), forGrade->isChecked(), sets, problem)) {
+    } else if (chosen == All) {
+        if (!SetPack::allSets(teacherFolder(), shippedFolder(), which.checked, sets, problem)) {
             QMessageBox::critical(parent, QStringLiteral("Eksport"), problem);
             return;
         }
@@ -245,24 +244,19 @@ QString importPack(QWidget* parent, QString fileName)
     QStringList lines;
     for (const PackedSet& set : sets)
         lines << describe(set);
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Import"),
-                         QStringLiteral("%1 faylida %2 ta to'plam bor:\n%3\n\nO'rnatilsinmi? Har biri to'liq o'rnatiladi yoki umuman o'rnatilmaydi.")
-                             .arg(QFileInfo(fileName).fileName())
-                             .arg(sets.size())
-                             .arg(lines.join(QLatin1Char('\n'))),
-                         QMessageBox::NoButton, parent);
-    QPushButton* install = question.addButton(QStringLiteral("&O'rnatish"), QMessageBox::AcceptRole);
-    question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
-    QCheckBox* machine = nullptr;
-    if (mayWriteMachineFolder()) {
-        machine = new QCheckBox(QStringLiteral("Kompyuterdagi barcha foydalanuvchilar uchun (%1)")
-                                    .arg(QDir::toNativeSeparators(DataFolders::machineFolder())));
-        question.setCheckBox(machine);
-    }
-    question.exec();
-    if (question.clickedButton() != install)
+    EditorQuestions::Choice install;
+    install.answers = {QStringLiteral("&O'rnatish")};
+    if (mayWriteMachineFolder())
+        install.checkBox = QStringLiteral("Kompyuterdagi barcha foydalanuvchilar uchun (%1)")
+                               .arg(QDir::toNativeSeparators(DataFolders::machineFolder()));
+    if (!EditorQuestions::choose(parent, QStringLiteral("Import"),
+                                 QStringLiteral("%1 faylida %2 ta to'plam bor:\n%3\n\nO'rnatilsinmi? Har biri to'liq o'rnatiladi yoki umuman o'rnatilmaydi.")
+                                     .arg(QFileInfo(fileName).fileName())
+                                     .arg(sets.size())
+                                     .arg(lines.join(QLatin1Char('\n'))),
+                                 install))
         return {};
-    const bool forMachine = machine && machine->isChecked();
+    const bool forMachine = install.checked;
     const QString dataFolder = forMachine ? DataFolders::machineFolder() : teacherFolder();
     const SetPack::Installed done = SetPack::install(sets, dataFolder, forMachine, shippedFolder(), problem);
     const QString report = done.report.join(QLatin1Char('\n'));

@@ -259,17 +259,10 @@ void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, co
     }
 }
 
-QString unprintableReason(const SetDraft& draft)
-{
-    if (draft.refused.isEmpty())
-        return {};
-    return QStringLiteral("Xato maydon tuzatilmaguncha chop etilmaydi: %1").arg(draft.refused.first());
-}
-
 bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title, const PrintOptions& options)
 {
     const int pages = worksheetPageCount(options);
-    if (!unprintableReason(draft).isEmpty() || pages == 0)
+    if (pages == 0)
         return false;
     QPainter painter;
     if (!painter.begin(&device))
@@ -289,9 +282,7 @@ bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const Set
 bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title,
                        const PrintOptions& options, QString& problem)
 {
-    problem = unprintableReason(draft);
-    if (!problem.isEmpty())
-        return false;
+    problem.clear();
     if (worksheetPageCount(options) == 0) {
         problem = QStringLiteral("Chop etish uchun na varaqlar, na javoblar tanlangan");
         return false;

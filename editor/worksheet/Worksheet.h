@@ -42,17 +42,15 @@ int worksheetPageCount(const PrintOptions& options);
 void paintWorksheetPage(QPainter& painter, const QSizeF& printable, int page, const SetDraft& draft,
                         const SetTitle& title, const PrintOptions& options);
 
-// Why a draft cannot be printed (a refused field, which the draft holds only as an older text), or empty.
-QString unprintableReason(const SetDraft& draft);
-
 // Paints the chosen pages on a printer or a PDF writer already set up for A4. Everything is drawn as
-// lines, boxes and text, so it stays sharp at any size. False, with nothing painted, where the draft is
-// unprintable, no page is chosen, or the device cannot be painted on (a file that cannot be written).
+// lines, boxes and text, so it stays sharp at any size. The draft is printed as it is: the editor hands
+// over none while a field of it is refused. False, with nothing painted, where no page is chosen or the
+// device cannot be painted on (a file that cannot be written).
 bool paintWorksheets(QPagedPaintDevice& device, const SetDraft& draft, const SetTitle& title,
                      const PrintOptions& options = {});
 
-// Writes the pages to a PDF file; false with the reason where the draft is unprintable or the file
-// cannot be written.
+// Writes the pages to a PDF file; false with the reason where no page is chosen or the file cannot be
+// written.
 bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const SetTitle& title,
                        const PrintOptions& options, QString& problem);
 
