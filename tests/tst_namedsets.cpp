@@ -73,6 +73,42 @@ private slots:
         QCOMPARE(QDir(NamedSets::libraryOf(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     }
 
+    // A description the teacher typed, or a pack brought, is refused in the teacher's words, alike on every way.
+    void refusedDescriptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a blank name") << " " << 3 << 6 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        QTest::newRow("a name of 81 characters") << QString(81, QChar(0x0493)) << 3 << 6
+                                                 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        QTest::newRow("a line end in the name") << "a\nb" << 3 << 6 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        QTest::newRow("a subject the game lacks") << "Tabiat" << 4 << 6 << "fan 1 dan 3 gacha bo'lishi kerak";
+        QTest::newRow("a grade the game lacks") << "Tabiat" << 3 << 4 << "sinf 5 dan 7 gacha bo'lishi kerak";
+    }
+    void refusedDescriptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, subject);
+        QFETCH(int, grade);
+        QFETCH(QString, expected);
+        const krossword::SetAbout about{name.toStdString(), subject, grade, {}, {}};
+        QString problem;
+        QCOMPARE(NamedSets::checkedAbout(about, problem), std::nullopt);
+        QCOMPARE(problem, expected);
+        problem.clear();
+        QCOMPARE(NamedSets::fromJson(NamedSets::toJson(about), problem), std::nullopt);
+        QCOMPARE(problem, expected);
+
+        QTemporaryDir teacher;
+        NamedSet made;
+        problem.clear();
+        QVERIFY(!NamedSets::create(teacher.path(), about, setOf(NamedSets::gradeFolder(Shipped, 3, 6)), made, problem));
+        QCOMPARE(problem, expected);
+        QVERIFY(NamedSets::list(teacher.path()).empty());
+    }
+
     // "Sinfga berish" and "Asl to'plamni tiklash": the grade plays the set given, and a grade set the
     // teacher made is never lost on the way.
     void giveToGradeAndRestore()
