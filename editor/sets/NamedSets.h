@@ -33,7 +33,8 @@ QString gradeSetName(int subject, int grade);
 // trimmed, the author and the date cut), or nothing with what is wrong in the teacher's words.
 std::optional<krossword::SetAbout> checkedAbout(const krossword::SetAbout& about, QString& problem);
 
-// A description as JSON and back (a pack's list of sets); fromJson holds it to the same rules.
+// A description as JSON (toplam.json, a pack's list of sets) and back from a pack's entry, which fromJson
+// holds to the same rules.
 QJsonObject toJson(const krossword::SetAbout& about);
 std::optional<krossword::SetAbout> fromJson(const QJsonObject& object, QString& problem);
 
