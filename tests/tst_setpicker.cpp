@@ -85,7 +85,7 @@ private slots:
         QString problem, kept;
         QVERIFY(NamedSets::giveToGrade(teacher(), 3, 6, setOf(NamedSets::gradeFolder(Shipped, 3, 6)), Shipped, true, kept, problem));
         NamedSet made;
-        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(teacher(), {"Tabiat hodisalari", 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
     }
 
@@ -152,7 +152,7 @@ private slots:
         QTemporaryDir stick;
         const QString pack = stick.filePath(QStringLiteral("sinf.krossword"));
         QString problem;
-        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 7, QStringLiteral("Nodira"), QStringLiteral("2026-09-01")},
+        const PackedSet review{{"1-chorak takrorlash", 2, 7, "Nodira", "2026-09-01"},
                                true, setOf(NamedSets::gradeFolder(Shipped, 2, 5))};
         QVERIFY(SetPack::write(pack, {review}, problem));
 
@@ -219,7 +219,7 @@ private slots:
 
         const std::vector<NamedSet> sets = NamedSets::list(teacher());
         const auto vulqonlar = std::find_if(sets.begin(), sets.end(),
-                                            [](const NamedSet& set) { return set.about.name == QStringLiteral("Vulqonlar"); });
+                                            [](const NamedSet& set) { return set.about.name == "Vulqonlar"; });
         QVERIFY(vulqonlar != sets.end());
         QCOMPARE(vulqonlar->about.subject, 3);
         QCOMPARE(vulqonlar->about.grade, 6);
@@ -236,7 +236,7 @@ private slots:
     {
         QString problem;
         NamedSet made;
-        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Eskirgan"), 1, 5, {}, {}},
+        QVERIFY(NamedSets::create(teacher(), {"Eskirgan", 1, 5, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
         for (const QString& answer : {QStringLiteral("Yo'q"), QStringLiteral("Ha")}) {
             QStringList buttons;

@@ -17,7 +17,7 @@ QString teacherFolder();
 QString shippedFolder();
 
 // Asks for a set's name, subject and grade, starting from initial.
-std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const SetAbout& initial);
+std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial);
 
 // "Yangi to'plam": blank or a copy of the set in copyFrom; the new named set's folder, empty if none.
 QString newSet(QWidget* parent, const QString& copyFrom);
