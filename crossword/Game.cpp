@@ -191,9 +191,7 @@ std::optional<Hint> checkHint(const Board& board)
 
 std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists)
 {
-    const char* file = cueFile(cue);
-    if (!file)
-        return {};
+    const std::string file = cueFile(cue);
     return underRoot(rootHoldingFile(roots, file, exists), file);
 }
 

@@ -30,7 +30,7 @@ struct LoadedStage {
 };
 LoadedStage loadStage(const std::string& setFolderPath, int stage);
 
-// The file of a cue, from the first data folder that holds it; empty for a number that is no cue.
+// The file of a cue, from the first data folder that holds it (the first data folder where none does).
 std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists = regularFileExists);
 
 // The hint for a typed character that the board cannot take: a Cyrillic letter, which only a Cyrillic

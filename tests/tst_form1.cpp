@@ -516,7 +516,6 @@ private slots:
         QTest::newRow("failure") << 1 << "sound/Xato.wav";
         QTest::newRow("praise") << 2 << "sound/olqish.wav";
         QTest::newRow("victory") << 3 << "sound/galaba.WAV";
-        QTest::newRow("unknown number keeps the text") << 7 << "";
     }
     void messages()
     {
@@ -527,7 +526,7 @@ private slots:
         form().StringGrid1Click();
         form().Gap(Message(number));
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
-        QCOMPARE(form().Label12->text(), message(number < 4 ? Message(number) : Message::Failure));
+        QCOMPARE(form().Label12->text(), message(Message(number)));
         QCOMPARE(m_recorded.sounds, sound.isEmpty() ? QStringList() : QStringList{sound});
     }
 

@@ -103,6 +103,8 @@ private slots:
     void currentCellIsFocusedAndFollowed()
     {
         StringGrid grid(10, 7, 1);
+        QPoint current(1, 0);
+        grid.setCurrentCellHook([&current] { return current; }, [&current](QPoint cell) { current = cell; });
         grid.show();
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&grid);
         QAccessibleTableInterface* table = board->tableInterface();
@@ -115,14 +117,13 @@ private slots:
             return cells;
         };
         QCOMPARE(focused(), QList<QPoint>{QPoint(1, 0)});
-        grid.setCol(6);
-        grid.setRow(4);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(6, 4).center());
         QCOMPARE(focused(), QList<QPoint>{QPoint(6, 4)});
         QCOMPARE(board->focusChild(), table->cellAt(4, 6));
         QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{table->cellAt(4, 6)});
         QVERIFY(table->cellAt(4, 6)->tableCellInterface()->isSelected());
         // The row numbers never become current.
-        grid.setCol(0);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(0, 4).center());
         QCOMPARE(focused(), QList<QPoint>{QPoint(6, 4)});
         QVERIFY(!table->cellAt(4, 0)->state().focusable);
     }
