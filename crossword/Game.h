@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 
+// Sets boards up that no key gives, for tests and benchmarks.
+struct BoardSetUp;
+
 namespace krossword {
 
 // What one success does, by the number of successes so far in the set (after counting this one).
@@ -84,10 +87,9 @@ public:
     int solvedCount() const { return m_solvedCount; }
     std::string cuePath(Cue cue) const;
 
-    // Puts any text into a cell, as a test or a benchmark sets a board up.
-    void setCell(int col, int row, std::string text) { m_board.setCell(col, row, std::move(text)); }
-
 private:
+    friend struct ::BoardSetUp;
+
     // Puts a loaded stage on the board; the saying with stage 1.
     void take(int stage, const LoadedStage& loaded);
 

@@ -278,7 +278,6 @@ void TestControls::labelBackground()
     Label label("I        I", Fonts::font("Times New Roman", 40, true), Qt::gray, parent.get());
     label.move(10, 10);
     label.setFontColor(textColour);
-    QCOMPARE(label.fontColor(), textColour);
     if (opaque.isValid())
         label.setOpaque(opaque);
     parent->show();

@@ -18,6 +18,7 @@
 #include "HeldKey.h"
 #include "LayoutInvariants.h"
 #include "Recorders.h"
+#include "BoardSetUp.h"
 #include "SolveBoard.h"
 
 #include <QtTest>
@@ -619,9 +620,9 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         StringGrid& grid = *form().StringGrid1;
-        form().setCell(0, 3, "#");  // fixed column
-        form().setCell(1, 0, "#");  // the current cell, highlighted
-        form().setCell(2, 2, "#x"); // two characters: painted as text
+        BoardSetUp::setCell(form(), 0, 3, "#");  // fixed column
+        BoardSetUp::setCell(form(), 1, 0, "#");  // the current cell, highlighted
+        BoardSetUp::setCell(form(), 2, 2, "#x"); // two characters: painted as text
         const QImage image = grid.grab().toImage();
         const auto centre = [&](int col, int row) { return image.pixelColor(grid.cellRect(col, row).center()); };
         const QColor grey(128, 128, 128);

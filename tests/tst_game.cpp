@@ -3,6 +3,7 @@
 #include "crossword/Game.h"
 #include "crossword/PlayableStage.h"
 
+#include "BoardSetUp.h"
 #include "SolveBoard.h"
 #include "TestFiles.h"
 
@@ -353,12 +354,12 @@ private slots:
         for (const QString& change : changes.split(u';', Qt::SkipEmptyParts)) {
             if (change == "*") {
                 forEachOpenAnswer(game.board(), [&](int col, int row, char answer) {
-                    game.setCell(col, row, std::string(1, char(std::toupper(static_cast<unsigned char>(answer)))));
+                    BoardSetUp::setCell(game, col, row, std::string(1, char(std::toupper(static_cast<unsigned char>(answer)))));
                 });
                 continue;
             }
             const QStringList place = change.section(u'=', 0, 0).split(u',');
-            game.setCell(place[0].toInt(), place[1].toInt(), change.section(u'=', 1).toStdString());
+            BoardSetUp::setCell(game, place[0].toInt(), place[1].toInt(), change.section(u'=', 1).toStdString());
         }
         const Outcome outcome = game.check();
         QCOMPARE(outcome.message == Message::Failure, !solved);

@@ -275,12 +275,6 @@ void TForm1::Edit1KeyPress(unsigned char typed)
         StringGrid1->cellChanged(m_game.board().CursorCol, m_game.board().CursorRow);
 }
 
-void TForm1::setCell(int col, int row, std::string text)
-{
-    m_game.setCell(col, row, std::move(text));
-    StringGrid1->cellChanged(col, row);
-}
-
 void TForm1::StringGrid1Click()
 {
     Edit1->setFocus();
