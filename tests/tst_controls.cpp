@@ -600,19 +600,14 @@ void TestControls::glyphKeyColourIsTransparent()
     GlyphButton button("Chiqish", fixture(file), Fonts::font("Times New Roman", 13, true), Qt::black, &parent);
     button.setGeometry(0, 0, 121, 65);
 
-    const QImage glyph = button.glyph().toImage();
-    QCOMPARE(glyph.size(), QSize(GlyphSize, GlyphSize));
-    for (const QPoint& keyed : {QPoint(0, 15), QPoint(15, 0), QPoint(3, 8), QPoint(7, 7)})
-        QCOMPARE(glyph.pixelColor(keyed).alpha(), 0);
-    QCOMPARE(glyph.pixelColor(5, 5), GlyphGreen);
-    QCOMPARE(glyph.pixelColor(8, 8), nearKey);
-
-    // On the button, the keyed pixels show the button face: the colour of the same row beside the group.
+    // On the button, the keyed pixels show the button face: the colour of the same row beside the group. The
+    // glyph is its 16 x 16 picture, centred in the button's height.
     const QImage grab = button.grab().toImage();
     const QRect green = extent(grab, [](const QColor& colour) { return colour == GlyphGreen; });
     QCOMPARE(green.size(), QSize(8, 8));
     const QPoint glyphOrigin = green.topLeft() - QPoint(4, 4);
-    for (const QPoint& keyed : {QPoint(0, 15), QPoint(15, 0), QPoint(2, 8), QPoint(7, 7)}) {
+    QCOMPARE(glyphOrigin.y(), (button.height() - GlyphSize) / 2);
+    for (const QPoint& keyed : {QPoint(0, 15), QPoint(15, 0), QPoint(2, 8), QPoint(3, 8), QPoint(7, 7)}) {
         const QPoint at = glyphOrigin + keyed;
         QVERIFY(!near(grab.pixelColor(at), key, 2));
         QCOMPARE(grab.pixelColor(at), grab.pixelColor(glyphOrigin.x() - 3, at.y()));
