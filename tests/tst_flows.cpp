@@ -172,11 +172,14 @@ private slots:
         QFETCH(QString, folder);
         start(DATA_DIR);
         CaptionButton* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
+        QSignalSpy chosen(&menu(), &TForm2::gradeChosen);
         QCOMPARE(label->objectName(), QString(QTest::currentDataTag()));
         QCOMPARE(label->text(), caption);
         QCOMPARE(inkOf(label), Navy);
         clickLabel(label);
-        QCOMPARE(QString::fromStdString(menu().SelectedFolder), folder);
+        QCOMPARE(chosen.size(), 1);
+        const auto set = chosen.at(0).at(0).value<SetId>();
+        QCOMPARE(QString::fromStdString(setFolderFor(set.subject, set.grade)), folder);
         QCOMPARE(QString::fromStdString(crossword().game().setFolder()), folder);
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
@@ -507,8 +510,10 @@ private slots:
         QFETCH(int, repeats);
         start(FIXTURES_DIR "/play");
         menu().Label3->setFocus(Qt::TabFocusReason);
+        QSignalSpy chosen(&menu(), &TForm2::gradeChosen);
         holdKey(menu().Label3, key, repeats, QString(), Repeats::Unmarked);
-        QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(chosen.at(0).at(0).value<SetId>() == (SetId{1, 6}));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));

@@ -49,9 +49,6 @@ public:
     Picture* Image5 = nullptr;
     TextBox* Memo1 = nullptr;
 
-    // The set folder of the grade label clicked last; empty until the first click.
-    std::string SelectedFolder;
-
     // The grade labels in layout order, Label2 .. Label10.
     const std::array<CaptionButton*, 9>& gradeLabels() const { return m_gradeLabels; }
     // The client area of the window; the controls stand on it at their layout places.
@@ -81,7 +78,7 @@ public:
     void BitBtn1Click();
 
 signals:
-    // A grade label was clicked: its set (SelectedFolder holds its folder too).
+    // A grade label was clicked: its set.
     void gradeChosen(krossword::SetId set);
 
 protected:
