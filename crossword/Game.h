@@ -83,7 +83,6 @@ public:
     const Board& board() const { return m_board; }
     const std::array<std::string, ClueCount>& clues() const { return m_clues; }
     const SayingText& saying() const { return m_saying; }
-    bool revealed(int line) const { return m_revealed[static_cast<std::size_t>(line)]; }
     int solvedCount() const { return m_solvedCount; }
     std::string cuePath(Cue cue) const;
 
@@ -101,7 +100,6 @@ private:
     Board m_board;
     std::array<std::string, ClueCount> m_clues;
     SayingText m_saying;
-    std::array<bool, SayingLineCount> m_revealed{};
     int m_solvedCount = 0;
     int m_runStart = 1; // the crossword the set's run began on
 };

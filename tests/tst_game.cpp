@@ -41,13 +41,18 @@ SetId setOf(const QString& folder)
     return {parts.value(1).toInt(), parts.value(2).toInt()};
 }
 
-QString revealedLines(const Game& game)
-{
-    QString lines;
-    for (int line = 0; line < SayingLineCount; ++line)
-        lines += game.revealed(line) ? u'1' : u'0';
-    return lines;
-}
+// The saying's lines as the screen shows them after each outcome in turn: hidden where an outcome hides the
+// saying, a line revealed where one reveals it; "100" for the first line alone.
+struct RevealedLines {
+    QString lines = QString(SayingLineCount, u'0');
+    void follow(const Outcome& outcome)
+    {
+        if (outcome.sayingHidden)
+            lines.fill(u'0');
+        if (outcome.revealedLine)
+            lines[*outcome.revealedLine] = u'1';
+    }
+};
 
 } // namespace
 
@@ -141,20 +146,24 @@ private slots:
 
         Game game;
         Outcome last;
+        RevealedLines shown;
         for (const QString& action : script) {
-            if (action == "solve")
+            if (action == "solve") {
                 solve(game);
-            else if (action == "check")
+                continue;
+            }
+            if (action == "check")
                 last = game.check();
             else if (action.startsWith("enter "))
                 last = game.enterStage(action.mid(6).toInt());
             else
                 last = game.startSet(action == "start -" ? DefaultSet : setOf(action.mid(6)));
+            shown.follow(last);
         }
         QCOMPARE(QString::fromStdString(game.setFolder()), setFolder);
         QCOMPARE(game.solvedCount(), solved);
         QCOMPARE(game.stage(), stage);
-        QCOMPARE(revealedLines(game), revealed);
+        QCOMPARE(shown.lines, revealed);
         QCOMPARE(last.message ? int(*last.message) : -1, message);
         QCOMPARE(last.error.has_value(), !error.isEmpty());
         if (!error.isEmpty())
