@@ -3,6 +3,7 @@
 // with the shipped sets as the working directory; sound requests go to a recorder that drops them.
 #include "Program.h"
 #include "screens/crossword/Unit1.h"
+#include "tests/BoardSetUp.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Picture.h"
 #include "toolkit/StringGrid.h"
@@ -46,7 +47,7 @@ void fillBoard(TForm1& form, bool right)
                 continue;
             const bool wrong = !right && !wrongDone;
             wrongDone = wrongDone || wrong;
-            form.setCell(col, row, std::string(1, wrong ? (*answer == 'x' ? 'y' : 'x') : *answer));
+            BoardSetUp::setCell(form, col, row, std::string(1, wrong ? (*answer == 'x' ? 'y' : 'x') : *answer));
         }
 }
 

@@ -69,7 +69,6 @@ Outcome Game::startSet(SetId set)
         return outcome;
     m_solvedCount = 0;
     m_runStart = 1;
-    m_revealed = {};
     outcome.sayingHidden = true;
     outcome.message = Message::Greeting;
     return outcome;
@@ -103,10 +102,7 @@ Outcome Game::check()
     if (m_solvedCount < std::numeric_limits<int>::max())
         ++m_solvedCount;
     const SuccessStep step = successStep(m_solvedCount);
-    if (step.sayingLine) {
-        m_revealed[static_cast<std::size_t>(*step.sayingLine)] = true;
-        outcome.revealedLine = step.sayingLine;
-    }
+    outcome.revealedLine = step.sayingLine;
     if (step.nextStage) {
         // successStep numbers the crosswords of a run begun on crossword 1; a run begun elsewhere (the
         // editor's try-out) goes on from there and wraps, so every crossword is played once: 3, 1, 2.
@@ -191,9 +187,7 @@ std::optional<Hint> checkHint(const Board& board)
 
 std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists)
 {
-    const char* file = cueFile(cue);
-    if (!file)
-        return {};
+    const std::string file = cueFile(cue);
     return underRoot(rootHoldingFile(roots, file, exists), file);
 }
 

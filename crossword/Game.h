@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 
+// Sets boards up that no key gives, for tests and benchmarks.
+struct BoardSetUp;
+
 namespace krossword {
 
 // What one success does, by the number of successes so far in the set (after counting this one).
@@ -30,7 +33,7 @@ struct LoadedStage {
 };
 LoadedStage loadStage(const std::string& setFolderPath, int stage);
 
-// The file of a cue, from the first data folder that holds it; empty for a number that is no cue.
+// The file of a cue, from the first data folder that holds it (the first data folder where none does).
 std::string cuePath(const DataRoots& roots, Cue cue, const FileExists& exists = regularFileExists);
 
 // The hint for a typed character that the board cannot take: a Cyrillic letter, which only a Cyrillic
@@ -80,14 +83,12 @@ public:
     const Board& board() const { return m_board; }
     const std::array<std::string, ClueCount>& clues() const { return m_clues; }
     const SayingText& saying() const { return m_saying; }
-    bool revealed(int line) const { return m_revealed[static_cast<std::size_t>(line)]; }
     int solvedCount() const { return m_solvedCount; }
     std::string cuePath(Cue cue) const;
 
-    // Puts any text into a cell, as a test or a benchmark sets a board up.
-    void setCell(int col, int row, std::string text) { m_board.setCell(col, row, std::move(text)); }
-
 private:
+    friend struct ::BoardSetUp;
+
     // Puts a loaded stage on the board; the saying with stage 1.
     void take(int stage, const LoadedStage& loaded);
 
@@ -99,7 +100,6 @@ private:
     Board m_board;
     std::array<std::string, ClueCount> m_clues;
     SayingText m_saying;
-    std::array<bool, SayingLineCount> m_revealed{};
     int m_solvedCount = 0;
     int m_runStart = 1; // the crossword the set's run began on
 };

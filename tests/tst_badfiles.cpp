@@ -9,6 +9,7 @@
 #include "toolkit/StringGrid.h"
 
 #include "Recorders.h"
+#include "BoardSetUp.h"
 #include "SolveBoard.h"
 #include "TestFiles.h"
 
@@ -148,7 +149,7 @@ private:
             // Each stage before it solved and checked: the check loads the next.
             for (int solved = 1; solved < stage; ++solved) {
                 forEachOpenAnswer(form.board(), [&form](int col, int row, char answer) {
-                    form.setCell(col, row, std::string(1, answer));
+                    BoardSetUp::setCell(form, col, row, std::string(1, answer));
                 });
                 form.BitBtn2Click();
             }

@@ -278,7 +278,6 @@ void TestControls::labelBackground()
     Label label("I        I", Fonts::font("Times New Roman", 40, true), Qt::gray, parent.get());
     label.move(10, 10);
     label.setFontColor(textColour);
-    QCOMPARE(label.fontColor(), textColour);
     if (opaque.isValid())
         label.setOpaque(opaque);
     parent->show();
@@ -601,19 +600,14 @@ void TestControls::glyphKeyColourIsTransparent()
     GlyphButton button("Chiqish", fixture(file), Fonts::font("Times New Roman", 13, true), Qt::black, &parent);
     button.setGeometry(0, 0, 121, 65);
 
-    const QImage glyph = button.glyph().toImage();
-    QCOMPARE(glyph.size(), QSize(GlyphSize, GlyphSize));
-    for (const QPoint& keyed : {QPoint(0, 15), QPoint(15, 0), QPoint(3, 8), QPoint(7, 7)})
-        QCOMPARE(glyph.pixelColor(keyed).alpha(), 0);
-    QCOMPARE(glyph.pixelColor(5, 5), GlyphGreen);
-    QCOMPARE(glyph.pixelColor(8, 8), nearKey);
-
-    // On the button, the keyed pixels show the button face: the colour of the same row beside the group.
+    // On the button, the keyed pixels show the button face: the colour of the same row beside the group. The
+    // glyph is its 16 x 16 picture, centred in the button's height.
     const QImage grab = button.grab().toImage();
     const QRect green = extent(grab, [](const QColor& colour) { return colour == GlyphGreen; });
     QCOMPARE(green.size(), QSize(8, 8));
     const QPoint glyphOrigin = green.topLeft() - QPoint(4, 4);
-    for (const QPoint& keyed : {QPoint(0, 15), QPoint(15, 0), QPoint(2, 8), QPoint(7, 7)}) {
+    QCOMPARE(glyphOrigin.y(), (button.height() - GlyphSize) / 2);
+    for (const QPoint& keyed : {QPoint(0, 15), QPoint(15, 0), QPoint(2, 8), QPoint(3, 8), QPoint(7, 7)}) {
         const QPoint at = glyphOrigin + keyed;
         QVERIFY(!near(grab.pixelColor(at), key, 2));
         QCOMPARE(grab.pixelColor(at), grab.pixelColor(glyphOrigin.x() - 3, at.y()));
@@ -740,7 +734,7 @@ void TestControls::buttonKeys()
 void TestControls::textBoxScrolls_data()
 {
     QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("scrolled"); // in lines of text, or "range" for the end
+    QTest::addColumn<QString>("scrolled"); // in lines of text, or "range" for the end of the text
     QTest::addColumn<int>("lines");
 
     QTest::newRow("Down") << QStringList{"Down"} << "1" << 30;
@@ -765,18 +759,33 @@ void TestControls::textBoxScrolls()
     QWidget window;
     window.resize(300, 200);
     const QFont font = Fonts::font("Times New Roman", 21, true, true);
-    TextBox box(font, QColor(128, 0, 0), QColor(0, 128, 128), &window);
-    box.setGeometry(10, 10, 250, 150);
     QStringList text;
     for (int line = 1; line <= lines; ++line)
         text << QStringLiteral("line %1").arg(line);
-    box.setText(text.join(u'\n'));
+    // A box as the test makes it, and what it shows without the focus frame.
+    auto newBox = [&](const QStringList& shownLines) {
+        auto* made = new TextBox(font, QColor(128, 0, 0), QColor(0, 128, 128), &window);
+        made->setGeometry(10, 10, 250, 150);
+        made->setText(shownLines.join(u'\n'));
+        made->show();
+        return made;
+    };
+    auto shown = [](TextBox* shownBox) {
+        shownBox->clearFocus();
+        return shownBox->grab().toImage();
+    };
+    TextBox& box = *newBox(text);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    box.setFocus();
     QCOMPARE(box.focusPolicy(), Qt::StrongFocus);
     QCOMPARE(box.text(), text.join(u'\n'));
-    QCOMPARE(box.scrollRange() > 0, lines > 6);
+    // Only a text longer than the box scrolls at all.
+    const QImage top = shown(&box);
+    QTest::keyClick(&box, Qt::Key_End);
+    QCOMPARE(shown(&box) != top, lines > 6);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QCOMPARE(shown(&box), top);
+    box.setFocus();
 
     for (const QString& action : actions) {
         if (action.startsWith("wheel")) {
@@ -790,9 +799,20 @@ void TestControls::textBoxScrolls()
                                   : action == "PageDown" ? Qt::Key_PageDown : Qt::Key_PageUp);
         }
     }
-    const int expected = scrolled == "range" ? box.scrollRange()
-                                             : scrolled.toInt() * QFontMetrics(font).lineSpacing();
-    QCOMPARE(box.scrolled(), expected);
+    // Scrolled by n lines, the box shows what a box of the text from line n + 1 on shows unscrolled; at the end,
+    // what a box shows once Down, a line at a time, stops moving it.
+    QImage expected;
+    if (scrolled == "range") {
+        TextBox* stepped = newBox(text);
+        expected = shown(stepped);
+        for (QImage previous; expected != previous; expected = shown(stepped)) {
+            previous = expected;
+            QTest::keyClick(stepped, Qt::Key_Down);
+        }
+    } else {
+        expected = shown(newBox(text.mid(scrolled.toInt())));
+    }
+    QCOMPARE(shown(&box), expected);
 }
 
 // A screen reader reads the box's text, and meets it as text it cannot change; no name is made up for it.

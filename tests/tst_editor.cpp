@@ -1,6 +1,7 @@
 // The editor's window in-process: a refused field is never printed, saved or shown as a fragment; another
 // editor's saved work is not overwritten unasked; proposing letters only adds; nothing of the previous set
 // stays after opening another; a folder that is not a set is refused; the teacher's copy is completed.
+#include "editor/window/BoardPreview.h"
 #include "editor/window/DraftCheck.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/PrintDialog.h"
@@ -201,6 +202,41 @@ private slots:
     }
 
     // A finding on a whole crossword (no open cell) names the crossword, as the checker does, not its file.
+    // The preview's own cell, which Space toggles: moved by arrows and clicks, never onto the row numbers,
+    // never past an edge.
+    void previewsArrowsAndSpaceToggleTheCellTheyReach()
+    {
+        BoardPreview preview;
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        preview.setFocus();
+        QSignalSpy toggled(&preview, &BoardPreview::toggled);
+        auto toggledAt = [&](QPoint cell) {
+            QTest::keyClick(&preview, Qt::Key_Space);
+            return toggled.size() == 1 && toggled.takeFirst() == QList<QVariant>{cell.x(), cell.y()};
+        };
+        QVERIFY(toggledAt({1, 0}));
+        QTest::keyClick(&preview, Qt::Key_Left);
+        QTest::keyClick(&preview, Qt::Key_Up);
+        QVERIFY(toggledAt({1, 0}));
+        QTest::keyClick(&preview, Qt::Key_Right);
+        QTest::keyClick(&preview, Qt::Key_Down);
+        QTest::keyClick(&preview, Qt::Key_Down);
+        QVERIFY(toggledAt({2, 2}));
+        QTest::keyClick(&preview, Qt::Key_End);
+        QTest::keyClick(&preview, Qt::Key_PageDown);
+        QTest::keyClick(&preview, Qt::Key_Right);
+        QVERIFY(toggledAt({ColCount - 1, RowCount - 1}));
+        // A click toggles the cell clicked and leaves it current; one on a row number does neither.
+        QTest::mouseClick(&preview, Qt::LeftButton, {}, preview.cellRect(4, 3).center());
+        QVERIFY((toggled.size() == 1 && toggled.takeFirst() == QList<QVariant>{4, 3}));
+        QTest::mouseClick(&preview, Qt::LeftButton, {}, preview.cellRect(0, 5).center());
+        QVERIFY(toggled.isEmpty());
+        QVERIFY(toggledAt({4, 3}));
+        QTest::keyClick(&preview, Qt::Key_Home);
+        QVERIFY(toggledAt({1, 3}));
+    }
+
     void wholeCrosswordFindingNamesTheCrossword()
     {
         QFile stage(m_set + "/krs2.txt");

@@ -30,6 +30,25 @@ namespace {
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
 const QColor Lime(0, 255, 0);
+
+// The colour a menu caption is drawn in, read off its painting: the one of the menu's three caption colours
+// whose pixels it shows (a stroke's core pixels are the colour itself); invalid when it shows none or two.
+QColor inkOf(QWidget* caption)
+{
+    const QImage drawn = caption->grab().toImage();
+    QColor found;
+    for (const QColor& ink : {Navy, Red, Lime}) {
+        bool shown = false;
+        for (int y = 0; y < drawn.height() && !shown; ++y)
+            for (int x = 0; x < drawn.width() && !shown; ++x)
+                shown = drawn.pixelColor(x, y) == ink;
+        if (shown && found.isValid())
+            return QColor();
+        if (shown)
+            found = ink;
+    }
+    return found;
+}
 }
 
 class TestFlows : public QObject {
@@ -164,11 +183,16 @@ private slots:
         QFETCH(QString, folder);
         start(DATA_DIR);
         CaptionButton* label = menu().gradeLabels()[static_cast<std::size_t>(index)];
+        QSignalSpy chosen(&menu(), &TForm2::gradeChosen);
+        QVERIFY(!menu().SelectedFolder);
         QCOMPARE(label->objectName(), QString(QTest::currentDataTag()));
         QCOMPARE(label->text(), caption);
-        QCOMPARE(label->fontColor(), Navy);
+        QCOMPARE(inkOf(label), Navy);
         clickLabel(label);
-        QCOMPARE(QString::fromStdString(menu().SelectedFolder), folder);
+        QCOMPARE(chosen.size(), 1);
+        const auto set = chosen.at(0).at(0).value<SetId>();
+        QVERIFY(menu().SelectedFolder == set);
+        QCOMPARE(QString::fromStdString(setFolderFor(set.subject, set.grade)), folder);
         QCOMPARE(QString::fromStdString(crossword().game().setFolder()), folder);
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
@@ -180,11 +204,11 @@ private slots:
         start(DATA_DIR);
         moveOver(menu().Label2);
         moveOver(menu().Label6); // straight from one label to another: both stay red
-        QCOMPARE(menu().Label2->fontColor(), Red);
-        QCOMPARE(menu().Label6->fontColor(), Red);
-        QCOMPARE(menu().Label3->fontColor(), Navy);
+        QCOMPARE(inkOf(menu().Label2), Red);
+        QCOMPARE(inkOf(menu().Label6), Red);
+        QCOMPARE(inkOf(menu().Label3), Navy);
         moveOver(menu().Label11);
-        QCOMPARE(menu().Label11->fontColor(), Red);
+        QCOMPARE(inkOf(menu().Label11), Red);
         QVERIFY(menu().GroupBox1->isVisible());
         for (QWidget* elsewhere : {static_cast<QWidget*>(menu().Image2), static_cast<QWidget*>(menu().BitBtn1),
                                    static_cast<QWidget*>(menu().Memo1)})
@@ -194,8 +218,8 @@ private slots:
         QVERIFY(menu().isVisible()); // a click on "Muallif." does nothing
         moveOver(menu().Image1);
         for (CaptionButton* grade : menu().gradeLabels())
-            QCOMPARE(grade->fontColor(), Navy);
-        QCOMPARE(menu().Label11->fontColor(), Lime);
+            QCOMPARE(inkOf(grade), Navy);
+        QCOMPARE(inkOf(menu().Label11), Lime);
         QVERIFY(!menu().GroupBox1->isVisible());
     }
 
@@ -234,7 +258,7 @@ private slots:
         QTest::mouseClick(crossword().BitBtn1, Qt::LeftButton);
         QVERIFY(!crossword().isVisible());
         QVERIFY(menu().isVisible());
-        QCOMPARE(menu().Label2->fontColor(), Navy); // no pointer moved over it
+        QCOMPARE(inkOf(menu().Label2), Navy); // no pointer moved over it
         m_recorded.sounds.clear();
 
         clickLabel(menu().Label3);
@@ -467,7 +491,6 @@ private slots:
         menu().Label5->setFocus(Qt::TabFocusReason);
         auto shownColour = [](CaptionButton* label) { return label->palette().color(QPalette::WindowText); };
         QCOMPARE(shownColour(menu().Label5), Red);
-        QCOMPARE(menu().Label5->fontColor(), Navy); // the hover state is its own
         const QImage drawn = menu().Label5->grab().toImage();
         int redOnTopEdge = 0;
         for (int x = 0; x < drawn.width(); ++x)
@@ -477,6 +500,7 @@ private slots:
         QTest::keyClick(menu().Label5, Qt::Key_Down);
         QCOMPARE(shownColour(menu().Label6), Red);
         QCOMPARE(shownColour(menu().Label5), Navy);
+        QCOMPARE(inkOf(menu().Label5), Navy); // the hover state is its own: no pointer turned it red
         // Under the pointer a label turns red as always, and stays red when the focus leaves it.
         moveOver(menu().Label6);
         QTest::keyClick(menu().Label6, Qt::Key_Down);
@@ -499,8 +523,10 @@ private slots:
         QFETCH(int, repeats);
         start(FIXTURES_DIR "/play");
         menu().Label3->setFocus(Qt::TabFocusReason);
+        QSignalSpy chosen(&menu(), &TForm2::gradeChosen);
         holdKey(menu().Label3, key, repeats, QString(), Repeats::Unmarked);
-        QCOMPARE(menu().SelectedFolder, std::string("savollar/1/6"));
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(chosen.at(0).at(0).value<SetId>() == (SetId{1, 6}));
         QVERIFY(crossword().isVisible());
         QVERIFY(!menu().isVisible());
         QCOMPARE(crossword().game().setFolder(), std::string("savollar/1/6"));

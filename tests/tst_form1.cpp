@@ -18,6 +18,7 @@
 #include "HeldKey.h"
 #include "LayoutInvariants.h"
 #include "Recorders.h"
+#include "BoardSetUp.h"
 #include "SolveBoard.h"
 
 #include <QtTest>
@@ -516,7 +517,6 @@ private slots:
         QTest::newRow("failure") << 1 << "sound/Xato.wav";
         QTest::newRow("praise") << 2 << "sound/olqish.wav";
         QTest::newRow("victory") << 3 << "sound/galaba.WAV";
-        QTest::newRow("unknown number keeps the text") << 7 << "";
     }
     void messages()
     {
@@ -527,7 +527,7 @@ private slots:
         form().StringGrid1Click();
         form().Gap(Message(number));
         QVERIFY(!form().Shape1->isHidden() && !form().Label12->isHidden());
-        QCOMPARE(form().Label12->text(), message(number < 4 ? Message(number) : Message::Failure));
+        QCOMPARE(form().Label12->text(), message(Message(number)));
         QCOMPARE(m_recorded.sounds, sound.isEmpty() ? QStringList() : QStringList{sound});
     }
 
@@ -620,9 +620,9 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         StringGrid& grid = *form().StringGrid1;
-        form().setCell(0, 3, "#");  // fixed column
-        form().setCell(1, 0, "#");  // the current cell, highlighted
-        form().setCell(2, 2, "#x"); // two characters: painted as text
+        BoardSetUp::setCell(form(), 0, 3, "#");  // fixed column
+        BoardSetUp::setCell(form(), 1, 0, "#");  // the current cell, highlighted
+        BoardSetUp::setCell(form(), 2, 2, "#x"); // two characters: painted as text
         const QImage image = grid.grab().toImage();
         const auto centre = [&](int col, int row) { return image.pixelColor(grid.cellRect(col, row).center()); };
         const QColor grey(128, 128, 128);

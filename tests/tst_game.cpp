@@ -3,6 +3,7 @@
 #include "crossword/Game.h"
 #include "crossword/PlayableStage.h"
 
+#include "BoardSetUp.h"
 #include "SolveBoard.h"
 #include "TestFiles.h"
 
@@ -40,13 +41,18 @@ SetId setOf(const QString& folder)
     return {parts.value(1).toInt(), parts.value(2).toInt()};
 }
 
-QString revealedLines(const Game& game)
-{
-    QString lines;
-    for (int line = 0; line < SayingLineCount; ++line)
-        lines += game.revealed(line) ? u'1' : u'0';
-    return lines;
-}
+// The saying's lines as the screen shows them after each outcome in turn: hidden where an outcome hides the
+// saying, a line revealed where one reveals it; "100" for the first line alone.
+struct RevealedLines {
+    QString lines = QString(SayingLineCount, u'0');
+    void follow(const Outcome& outcome)
+    {
+        if (outcome.sayingHidden)
+            lines.fill(u'0');
+        if (outcome.revealedLine)
+            lines[*outcome.revealedLine] = u'1';
+    }
+};
 
 } // namespace
 
@@ -140,20 +146,24 @@ private slots:
 
         Game game;
         Outcome last;
+        RevealedLines shown;
         for (const QString& action : script) {
-            if (action == "solve")
+            if (action == "solve") {
                 solve(game);
-            else if (action == "check")
+                continue;
+            }
+            if (action == "check")
                 last = game.check();
             else if (action.startsWith("enter "))
                 last = game.enterStage(action.mid(6).toInt());
             else
                 last = game.startSet(action == "start -" ? DefaultSet : setOf(action.mid(6)));
+            shown.follow(last);
         }
         QCOMPARE(QString::fromStdString(game.setFolder()), setFolder);
         QCOMPARE(game.solvedCount(), solved);
         QCOMPARE(game.stage(), stage);
-        QCOMPARE(revealedLines(game), revealed);
+        QCOMPARE(shown.lines, revealed);
         QCOMPARE(last.message ? int(*last.message) : -1, message);
         QCOMPARE(last.error.has_value(), !error.isEmpty());
         if (!error.isEmpty())
@@ -353,12 +363,12 @@ private slots:
         for (const QString& change : changes.split(u';', Qt::SkipEmptyParts)) {
             if (change == "*") {
                 forEachOpenAnswer(game.board(), [&](int col, int row, char answer) {
-                    game.setCell(col, row, std::string(1, char(std::toupper(static_cast<unsigned char>(answer)))));
+                    BoardSetUp::setCell(game, col, row, std::string(1, char(std::toupper(static_cast<unsigned char>(answer)))));
                 });
                 continue;
             }
             const QStringList place = change.section(u'=', 0, 0).split(u',');
-            game.setCell(place[0].toInt(), place[1].toInt(), change.section(u'=', 1).toStdString());
+            BoardSetUp::setCell(game, place[0].toInt(), place[1].toInt(), change.section(u'=', 1).toStdString());
         }
         const Outcome outcome = game.check();
         QCOMPARE(outcome.message == Message::Failure, !solved);

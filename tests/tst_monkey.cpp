@@ -86,6 +86,8 @@ private:
     Recorders m_recorded;
     QStringList m_expectedErrors;
     std::unique_ptr<Program> m_program;
+    // The folder of the set the menu chose last, as its grade labels say it.
+    std::string m_chosenFolder;
     std::mt19937 m_random;
     std::deque<QString> m_recent; // the last events, shown with a failure
     Counts m_counts;
@@ -393,7 +395,7 @@ private:
         // The set pick-up runs when the crossword screen comes up from the menu.
         if (crosswordShown && !before.crosswordVisible) {
             ++m_counts.pickUps;
-            if (game.setFolder() != menu().SelectedFolder)
+            if (game.setFolder() != m_chosenFolder)
                 return "the pick-up did not take over the chosen folder";
             if (const auto error = loadError(game.setFolder(), 1)) {
                 ++m_counts.failedPickUps;
@@ -508,6 +510,8 @@ private slots:
 
         QVERIFY(QDir::setCurrent(m_root.path()));
         m_program = std::make_unique<Program>();
+        connect(&menu(), &TForm2::gradeChosen, this,
+                [this](SetId set) { m_chosenFolder = setFolderFor(set.subject, set.grade); });
         menu().show();
         QCoreApplication::processEvents();
         QVERIFY2(m_recorded.errors.isEmpty(), qPrintable(m_recorded.errors.join('\n')));

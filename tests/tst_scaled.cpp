@@ -212,11 +212,12 @@ double captionInk(const QImage& image, const QRect& box, double factor)
     return ink / (factor * factor);
 }
 
-// A button's caption box on its window, layout pixels: right of the glyph, clear of the frame.
-QRect captionBox(const GlyphButton& button)
+// A button's caption box on its window, layout pixels: right of the glyph (the picture it was made from),
+// clear of the frame.
+QRect captionBox(const GlyphButton& button, const QString& glyphPicture)
 {
     const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
-    const int glyphWidth = button.glyph().width() + GlyphButton::GlyphSpacing;
+    const int glyphWidth = QImage(glyphPicture).width() + GlyphButton::GlyphSpacing;
     const int left = (button.width() - glyphWidth - textWidth) / 2 + glyphWidth;
     return QRect(button.mapTo(button.window(), QPoint(left, 4)), QSize(textWidth, button.height() - 8));
 }
@@ -235,9 +236,10 @@ struct ShownButtons {
             return;
         const QImage image = shownPixels(crossword, factor);
         const std::array<GlyphButton*, 2> buttons{crossword.BitBtn1, crossword.BitBtn2};
+        const std::array<QString, 2> glyphs{QStringLiteral(":/pictures/door.bmp"), QStringLiteral(":/pictures/tick.bmp")};
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             framed[i] = framedOnFourSides(image, onDevice(buttons[i]->geometry(), factor));
-            ink[i] = captionInk(image, onDevice(captionBox(*buttons[i]), factor), factor);
+            ink[i] = captionInk(image, onDevice(captionBox(*buttons[i], glyphs[i]), factor), factor);
         }
     }
 };

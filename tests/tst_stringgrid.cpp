@@ -1,5 +1,5 @@
-// The board grid: when it raises its click event, how its current cell moves (its own or its owner's), and
-// how it paints cells.
+// The board grid: when it raises its click event, how its current cell moves (by the grid's input where its
+// owner lets it, else by the owner alone), and how it paints cells.
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemColors.h"
 
@@ -22,11 +22,13 @@ struct Screen {
     StringGrid* grid = new StringGrid(10, 7, 1, &window);
     QLineEdit* edit = new QLineEdit(&window);
     std::map<std::pair<int, int>, std::string> texts;
-    // The owner's current cell, once the grid reads it through the hook.
-    QPoint owned;
+    // The owner's current cell. At first the grid's input may move it, as in the editor's preview; "own"
+    // takes that away, as on the crossword screen.
+    QPoint owned{1, 0};
 
     Screen()
     {
+        grid->setCurrentCellHook([this] { return owned; }, [this](QPoint cell) { owned = cell; });
         grid->setCellTextHook([this](int col, int row) {
             const auto found = texts.find({col, row});
             return found == texts.end() ? std::string() : found->second;
@@ -46,6 +48,11 @@ struct Screen {
         return edit->hasFocus();
     }
     QPoint centre(int col, int row) const { return grid->cellRect(col, row).center(); }
+    void ownerMoves(QPoint cell)
+    {
+        owned = cell;
+        grid->currentCellMoved();
+    }
     void setText(int col, int row, std::string text)
     {
         texts[{col, row}] = std::move(text);
@@ -80,13 +87,8 @@ void perform(Screen& screen, const QString& action)
     if (verb == "own") {
         screen.owned = QPoint(a, b);
         grid->setCurrentCellHook([&screen] { return screen.owned; });
-    } else if (verb == "ownerMoves") {
-        screen.owned = QPoint(a, b);
-        grid->currentCellMoved();
-    } else if (verb == "setCol")
-        grid->setCol(a);
-    else if (verb == "setRow")
-        grid->setRow(a);
+    } else if (verb == "ownerMoves")
+        screen.ownerMoves(QPoint(a, b));
     else if (verb == "focusGrid")
         grid->setFocus();
     else if (verb == "press")
@@ -173,15 +175,7 @@ void TestStringGrid::clickEvents_data()
     QTest::addColumn<bool>("gridFocused");
 
     QTest::newRow("nothing") << "" << 0 << QPoint(1, 0) << false;
-    QTest::newRow("setCol to the same column") << "setCol 1" << 0 << QPoint(1, 0) << false;
-    QTest::newRow("setCol to another column") << "setCol 4" << 1 << QPoint(4, 0) << false;
-    QTest::newRow("setRow changes, then the same again")
-        << "setRow 3; setRow 3" << 1 << QPoint(1, 3) << false;
-    QTest::newRow("setCol then setRow, each a change")
-        << "setCol 9; setRow 6" << 2 << QPoint(9, 6) << false;
-    QTest::newRow("fixed column and outside values are ignored")
-        << "setCol 3; setCol 0; setCol 10; setCol -1; setRow 7; setRow -1" << 1 << QPoint(3, 0)
-        << false;
+    QTest::newRow("the owner moves it, its input allowed") << "ownerMoves 9 6" << 1 << QPoint(9, 6) << false;
 
     QTest::newRow("press and release on the current cell")
         << "press 1 0; release 1 0" << 1 << QPoint(1, 0) << true;
@@ -202,7 +196,7 @@ void TestStringGrid::clickEvents_data()
     QTest::newRow("left and up at the first playing cell")
         << "focusGrid; key Left; key Up" << 0 << QPoint(1, 0) << true;
     QTest::newRow("right and down at the last cell")
-        << "setCol 9; setRow 6; focusGrid; key Right; key Down" << 2 << QPoint(9, 6) << true;
+        << "ownerMoves 9 6; focusGrid; key Right; key Down" << 1 << QPoint(9, 6) << true;
     QTest::newRow("end, page down, home, page up")
         << "focusGrid; key End; key PageDown; key Home; key PageUp" << 4 << QPoint(1, 0) << true;
     QTest::newRow("tab leaves the grid") << "focusGrid; key Tab" << 0 << QPoint(1, 0) << false;
@@ -212,8 +206,6 @@ void TestStringGrid::clickEvents_data()
     QTest::newRow("the owner's cell, read through the hook") << "own 4 2" << 0 << QPoint(4, 2) << false;
     QTest::newRow("the owner's fixed column reads as the first after it") << "own 0 3" << 0 << QPoint(1, 3)
                                                                            << false;
-    QTest::newRow("setCol and setRow leave the owner's cell") << "own 4 2; setCol 6; setRow 5" << 0 << QPoint(4, 2)
-                                                             << false;
     QTest::newRow("the owner moves it: one click") << "own 4 2; ownerMoves 5 2" << 1 << QPoint(5, 2) << false;
     QTest::newRow("a click elsewhere leaves the owner's cell")
         << "own 4 2; press 6 5; release 6 5" << 1 << QPoint(4, 2) << true;
@@ -254,16 +246,16 @@ void TestStringGrid::cellColours_data()
     QTest::newRow("current cell, focus elsewhere") << "" << QPoint(1, 0) << highlight;
     QTest::newRow("other cell, focus elsewhere") << "" << QPoint(2, 0) << window;
     QTest::newRow("fixed cell") << "" << QPoint(0, 0) << fixed;
-    QTest::newRow("fixed cell in the current row") << "setRow 4" << QPoint(0, 4) << fixed;
+    QTest::newRow("fixed cell in the current row") << "ownerMoves 1 4" << QPoint(0, 4) << fixed;
     QTest::newRow("current cell, grid focused") << "focusGrid" << QPoint(1, 0) << window;
-    QTest::newRow("moved current cell, focus elsewhere") << "setCol 6; setRow 5" << QPoint(6, 5) << highlight;
-    QTest::newRow("old current cell after a move") << "setCol 6; setRow 5" << QPoint(1, 0) << window;
+    QTest::newRow("moved current cell, focus elsewhere") << "ownerMoves 6 5" << QPoint(6, 5) << highlight;
+    QTest::newRow("old current cell after a move") << "ownerMoves 6 5" << QPoint(1, 0) << window;
     QTest::newRow("dragged-over cell, focus elsewhere")
         << "press 3 2; drag 5 4; release 5 4; focusEdit" << QPoint(4, 3) << window;
     QTest::newRow("pressed cell of a drag, focus elsewhere")
         << "press 3 2; drag 5 4; release 5 4; focusEdit" << QPoint(3, 2) << highlight;
     QTest::newRow("the owner's cell") << "own 6 5" << QPoint(6, 5) << highlight;
-    QTest::newRow("the grid's own first cell, with an owner") << "own 6 5" << QPoint(1, 0) << window;
+    QTest::newRow("the first cell, the owner's being elsewhere") << "own 6 5" << QPoint(1, 0) << window;
 }
 
 void TestStringGrid::cellColours()
@@ -291,7 +283,7 @@ void TestStringGrid::focusRectangleOnCurrentCellWhileGridHasFocus()
 {
     Screen screen;
     QVERIFY(screen.activate());
-    screen.grid->setCol(4);
+    screen.ownerMoves(QPoint(4, 0));
     const QRect current = screen.grid->cellRect(4, 0);
 
     screen.grid->setFocus();

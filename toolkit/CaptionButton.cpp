@@ -55,11 +55,6 @@ void CaptionButton::setFontColor(const QColor& color)
     showColor();
 }
 
-QColor CaptionButton::fontColor() const
-{
-    return m_fontColor;
-}
-
 QAccessibleInterface* CaptionButton::accessibleFactory(const QString& className, QObject* object)
 {
     if (className != QLatin1String("CaptionButton"))

@@ -17,7 +17,6 @@ public:
 
     // The colour of the caption when it has no focus.
     void setFontColor(const QColor& color);
-    QColor fontColor() const;
 
     // The interface of every CaptionButton, for QAccessible::installFactory.
     static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);

@@ -17,7 +17,6 @@ public:
                 QWidget* parent);
 
     static constexpr int GlyphSpacing = 4;
-    const QPixmap& glyph() const { return m_glyph; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

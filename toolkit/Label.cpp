@@ -124,11 +124,6 @@ void Label::setFontColor(const QColor& color)
     setPalette(colours);
 }
 
-QColor Label::fontColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
 void Label::setOpaque(const QColor& background)
 {
     // Filled by paintEvent rather than by Qt's background fill, which is not scaled below a ratio of 1.

@@ -13,7 +13,6 @@ public:
     // Sets the caption and resizes the box to fit it (at once while its window is visible).
     void setCaption(const QString& caption);
     void setFontColor(const QColor& color);
-    QColor fontColor() const;
     // An opaque label fills its box with the colour before drawing the text.
     void setOpaque(const QColor& background);
 

@@ -21,9 +21,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, QWidget* paren
     : QWidget(parent),
       m_colCount(colCount),
       m_rowCount(rowCount),
-      m_fixedCols(fixedCols),
-      m_col(fixedCols),
-      m_row(0)
+      m_fixedCols(fixedCols)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted by paintEvent, so Qt need not clear the background first.
@@ -86,36 +84,22 @@ void StringGrid::notifyAccessibility(QAccessible::Event kind, int col, int row)
     QAccessible::updateAccessibility(&event);
 }
 
-void StringGrid::setCurrentCellHook(CurrentCellHook hook)
+void StringGrid::setCurrentCellHook(CurrentCellHook hook, MoveCurrentHook move)
 {
     m_currentCell = std::move(hook);
+    m_moveCurrent = std::move(move);
     update();
 }
 
 QPoint StringGrid::currentCell() const
 {
-    if (!m_currentCell)
-        return QPoint(m_col, m_row);
-    const QPoint owners = m_currentCell();
+    const QPoint owners = m_currentCell ? m_currentCell() : QPoint(m_fixedCols, 0);
     return QPoint(std::clamp(owners.x(), m_fixedCols, m_colCount - 1), std::clamp(owners.y(), 0, m_rowCount - 1));
 }
 
-void StringGrid::setCol(int col)
+void StringGrid::moveCurrent(QPoint cell)
 {
-    if (!m_currentCell && col != m_col && isPlayable(col, m_row))
-        moveCurrent(col, m_row);
-}
-
-void StringGrid::setRow(int row)
-{
-    if (!m_currentCell && row != m_row && isPlayable(m_col, row))
-        moveCurrent(m_col, row);
-}
-
-void StringGrid::moveCurrent(int col, int row)
-{
-    m_col = col;
-    m_row = row;
+    m_moveCurrent(cell);
     currentCellMoved();
 }
 
@@ -154,8 +138,8 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
     if (!pressed || !isPlayable(pressed->x(), pressed->y()))
         return;
     m_pressed = true;
-    if (!m_currentCell && *pressed != QPoint(m_col, m_row))
-        moveCurrent(pressed->x(), pressed->y());
+    if (m_moveCurrent && *pressed != currentCell())
+        moveCurrent(*pressed);
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event)
@@ -170,8 +154,9 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
-    int col = m_col;
-    int row = m_row;
+    const QPoint current = currentCell();
+    int col = current.x();
+    int row = current.y();
     switch (event->key()) {
     case Qt::Key_Left: --col; break;
     case Qt::Key_Right: ++col; break;
@@ -185,16 +170,14 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // The owner's current cell is the owner's to move: the key only hands the keys back.
-    if (m_currentCell) {
+    // A cell the grid may not move is moved by its owner: the key only hands the keys back.
+    if (!m_moveCurrent) {
         emit clicked();
         return;
     }
-    // Against an edge the key is taken and nothing moves: no wrapping to the other side.
-    col = std::clamp(col, m_fixedCols, m_colCount - 1);
-    row = std::clamp(row, 0, m_rowCount - 1);
-    if (col != m_col || row != m_row)
-        moveCurrent(col, row);
+    const QPoint target(std::clamp(col, m_fixedCols, m_colCount - 1), std::clamp(row, 0, m_rowCount - 1));
+    if (target != current)
+        moveCurrent(target);
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event)

@@ -1,6 +1,6 @@
 // A grid of text cells with fixed columns on the left, a current cell, cells painted by a drawing hook (or
 // plainly without one), and one click event. The texts are not its own: it reads them through a hook from
-// whatever holds them, and so the current cell, where its owner keeps one.
+// whatever holds them, and so the current cell.
 // The cell text colour outside the highlight is the palette's QPalette::Text (active group); the font
 // is the widget's font.
 #pragma once
@@ -32,17 +32,18 @@ public:
     void cellChanged(int col, int row);
     void allCellsChanged();
 
-    // The current cell. Without a hook the grid keeps it: setting a value different from the present one
-    // moves it and emits clicked(); setting the same value does nothing, and so does a fixed column or a
-    // value outside the grid. With a hook it is the owner's: read through the hook (a fixed column reads as
-    // the first one after it), moved by the owner alone, who then calls currentCellMoved(); setCol and setRow
-    // do nothing, and a navigation key pressed on the grid only emits clicked().
+    // The current cell is its owner's, read through the hook each time it is painted or asked for (a fixed
+    // column reads as the first one after it; without a hook it is the first playing cell of row 0); when the
+    // owner moves it, the owner calls currentCellMoved(). An owner that lets the grid's input move it gives a
+    // move hook too: a press on another playable cell, and a navigation key while the grid has the focus,
+    // then ask it to move there (against an edge the key moves nothing, no wrapping) and the grid calls
+    // currentCellMoved() itself. Without a move hook a press moves nothing and a navigation key only emits
+    // clicked(), which hands the keys back to whoever moves the cell.
     using CurrentCellHook = std::function<QPoint()>;
-    void setCurrentCellHook(CurrentCellHook hook);
+    using MoveCurrentHook = std::function<void(QPoint cell)>;
+    void setCurrentCellHook(CurrentCellHook hook, MoveCurrentHook move = {});
     int col() const { return currentCell().x(); }
     int row() const { return currentCell().y(); }
-    void setCol(int col);
-    void setRow(int row);
     // The owner moved the current cell: it is painted there, a screen reader told, and clicked() emitted.
     void currentCellMoved();
 
@@ -98,7 +99,7 @@ public:
 
 signals:
     // On release of a mouse press on a non-fixed cell (also the current one), and on every change of
-    // the current cell, whether by the keyboard while the grid has the focus or by setCol/setRow.
+    // the current cell, whether by the grid's own input or by its owner.
     void clicked();
 
 protected:
@@ -115,7 +116,8 @@ private:
     QPoint currentCell() const;
     // The cell whose area, or the line after it, holds pos; nothing on the border or past the last line.
     std::optional<QPoint> cellAt(QPoint pos) const;
-    void moveCurrent(int col, int row);
+    // Asks the owner to move the current cell to a playable cell other than the present one.
+    void moveCurrent(QPoint cell);
     // Tells a screen reader about one cell: a changed text, or the current cell's move.
     void notifyAccessibility(QAccessible::Event kind, int col, int row);
     void paintFrame(QPainter& painter) const;
@@ -125,9 +127,8 @@ private:
     int m_colCount;
     int m_rowCount;
     int m_fixedCols;
-    int m_col;
-    int m_row;
     CurrentCellHook m_currentCell;
+    MoveCurrentHook m_moveCurrent;
     CellTextHook m_cellText;
     DrawCellHook m_drawCell;
     CellSpeechHook m_cellSpeech;

@@ -16,10 +16,6 @@ public:
     void setText(const QString& text);
     QString text() const;
 
-    // How far the text is scrolled up, in pixels, and how far it can be.
-    int scrolled() const { return m_scrolled; }
-    int scrollRange() const;
-
     // The interface of every TextBox, for QAccessible::installFactory.
     static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
@@ -33,11 +29,13 @@ protected:
 
 private:
     QRect inside() const;
+    // How far the text can be scrolled up, in pixels.
+    int scrollRange() const;
     int lineStep() const;
     void scrollTo(int pixels);
 
     QTextDocument m_document;
     QColor m_textColor;
     QColor m_background;
-    int m_scrolled = 0;
+    int m_scrolled = 0; // how far the text is scrolled up, in pixels
 };

@@ -13,6 +13,7 @@ BoardPreview::BoardPreview() : StringGrid(ColCount, RowCount, 1)
     setFixedSize(BoardLook::GridSize);
     BoardLook::dress(*this);
     setCellTextHook([this](int col, int row) { return m_cells.cell(col, row); });
+    setCurrentCellHook([this] { return m_current; }, [this](QPoint cell) { m_current = cell; });
     setDrawCellHook([this](const DrawnCell& cell, QPainter& canvas) {
         BoardLook::drawCell(cell, canvas);
         // A refused word is not the row's: hatched red over its cells, never an older or cut-off word.

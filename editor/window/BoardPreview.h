@@ -24,4 +24,6 @@ protected:
 private:
     krossword::Board m_cells;
     std::array<bool, krossword::RowCount> m_refusedRows{};
+    // The cell Space toggles, moved by the grid's arrows and clicks; showStage leaves it where it is.
+    QPoint m_current{1, 0};
 };

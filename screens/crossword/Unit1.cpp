@@ -245,10 +245,7 @@ void TForm1::Gap(Message message)
     const bool bubbleWasUp = !Shape1->isHidden();
     Shape1->show();
     Label12->show();
-    const char* text = messageText(message);
-    if (!text)
-        return;
-    Label12->setCaption(QString::fromLatin1(text));
+    Label12->setCaption(QString::fromLatin1(messageText(message)));
     // A screen reader speaks the bubble, a notification, when it shows; one that was up already is shown
     // again to it, so every message is heard, a repeated one too. The greeting comes as the window shows,
     // which shows the bubble to it anyway.
@@ -262,9 +259,7 @@ void TForm1::Gap(Message message)
 
 void TForm1::Tovush(Cue cue)
 {
-    const std::string path = m_game.cuePath(cue);
-    if (!path.empty())
-        WaveSound::play(QString::fromStdString(path));
+    WaveSound::play(QString::fromStdString(m_game.cuePath(cue)));
 }
 
 void TForm1::Edit1KeyDown(Move move)
@@ -278,12 +273,6 @@ void TForm1::Edit1KeyPress(unsigned char typed)
 {
     if (m_game.type(typed))
         StringGrid1->cellChanged(m_game.board().CursorCol, m_game.board().CursorRow);
-}
-
-void TForm1::setCell(int col, int row, std::string text)
-{
-    m_game.setCell(col, row, std::move(text));
-    StringGrid1->cellChanged(col, row);
 }
 
 void TForm1::StringGrid1Click()

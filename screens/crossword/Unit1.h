@@ -51,8 +51,6 @@ public:
 
     const krossword::Game& game() const { return m_game; }
     const krossword::Board& board() const { return m_game.board(); }
-    // Puts a text into a cell of the board and shows it there.
-    void setCell(int col, int row, std::string text);
 
     // Loads a stage of the set in play and shows it; a file that cannot be read is reported.
     void Tanlash(int stage);
@@ -82,6 +80,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sets boards up that no key gives, for tests and benchmarks.
+    friend struct BoardSetUp;
+
     void createControls();
     // Puts the stage the game has loaded on the screen: its clues, its cells, with stage 1 the saying's captions.
     void showStage(int stage);

@@ -3,7 +3,6 @@
 
 #include "crossword/Catalogue.h"
 #include "crossword/Game.h"
-#include "crossword/SetFiles.h"
 #include "text/Fonts.h"
 #include "toolkit/ClickThrough.h"
 #include "toolkit/GlyphButton.h"
@@ -241,9 +240,8 @@ void TForm2::Label10Click() { chooseGrade(8); }
 
 void TForm2::chooseGrade(std::size_t label)
 {
-    const krossword::SetId set{krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]};
-    SelectedFolder = krossword::setFolderFor(set.subject, set.grade);
-    emit gradeChosen(set);
+    SelectedFolder = krossword::SetId{krossword::Subjects[label / GradeRows].id, krossword::Grades[label % GradeRows]};
+    emit gradeChosen(*SelectedFolder);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)

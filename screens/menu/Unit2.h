@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class CaptionButton;
@@ -49,8 +50,9 @@ public:
     Picture* Image5 = nullptr;
     TextBox* Memo1 = nullptr;
 
-    // The set folder of the grade label clicked last; empty until the first click.
-    std::string SelectedFolder;
+    // The set of the grade label clicked last, which names its folder; empty until the first click. The menu
+    // holds the chosen set here alone: the crossword screen is handed it and keeps no copy.
+    std::optional<krossword::SetId> SelectedFolder;
 
     // The grade labels in the catalogue's order, subject by subject: Label2 .. Label10.
     const std::array<CaptionButton*, krossword::SetCount>& gradeLabels() const { return m_gradeLabels; }
@@ -81,7 +83,7 @@ public:
     void BitBtn1Click();
 
 signals:
-    // A grade label was clicked: its set (SelectedFolder holds its folder too).
+    // A grade label was clicked: its set, as SelectedFolder now holds it.
     void gradeChosen(krossword::SetId set);
 
 protected:

@@ -2,6 +2,7 @@
 // labels, the plain labels' text. The events that make a screen reader speak need a live accessibility
 // bridge and are checked over AT-SPI by a11y_playthrough.py.
 #include "screens/crossword/Unit1.h"
+#include "tests/BoardSetUp.h"
 #include "screens/menu/Unit2.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ErrorReport.h"
@@ -59,7 +60,7 @@ private slots:
         TForm1 form;
         // Shown first: the visit from the menu loads stage 1 over the board.
         form.show();
-        form.setCell(4, 2, text.toStdString());
+        BoardSetUp::setCell(form, 4, 2, text.toStdString());
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form.StringGrid1);
         QVERIFY(board && board->tableInterface());
         QAccessibleInterface* cell = board->tableInterface()->cellAt(2, 4);
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Description).contains(QStringLiteral("yopiq katak")), blocked);
         QVERIFY(cell->text(QAccessible::Description).contains(QStringLiteral("3-qator, 4-katak")));
         // The cell reads the grid's text as it is now, not as it was when first asked.
-        form.setCell(4, 2, "z");
+        BoardSetUp::setCell(form, 4, 2, "z");
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("z"));
         QVERIFY(!cell->state().disabled);
     }
@@ -103,6 +104,8 @@ private slots:
     void currentCellIsFocusedAndFollowed()
     {
         StringGrid grid(10, 7, 1);
+        QPoint current(1, 0);
+        grid.setCurrentCellHook([&current] { return current; }, [&current](QPoint cell) { current = cell; });
         grid.show();
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&grid);
         QAccessibleTableInterface* table = board->tableInterface();
@@ -115,14 +118,13 @@ private slots:
             return cells;
         };
         QCOMPARE(focused(), QList<QPoint>{QPoint(1, 0)});
-        grid.setCol(6);
-        grid.setRow(4);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(6, 4).center());
         QCOMPARE(focused(), QList<QPoint>{QPoint(6, 4)});
         QCOMPARE(board->focusChild(), table->cellAt(4, 6));
         QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{table->cellAt(4, 6)});
         QVERIFY(table->cellAt(4, 6)->tableCellInterface()->isSelected());
         // The row numbers never become current.
-        grid.setCol(0);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(0, 4).center());
         QCOMPARE(focused(), QList<QPoint>{QPoint(6, 4)});
         QVERIFY(!table->cellAt(4, 0)->state().focusable);
     }
