@@ -229,7 +229,7 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
         return false;
     set.files.about.reset();
     if (!SetFolder::isWholeSet(set.files, problem)) {
-        problem = QStringLiteral("%1: %2 (muharrirda ochib saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
+        problem = QStringLiteral("%1: %2 (muharrirda oching, tuzating va saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
         return false;
     }
     return true;
