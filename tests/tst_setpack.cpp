@@ -187,7 +187,7 @@ private slots:
         for (int i = 1; i <= 101; ++i)
             tooMany.append(declared(QString::number(i), QStringLiteral("To'plam %1").arg(i)));
         QTest::newRow("101 sets") << zipOf({{QString::fromLatin1(SetPack::ManifestName), manifest(tooMany)}}) << 0
-                                  << "ko'pi bilan 100 ta to'plam bo'ladi, bu faylda 101 ta";
+                                  << "faylda 101 ta to'plam bor; bir faylga ko'pi bilan 100 ta sig'adi";
         QTest::newRow("a grade outside 5..7")
             << zipOf(oneSet({QJsonObject{{QStringLiteral("folder"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("X")},
                                           {QStringLiteral("subject"), 3}, {QStringLiteral("grade"), 9}}}))
@@ -241,7 +241,7 @@ private slots:
         QStringList done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(done.filter(QStringLiteral("O'rnatildi")).size(), 2);
-        QCOMPARE(done.filter(QStringLiteral("Sinfga berildi")).size(), 1);
+        QCOMPARE(done.filter(QStringLiteral("sinfga berildi")).size(), 1);
         std::vector<NamedSet> named = NamedSets::list(home);
         QCOMPARE(int(named.size()), 2);
         QCOMPARE(named[0].about.name, QStringLiteral("1-chorak takrorlash"));
@@ -251,7 +251,7 @@ private slots:
 
         done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
         // The two named sets, and the grade that plays "Tabiat hodisalari" already.
-        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 3);
+        QCOMPARE(done.filter(QStringLiteral("Allaqachon bor, o'zgarmadi")).size(), 3);
         QCOMPARE(int(NamedSets::list(home).size()), 2);
 
         PackedSet clash = nature;
@@ -278,10 +278,10 @@ private slots:
         krossword::SetBytes ownFive = shippedSet(3, 5);
         ownFive[krossword::SetRole::Saying] = std::string("1. O'qituvchining hikmati\r\n2. Ikki\r\n3. Uch\r\n");
         const PackedSet gradeOnly{{QStringLiteral("Geografiya 5-sinf"), 3, 5, {}, {}}, true, ownFive};
-        QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("Sinfga berildi")).size() == 1);
+        QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("sinfga berildi")).size() == 1);
         const std::size_t before = NamedSets::list(home).size();
         done = SetPack::install({gradeOnly}, home, false, Shipped, problem).report;
-        QVERIFY2(problem.isEmpty() && done.filter(QStringLiteral("Bor edi")).size() == 1, qPrintable(done.join('\n')));
+        QVERIFY2(problem.isEmpty() && done.filter(QStringLiteral("Allaqachon bor, o'zgarmadi")).size() == 1, qPrintable(done.join('\n')));
         QCOMPARE(NamedSets::list(home).size(), before);
 
         // Nothing staged or moved aside is left behind.
@@ -299,7 +299,8 @@ private slots:
         const QStringList done = SetPack::install({nature, review}, machine.path(), true, Shipped, problem).report;
         QVERIFY(problem.isEmpty());
         QCOMPARE(done.size(), 2);
-        QVERIFY(done[0].startsWith(QStringLiteral("Sinfga berildi")));
+        QCOMPARE(done[0], QStringLiteral("Geografiya \u00b7 6-sinfga berildi: \"Tabiat hodisalari\" (papkasi: %1)")
+                              .arg(QDir::toNativeSeparators(NamedSets::gradeFolder(machine.path(), 3, 6))));
         QVERIFY(done[1].startsWith(QStringLiteral("O'tkazib yuborildi")));
         QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
         QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),

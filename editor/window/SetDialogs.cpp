@@ -2,6 +2,7 @@
 #include "SetDialogs.h"
 
 #include "editor/sets/SetPack.h"
+#include "editor/sets/SetWriter.h"
 #include "editor/worksheet/Worksheet.h"
 
 #include "crossword/Catalogue.h"
@@ -44,15 +45,6 @@ QString askPackFile(QWidget* parent, bool saving)
     if (saving)
         dialog.selectFile(QStringLiteral("toplamlar.krossword"));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
-}
-
-// Whether this user may write the machine-wide folder: the folder or its nearest existing parent.
-bool mayWriteMachineFolder()
-{
-    QFileInfo place(DataFolders::machineFolder());
-    while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
-        place = QFileInfo(place.absolutePath());
-    return place.isDir() && place.isWritable();
 }
 
 QString describe(const PackedSet& set)
@@ -254,7 +246,7 @@ QString importPack(QWidget* parent, QString fileName)
     QPushButton* install = question.addButton(QStringLiteral("&O'rnatish"), QMessageBox::AcceptRole);
     question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
     QCheckBox* machine = nullptr;
-    if (mayWriteMachineFolder()) {
+    if (SetWriter::mayWrite(DataFolders::machineFolder())) {
         machine = new QCheckBox(QStringLiteral("Kompyuterdagi barcha foydalanuvchilar uchun (%1)")
                                     .arg(QDir::toNativeSeparators(DataFolders::machineFolder())));
         question.setCheckBox(machine);
