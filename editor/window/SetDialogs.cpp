@@ -82,7 +82,7 @@ QString shippedFolder()
     return DataFolders::installedFolder();
 }
 
-std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const SetAbout& initial)
+std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const SetAbout& initial, bool nameOnly)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -97,6 +97,9 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
         grade->addItem(QStringLiteral("%1-sinf").arg(g), g);
     subject->setCurrentIndex(std::max(0, subject->findData(initial.subject)));
     grade->setCurrentIndex(std::max(0, grade->findData(initial.grade)));
+    // A set keeps its subject and grade: they are shown, not offered.
+    subject->setEnabled(!nameOnly);
+    grade->setEnabled(!nameOnly);
     form->addRow(QStringLiteral("&Nomi:"), name);
     form->addRow(QStringLiteral("&Fan:"), subject);
     form->addRow(QStringLiteral("&Sinf:"), grade);
@@ -122,8 +125,12 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
 QString newSet(QWidget* parent, const QString& copyFrom)
 {
     const std::optional<SetAbout> current = NamedSets::describe(copyFrom);
+    // The set a copy is made of by its name: the picker's selected set, or the one the window has open.
     QMessageBox question(QMessageBox::Question, QStringLiteral("Yangi to'plam"),
-                         QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki ochiq to'plamning nusxasi?"), QMessageBox::NoButton, parent);
+                         current ? QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki \"%1\" to'plamining nusxasi bo'lsinmi?")
+                                       .arg(current->name)
+                                 : QStringLiteral("Yangi to'plam bo'sh bo'lsinmi?"),
+                         QMessageBox::NoButton, parent);
     QPushButton* blank = question.addButton(QStringLiteral("&Bo'sh"), QMessageBox::AcceptRole);
     QPushButton* copy = question.addButton(QStringLiteral("&Nusxa"), QMessageBox::AcceptRole);
     question.addButton(QStringLiteral("Bekor qilish"), QMessageBox::RejectRole);
