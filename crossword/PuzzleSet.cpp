@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace krossword {
 
@@ -88,7 +89,7 @@ SetFolderRead readSetFolder(const std::string& setFolder)
 
 namespace {
 
-// The characters of UTF-8 text that the JSON reader has already found well formed.
+// The characters of well-formed UTF-8 text (as the JSON reader has found it, or as Qt makes it).
 std::vector<char32_t> codePoints(std::string_view text)
 {
     std::vector<char32_t> points;
@@ -133,9 +134,6 @@ bool spaceCharacter(char32_t c)
 
 bool controlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-constexpr std::size_t MaxNameUnits = 80;
-constexpr std::size_t MaxDateUnits = 10;
-
 // A member of the object as text or as an integer: missing or of the other type, nothing.
 template <typename T>
 std::optional<T> member(const FlatJsonObject& object, std::string_view name)
@@ -148,6 +146,34 @@ std::optional<T> member(const FlatJsonObject& object, std::string_view name)
 
 } // namespace
 
+AboutCheck checkAbout(SetAbout about)
+{
+    AboutCheck check;
+    const std::vector<char32_t> points = codePoints(about.name);
+    std::size_t first = 0, last = points.size();
+    while (first < last && spaceCharacter(points[first]))
+        ++first;
+    while (last > first && spaceCharacter(points[last - 1]))
+        --last;
+    std::size_t units = 0;
+    bool control = false;
+    for (std::size_t i = first; i < last; ++i) {
+        control = control || controlCharacter(points[i]);
+        units += unitsOf(points[i]);
+    }
+    about.name = utf8Text(points, first, last);
+    about.author = leftUnits(about.author, MaxAboutNameUnits);
+    about.date = leftUnits(about.date, MaxAboutDateUnits);
+    if (units == 0 || units > MaxAboutNameUnits || control)
+        check.problem = AboutProblem::Name;
+    else if (!subjectOfFolder(std::to_string(about.subject)))
+        check.problem = AboutProblem::Subject;
+    else if (!gradeOfFolder(std::to_string(about.grade)))
+        check.problem = AboutProblem::Grade;
+    check.about = std::move(about);
+    return check;
+}
+
 std::optional<SetAbout> parseAbout(std::string_view json)
 {
     if (json.size() > MaxAboutBytes)
@@ -158,33 +184,16 @@ std::optional<SetAbout> parseAbout(std::string_view json)
     const std::optional<std::string> name = member<std::string>(*object, "name");
     const std::optional<long long> subject = member<long long>(*object, "subject");
     const std::optional<long long> grade = member<long long>(*object, "grade");
-    if (!name || !subject || !grade)
+    // A number beyond an int is no subject or grade of the catalogue.
+    const auto small = [](long long n) { return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max(); };
+    if (!name || !subject || !grade || !small(*subject) || !small(*grade))
         return std::nullopt;
-    if (!subjectOfFolder(std::to_string(*subject)) || !gradeOfFolder(std::to_string(*grade)))
+    AboutCheck check = checkAbout({*name, static_cast<int>(*subject), static_cast<int>(*grade),
+                                   member<std::string>(*object, "author").value_or(std::string()),
+                                   member<std::string>(*object, "date").value_or(std::string())});
+    if (check.problem)
         return std::nullopt;
-
-    const std::vector<char32_t> points = codePoints(*name);
-    std::size_t first = 0, last = points.size();
-    while (first < last && spaceCharacter(points[first]))
-        ++first;
-    while (last > first && spaceCharacter(points[last - 1]))
-        --last;
-    std::size_t units = 0;
-    for (std::size_t i = first; i < last; ++i) {
-        if (controlCharacter(points[i]))
-            return std::nullopt;
-        units += unitsOf(points[i]);
-    }
-    if (units == 0 || units > MaxNameUnits)
-        return std::nullopt;
-
-    SetAbout about;
-    about.name = utf8Text(points, first, last);
-    about.subject = static_cast<int>(*subject);
-    about.grade = static_cast<int>(*grade);
-    about.author = leftUnits(member<std::string>(*object, "author").value_or(std::string()), MaxNameUnits);
-    about.date = leftUnits(member<std::string>(*object, "date").value_or(std::string()), MaxDateUnits);
-    return about;
+    return std::move(check.about);
 }
 
 SetParse parseSet(const SetBytes& bytes)

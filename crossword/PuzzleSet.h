@@ -99,9 +99,24 @@ struct SetAbout {
     bool operator==(const SetAbout&) const = default;
 };
 
+// The rules of a description, wherever it comes from (toplam.json, a pack, the editor's dialog): a name of 1
+// to MaxAboutNameUnits characters (counted as the editor counts them, in UTF-16 units), trimmed, without
+// control characters; a subject and a grade of the catalogue; an author of at most MaxAboutNameUnits and a
+// date of at most MaxAboutDateUnits, cut to those lengths.
+inline constexpr std::size_t MaxAboutNameUnits = 80;
+inline constexpr std::size_t MaxAboutDateUnits = 10;
+
+// The field that breaks its rule, the first in this order.
+enum class AboutProblem { Name, Subject, Grade };
+
+struct AboutCheck {
+    SetAbout about; // the name trimmed, the author and the date cut to their lengths
+    std::optional<AboutProblem> problem;
+};
+AboutCheck checkAbout(SetAbout about);
+
 // A description as the editor writes it (a flat JSON object: "name", "subject", "grade", "author",
-// "date"), held to the editor's rules: a name of 1 to 80 characters, trimmed, without control characters;
-// a subject and a grade of the catalogue. Nothing where the bytes are not such a description.
+// "date"), held to the rules above. Nothing where the bytes are not such a description.
 std::optional<SetAbout> parseAbout(std::string_view json);
 
 // The set as the game, the checker, the editor and the worksheet see it.

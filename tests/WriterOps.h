@@ -42,7 +42,7 @@ inline krossword::SetBytes changed(krossword::SetBytes set, const char* mark)
 inline bool prepareHome(const QString& home)
 {
     krossword::SetBytes named = setOf(NamedSets::gradeFolder(Shipped, 2, 7));
-    named.about = QJsonDocument(NamedSets::toJson({QStringLiteral("Tabiat"), 3, 6, {}, QStringLiteral("2026-12-15")}))
+    named.about = QJsonDocument(NamedSets::toJson({"Tabiat", 3, 6, {}, "2026-12-15"}))
                       .toJson()
                       .toStdString();
     return putSet(gradeFolder(home), changed(setOf(NamedSets::gradeFolder(Shipped, 3, 6)), " (o'qituvchi)"))
@@ -53,7 +53,7 @@ inline bool prepareHome(const QString& home)
 inline bool run(const QString& op, const QString& home, QString& problem, QString& setName)
 {
     QString kept;
-    const NamedSet tabiat{namedFolder(home), {QStringLiteral("Tabiat"), 3, 6, {}, QStringLiteral("2026-12-15")}};
+    const NamedSet tabiat{namedFolder(home), {"Tabiat", 3, 6, {}, "2026-12-15"}};
     const krossword::SetBytes fresh = changed(setOf(NamedSets::gradeFolder(Shipped, 3, 6)), " (yangi)");
     setName = op == "save" || op == "give" || op == "restore" ? QStringLiteral("Geografiya 6-sinf") : QStringLiteral("Tabiat");
     if (op == "save")
@@ -61,10 +61,10 @@ inline bool run(const QString& op, const QString& home, QString& problem, QStrin
     if (op == "save as") {
         NamedSet made;
         setName = QStringLiteral("Tabiat (2)");
-        return NamedSets::create(home, {QStringLiteral("Tabiat"), 3, 6, {}, QStringLiteral("2027-01-03")}, fresh, made, problem);
+        return NamedSets::create(home, {"Tabiat", 3, 6, {}, "2027-01-03"}, fresh, made, problem);
     }
     if (op == "install") {
-        const PackedSet set{{QStringLiteral("Tabiat"), 3, 6, {}, QStringLiteral("2027-01-03")}, true, fresh};
+        const PackedSet set{{"Tabiat", 3, 6, {}, "2027-01-03"}, true, fresh};
         SetPack::install({set}, home, false, Shipped, problem);
         return problem.isEmpty();
     }

@@ -557,9 +557,9 @@ private slots:
         QDir(teacher).removeRecursively();
         QString problem;
         NamedSet older;
-        QVERIFY(NamedSets::create(teacher, {QStringLiteral("Tabiat"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(teacher, {"Tabiat", 3, 6, {}, {}},
                                   readSetFolder(DATA_DIR "/savollar/2/7").bytes, older, problem));
-        PackedSet set{{QStringLiteral("Tabiat"), 3, 6, QStringLiteral("Nodira"), QStringLiteral("2027-01-03")}, false,
+        PackedSet set{{"Tabiat", 3, 6, "Nodira", "2027-01-03"}, false,
                       readSetFolder(m_set.toStdString()).bytes};
         set.files.about.reset();
         const QString pack = m_home.filePath("tabiat.krossword");

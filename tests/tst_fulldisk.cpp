@@ -21,7 +21,7 @@ PackedSet gradeSet(const char* mark)
     krossword::SetBytes files = setOf(NamedSets::gradeFolder(Shipped, 3, 6));
     std::string& stage2 = *files[krossword::SetRole::Stage2];
     stage2.insert(stage2.find("\r\n", stage2.find("\r\n1.") + 2), mark);
-    return {{NamedSets::gradeSetName(3, 6), 3, 6, {}, QStringLiteral("2027-01-03")}, true, files};
+    return {{NamedSets::gradeSetName(3, 6).toStdString(), 3, 6, {}, "2027-01-03"}, true, files};
 }
 
 bool run(const QString& program, const QStringList& arguments)

@@ -85,7 +85,7 @@ private slots:
         QString problem, kept;
         QVERIFY2(SetFolder::read(DATA_DIR "/savollar/3/6", shipped, problem), qPrintable(problem));
         NamedSet made;
-        QVERIFY2(NamedSets::create(teacher, SetAbout{"Tabiat hodisalari", 3, 6, {}, {}}, shipped, made, problem),
+        QVERIFY2(NamedSets::create(teacher, krossword::SetAbout{"Tabiat hodisalari", 3, 6, {}, {}}, shipped, made, problem),
                  qPrintable(problem));
         krossword::SetBytes named;
         QVERIFY(SetFolder::read(made.folder, named, problem));

@@ -19,7 +19,7 @@ QStringList names(const QString& home)
 {
     QStringList found;
     for (const NamedSet& set : NamedSets::list(home))
-        found << set.about.name;
+        found << QString::fromStdString(set.about.name);
     return found;
 }
 
@@ -35,24 +35,24 @@ private slots:
         const QString home = teacher.path();
         QString problem;
         NamedSet blank, copy, twin;
-        QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(home, {"Tabiat hodisalari", 3, 6, {}, {}},
                                   krossword::draftBytes(krossword::SetDraft{}), blank, problem));
-        QVERIFY(NamedSets::create(home, {QStringLiteral("1-chorak takrorlash"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(home, {"1-chorak takrorlash", 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 3, 6)), copy, problem));
         // The same name again is made unique, in a folder of its own.
-        QVERIFY(NamedSets::create(home, {QStringLiteral("tabiat hodisalari"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(home, {"tabiat hodisalari", 3, 6, {}, {}},
                                   krossword::draftBytes(krossword::SetDraft{}), twin, problem));
-        QCOMPARE(twin.about.name, QStringLiteral("tabiat hodisalari (2)"));
+        QCOMPARE(twin.about.name, std::string("tabiat hodisalari (2)"));
         QCOMPARE(QFileInfo(blank.folder).fileName(), QStringLiteral("tabiat-hodisalari"));
         QCOMPARE(QFileInfo(twin.folder).fileName(), QStringLiteral("tabiat-hodisalari-2"));
-        QCOMPARE(blank.about.date, QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(blank.about.date, QDate::currentDate().toString(Qt::ISODate).toStdString());
         QCOMPARE(names(home), (QStringList{"1-chorak takrorlash", "Tabiat hodisalari", "tabiat hodisalari (2)"}));
         // A name as long as a name may be still takes a number.
-        const QString longest(80, QLatin1Char('x'));
+        const std::string longest(80, 'x');
         NamedSet first, second;
         QVERIFY(NamedSets::create(home, {longest, 1, 5, {}, {}}, setOf(copy.folder), first, problem));
         QVERIFY2(NamedSets::create(home, {longest, 1, 5, {}, {}}, setOf(copy.folder), second, problem), qPrintable(problem));
-        QCOMPARE(second.about.name, QString(73, QLatin1Char('x')) + QStringLiteral(" (2)"));
+        QCOMPARE(second.about.name, std::string(73, 'x') + " (2)");
         QVERIFY(NamedSets::remove(first, problem) && NamedSets::remove(second, problem));
 
         // A blank set reads as a set in the game's format, and the copy as the shipped one.
@@ -64,13 +64,49 @@ private slots:
         QVERIFY(problem.contains(QStringLiteral("nomli to'plam bor")));
         QVERIFY(!NamedSets::rename(twin, QStringLiteral("   "), problem));
         QVERIFY(NamedSets::rename(twin, QStringLiteral("Suv va havo"), problem));
-        QCOMPARE(NamedSets::describe(twin.folder)->name, QStringLiteral("Suv va havo"));
+        QCOMPARE(NamedSets::describe(twin.folder)->name, std::string("Suv va havo"));
         QCOMPARE(setOf(twin.folder), krossword::draftBytes(krossword::SetDraft{}));
 
         QVERIFY(NamedSets::remove(blank, problem));
         QVERIFY(!QFileInfo::exists(blank.folder));
         QCOMPARE(names(home), (QStringList{"1-chorak takrorlash", "Suv va havo"}));
         QCOMPARE(QDir(NamedSets::libraryOf(home)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    }
+
+    // A description the teacher typed, or a pack brought, is refused in the teacher's words, alike on every way.
+    void refusedDescriptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a blank name") << " " << 3 << 6 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        QTest::newRow("a name of 81 characters") << QString(81, QChar(0x0493)) << 3 << 6
+                                                 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        QTest::newRow("a line end in the name") << "a\nb" << 3 << 6 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        QTest::newRow("a subject the game lacks") << "Tabiat" << 4 << 6 << "fan 1 dan 3 gacha bo'lishi kerak";
+        QTest::newRow("a grade the game lacks") << "Tabiat" << 3 << 4 << "sinf 5 dan 7 gacha bo'lishi kerak";
+    }
+    void refusedDescriptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, subject);
+        QFETCH(int, grade);
+        QFETCH(QString, expected);
+        const krossword::SetAbout about{name.toStdString(), subject, grade, {}, {}};
+        QString problem;
+        QCOMPARE(NamedSets::checkedAbout(about, problem), std::nullopt);
+        QCOMPARE(problem, expected);
+        problem.clear();
+        QCOMPARE(NamedSets::fromJson(NamedSets::toJson(about), problem), std::nullopt);
+        QCOMPARE(problem, expected);
+
+        QTemporaryDir teacher;
+        NamedSet made;
+        problem.clear();
+        QVERIFY(!NamedSets::create(teacher.path(), about, setOf(NamedSets::gradeFolder(Shipped, 3, 6)), made, problem));
+        QCOMPARE(problem, expected);
+        QVERIFY(NamedSets::list(teacher.path()).empty());
     }
 
     // "Sinfga berish" and "Asl to'plamni tiklash": the grade plays the set given, and a grade set the
@@ -82,7 +118,7 @@ private slots:
         const QString grade = NamedSets::gradeFolder(home, 3, 6);
         QString problem, kept;
         NamedSet mine;
-        QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(home, {"Tabiat hodisalari", 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 1, 5)), mine, problem));
 
         // A grade the teacher never had: it is made.
@@ -131,7 +167,7 @@ private slots:
         own[krossword::SetRole::Saying] = "Mening\r\nhikmatim\r\nbu.\r\n";
         QVERIFY(SetWriter::replace(NamedSets::gradeFolder(home, 1, 5), own, QStringLiteral("Matematika 5-sinf"), problem));
         NamedSet mine;
-        QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(home, {"Tabiat hodisalari", 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 2, 7)), mine, problem));
 
         QCOMPARE(TrialFolder::playFolderFor(mine.folder, root, {home, Shipped}, problem), root);
@@ -179,18 +215,18 @@ private slots:
         QVERIFY(NamedSets::giveToGrade(home, 3, 6, shipped, Shipped, true, kept, problem));
         QVERIFY(SetWriter::replace(home + QStringLiteral("/boshqa/3/6"), shipped, QStringLiteral("boshqa"), problem));
         QVERIFY(SetWriter::replace(home + QStringLiteral("/savollar/3/9"), shipped, QStringLiteral("3/9"), problem));
-        QVERIFY(NamedSets::create(home, {QStringLiteral("Tabiat hodisalari"), 3, 6, QStringLiteral("Nodira"), {}},
+        QVERIFY(NamedSets::create(home, {"Tabiat hodisalari", 3, 6, "Nodira", {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 3, 6)), made, problem));
 
         PackedSet set;
         QCOMPARE(SetPack::fromFolder(home + QLatin1Char('/') + folder, set, problem), !name.isEmpty());
         if (name.isEmpty())
             return;
-        QCOMPARE(set.about.name, name);
+        QCOMPARE(QString::fromStdString(set.about.name), name);
         QCOMPARE(set.about.subject, 3);
         QCOMPARE(set.about.grade, 6);
         QCOMPARE(set.forGrade, forGrade);
-        QVERIFY(!set.about.date.isEmpty());
+        QVERIFY(!set.about.date.empty());
         QCOMPARE(set.files, setOf(NamedSets::gradeFolder(Shipped, 3, 6)));
     }
 };

@@ -247,6 +247,50 @@ private slots:
         QCOMPARE(parseAbout(json.toStdString()), std::nullopt);
     }
 
+    // One rule for a description from anywhere (a file, a pack, the editor's dialog): the first field that
+    // breaks it, and the description as it is kept.
+    void aboutRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<int>("problem"); // -1: none
+        QTest::addColumn<QString>("keptName");
+        QTest::addColumn<QString>("keptAuthor");
+        const QString star = QStringLiteral("\U0001F31F");
+        QTest::newRow("kept as it is") << "Tabiat" << 3 << 6 << "Nodira" << -1 << "Tabiat" << "Nodira";
+        QTest::newRow("name trimmed") << " \u00A0Tabiat\t " << 3 << 6 << "" << -1 << "Tabiat" << "";
+        QTest::newRow("80 units past U+FFFF") << star.repeated(40) << 1 << 5 << "" << -1 << star.repeated(40) << "";
+        QTest::newRow("81 units") << QStringLiteral("a") + star.repeated(40) << 1 << 5 << "" << int(AboutProblem::Name)
+                                  << QStringLiteral("a") + star.repeated(40) << "";
+        QTest::newRow("blank name") << "   " << 1 << 5 << "" << int(AboutProblem::Name) << "" << "";
+        QTest::newRow("a control character") << "a\u0085b" << 1 << 5 << "" << int(AboutProblem::Name) << "a\u0085b" << "";
+        QTest::newRow("a subject the game lacks") << "T" << 4 << 5 << "" << int(AboutProblem::Subject) << "T" << "";
+        QTest::newRow("a grade the game lacks") << "T" << 1 << 8 << "" << int(AboutProblem::Grade) << "T" << "";
+        QTest::newRow("the name first") << "" << 0 << 0 << "" << int(AboutProblem::Name) << "" << "";
+        QTest::newRow("the author cut, never within a character")
+            << "T" << 1 << 5 << QString(79, QLatin1Char('a')) + star << -1 << "T" << QString(79, QLatin1Char('a'));
+    }
+    void aboutRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, subject);
+        QFETCH(int, grade);
+        QFETCH(QString, author);
+        QFETCH(int, problem);
+        QFETCH(QString, keptName);
+        QFETCH(QString, keptAuthor);
+        const AboutCheck check = checkAbout({name.toStdString(), subject, grade, author.toStdString(), "2026-09-01T10:00"});
+        QCOMPARE(check.problem ? int(*check.problem) : -1, problem);
+        QCOMPARE(QString::fromStdString(check.about.name), keptName);
+        QCOMPARE(QString::fromStdString(check.about.author), keptAuthor);
+        QCOMPARE(check.about.date, std::string("2026-09-01"));
+        // The description file is held to the same rule.
+        const QByteArray json = editorJson(name, subject, grade, author, "2026-09-01", QJsonDocument::Compact);
+        QCOMPARE(parseAbout(json.toStdString()).has_value(), problem == -1);
+    }
+
     // The bytes give the stages and the saying as the game reads them, with the format's findings of each
     // file; a file that is not there gives an empty stage and no finding.
     void parsesTheBytes()

@@ -26,7 +26,7 @@ krossword::SetBytes shippedSet(int subject, int grade)
 
 QJsonObject declared(const QString& folder, const QString& name, bool gradeSet = true)
 {
-    QJsonObject set = NamedSets::toJson({name, 3, 6, QStringLiteral("Nodira"), QStringLiteral("2026-12-15")});
+    QJsonObject set = NamedSets::toJson({name.toStdString(), 3, 6, "Nodira", "2026-12-15"});
     set.insert(QStringLiteral("folder"), folder);
     set.insert(QStringLiteral("gradeSet"), gradeSet);
     return set;
@@ -122,9 +122,9 @@ private slots:
         QTest::addColumn<int>("sets");       // read; 0: refused
         QTest::addColumn<QString>("problem"); // a part of the reason
 
-        const PackedSet geography{{QStringLiteral("Tabiat hodisalari"), 3, 6, QStringLiteral("Nodira"), QStringLiteral("2026-12-15")},
+        const PackedSet geography{{"Tabiat hodisalari", 3, 6, "Nodira", "2026-12-15"},
                                   true, shippedSet(3, 6)};
-        const PackedSet english{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
+        const PackedSet english{{"1-chorak takrorlash", 2, 5, {}, {}}, false, shippedSet(2, 5)};
         const QByteArray whole = written({geography, english});
         QTest::newRow("whole sets as the editor writes them") << whole << 2 << "";
         QTest::newRow("written by hand, with a folder entry") << packWith({{QStringLiteral("1/"), {}}}) << 1 << "";
@@ -234,8 +234,8 @@ private slots:
         QTemporaryDir teacher;
         const QString home = teacher.path();
         krossword::SetBytes changed = shippedSet(1, 5);
-        const PackedSet nature{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, QStringLiteral("2026-12-15")}, true, shippedSet(3, 6)};
-        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
+        const PackedSet nature{{"Tabiat hodisalari", 3, 6, {}, "2026-12-15"}, true, shippedSet(3, 6)};
+        const PackedSet review{{"1-chorak takrorlash", 2, 5, {}, {}}, false, shippedSet(2, 5)};
         QString problem;
 
         QStringList done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(done.filter(QStringLiteral("sinfga berildi")).size(), 1);
         std::vector<NamedSet> named = NamedSets::list(home);
         QCOMPARE(int(named.size()), 2);
-        QCOMPARE(named[0].about.name, QStringLiteral("1-chorak takrorlash"));
+        QCOMPARE(named[0].about.name, std::string("1-chorak takrorlash"));
         QCOMPARE(named[1].about, nature.about);
         QCOMPARE(bytesOf(NamedSets::gradeFolder(home, 3, 6) + QStringLiteral("/krs2.txt")), fileOf(nature.files, krossword::SetRole::Stage2));
         QVERIFY(!QFileInfo::exists(NamedSets::gradeFolder(home, 2, 5)));
@@ -267,7 +267,7 @@ private slots:
         QVERIFY2(done.filter(QStringLiteral("\"Geografiya 6-sinf (oldingi)\"")).size() == 1, qPrintable(done.join('\n')));
         named = NamedSets::list(home);
         const auto kept = std::find_if(named.begin(), named.end(), [](const NamedSet& set) {
-            return set.about.name == QStringLiteral("Geografiya 6-sinf (oldingi)");
+            return set.about.name == "Geografiya 6-sinf (oldingi)";
         });
         QVERIFY(kept != named.end());
         QCOMPARE(bytesOf(kept->folder + QStringLiteral("/krs1.txt")), edited);
@@ -277,7 +277,7 @@ private slots:
         // copy of it piles up.
         krossword::SetBytes ownFive = shippedSet(3, 5);
         ownFive[krossword::SetRole::Saying] = std::string("1. O'qituvchining hikmati\r\n2. Ikki\r\n3. Uch\r\n");
-        const PackedSet gradeOnly{{QStringLiteral("Geografiya 5-sinf"), 3, 5, {}, {}}, true, ownFive};
+        const PackedSet gradeOnly{{"Geografiya 5-sinf", 3, 5, {}, {}}, true, ownFive};
         QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("sinfga berildi")).size() == 1);
         const std::size_t before = NamedSets::list(home).size();
         done = SetPack::install({gradeOnly}, home, false, Shipped, problem).report;
@@ -293,8 +293,8 @@ private slots:
     void installIntoMachineFolder()
     {
         QTemporaryDir machine;
-        const PackedSet nature{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}}, true, shippedSet(3, 6)};
-        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 5, {}, {}}, false, shippedSet(2, 5)};
+        const PackedSet nature{{"Tabiat hodisalari", 3, 6, {}, {}}, true, shippedSet(3, 6)};
+        const PackedSet review{{"1-chorak takrorlash", 2, 5, {}, {}}, false, shippedSet(2, 5)};
         QString problem;
         const QStringList done = SetPack::install({nature, review}, machine.path(), true, Shipped, problem).report;
         QVERIFY(problem.isEmpty());
@@ -328,7 +328,7 @@ private slots:
         NamedSet made;
         for (const auto& [name, subject, grade] : {std::tuple{"Geografiya 6 uchun", 3, 6}, std::tuple{"Ikkinchisi", 3, 6},
                                                    std::tuple{"Matematika 5 uchun", 1, 5}})
-            QVERIFY2(NamedSets::create(teacher.path(), {QString::fromUtf8(name), subject, grade, {}, {}},
+            QVERIFY2(NamedSets::create(teacher.path(), {name, subject, grade, {}, {}},
                                        shippedSet(subject, grade), made, problem),
                      qPrintable(problem));
         if (changedGrade) {
@@ -342,7 +342,7 @@ private slots:
         QStringList forGrades;
         for (const PackedSet& set : sets)
             if (set.forGrade)
-                forGrades << set.about.name;
+                forGrades << QString::fromStdString(set.about.name);
         QCOMPARE(forGrades.join(QStringLiteral(", ")), given);
         QCOMPARE(int(sets.size()), changedGrade ? 4 : 3);
     }
@@ -363,7 +363,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("sinf.krossword"));
         QString problem;
-        QVERIFY(SetPack::write(file, {{{QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}}, forGrade, shippedSet(3, 6)}},
+        QVERIFY(SetPack::write(file, {{{"Tabiat hodisalari", 3, 6, {}, {}}, forGrade, shippedSet(3, 6)}},
                                problem));
         QString output, errors;
         QTextStream out(&output), err(&errors);
@@ -380,19 +380,19 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("sets.krossword"));
         QVERIFY(writeFile(file, "old"));
-        PackedSet set{{QStringLiteral("A"), 1, 5, {}, {}}, true, shippedSet(1, 5)};
+        PackedSet set{{"A", 1, 5, {}, {}}, true, shippedSet(1, 5)};
         QString problem;
         QVERIFY(!SetPack::write(folder.filePath(QStringLiteral("missing/sets.krossword")), {set}, problem));
         QVERIFY(problem.contains(QStringLiteral("yozib bo'lmadi")));
         QVERIFY(SetPack::write(file, {set}, problem));
         std::vector<PackedSet> read;
         QVERIFY(SetPack::read(file, read, problem));
-        QCOMPARE(read.front().about.name, QStringLiteral("A"));
+        QCOMPARE(read.front().about.name, std::string("A"));
         QVERIFY(read.front().forGrade);
 
         // As many sets as a file takes, with the longest names, in non-Latin letters, still read back.
-        set.about.name = QString(80, QChar(0x0493));
-        set.about.author = QString(80, QChar(0x0493));
+        set.about.name = QString(80, QChar(0x0493)).toStdString();
+        set.about.author = QString(80, QChar(0x0493)).toStdString();
         std::vector<PackedSet> most(100, set);
         QVERIFY2(SetPack::write(file, most, problem), qPrintable(problem));
         QVERIFY2(SetPack::read(file, read, problem), qPrintable(problem));

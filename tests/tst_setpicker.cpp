@@ -84,7 +84,7 @@ private slots:
         QString problem, kept;
         QVERIFY(NamedSets::giveToGrade(teacher(), 3, 6, setOf(NamedSets::gradeFolder(Shipped, 3, 6)), Shipped, true, kept, problem));
         NamedSet made;
-        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Tabiat hodisalari"), 3, 6, {}, {}},
+        QVERIFY(NamedSets::create(teacher(), {"Tabiat hodisalari", 3, 6, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
     }
 
@@ -151,7 +151,7 @@ private slots:
         QTemporaryDir stick;
         const QString pack = stick.filePath(QStringLiteral("sinf.krossword"));
         QString problem;
-        const PackedSet review{{QStringLiteral("1-chorak takrorlash"), 2, 7, QStringLiteral("Nodira"), QStringLiteral("2026-09-01")},
+        const PackedSet review{{"1-chorak takrorlash", 2, 7, "Nodira", "2026-09-01"},
                                true, setOf(NamedSets::gradeFolder(Shipped, 2, 5))};
         QVERIFY(SetPack::write(pack, {review}, problem));
 
@@ -218,7 +218,7 @@ private slots:
 
         const std::vector<NamedSet> sets = NamedSets::list(teacher());
         const auto vulqonlar = std::find_if(sets.begin(), sets.end(),
-                                            [](const NamedSet& set) { return set.about.name == QStringLiteral("Vulqonlar"); });
+                                            [](const NamedSet& set) { return set.about.name == "Vulqonlar"; });
         QVERIFY(vulqonlar != sets.end());
         QCOMPARE(vulqonlar->about.subject, 3);
         QCOMPARE(vulqonlar->about.grade, 6);
@@ -235,7 +235,7 @@ private slots:
     {
         QString problem;
         NamedSet made;
-        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Eskirgan"), 1, 5, {}, {}},
+        QVERIFY(NamedSets::create(teacher(), {"Eskirgan", 1, 5, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
         for (const QString& answer : {QStringLiteral("Yo'q"), QStringLiteral("Ha")}) {
             QStringList buttons;
@@ -272,7 +272,7 @@ private slots:
     {
         QString problem;
         NamedSet made;
-        QVERIFY(NamedSets::create(teacher(), {QStringLiteral("Kasrlar"), 1, 5, {}, {}},
+        QVERIFY(NamedSets::create(teacher(), {"Kasrlar", 1, 5, {}, {}},
                                   setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
         QString question, reported;
         bool subjectOffered = true, gradeOffered = true;
@@ -301,9 +301,9 @@ private slots:
         QCOMPARE(question, QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki \"Kasrlar\" to'plamining nusxasi bo'lsinmi?"));
         QVERIFY(!subjectOffered);
         QVERIFY(!gradeOffered);
-        const std::optional<SetAbout> renamed = NamedSets::describe(made.folder);
+        const std::optional<krossword::SetAbout> renamed = NamedSets::describe(made.folder);
         QVERIFY(renamed);
-        QCOMPARE(renamed->name, QStringLiteral("Oddiy kasrlar"));
+        QCOMPARE(renamed->name, std::string("Oddiy kasrlar"));
     }
 };
 

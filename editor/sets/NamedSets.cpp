@@ -19,8 +19,6 @@ namespace NamedSets {
 
 namespace {
 
-constexpr int MaxNameLength = 80;
-
 // A folder name from a set's name that every system takes: Latin letters, digits and dashes.
 QString folderNameFor(const QString& name)
 {
@@ -36,7 +34,7 @@ QString folderNameFor(const QString& name)
     return folder.left(40).isEmpty() ? QStringLiteral("toplam") : folder.left(40);
 }
 
-QByteArray descriptionBytes(const SetAbout& about)
+QByteArray descriptionBytes(const krossword::SetAbout& about)
 {
     return QJsonDocument(toJson(about)).toJson(QJsonDocument::Indented);
 }
@@ -65,48 +63,50 @@ QString gradeSetName(int subject, int grade)
     return QString::fromStdString(title.subject + ' ' + title.grade);
 }
 
-QJsonObject toJson(const SetAbout& about)
+std::optional<krossword::SetAbout> checkedAbout(const krossword::SetAbout& about, QString& problem)
 {
-    return QJsonObject{{QStringLiteral("name"), about.name},
-                       {QStringLiteral("subject"), about.subject},
-                       {QStringLiteral("grade"), about.grade},
-                       {QStringLiteral("author"), about.author},
-                       {QStringLiteral("date"), about.date}};
-}
-
-std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem)
-{
-    SetAbout about;
-    about.name = object.value(QStringLiteral("name")).toString().trimmed();
-    about.subject = object.value(QStringLiteral("subject")).toInt();
-    about.grade = object.value(QStringLiteral("grade")).toInt();
-    about.author = object.value(QStringLiteral("author")).toString().left(MaxNameLength);
-    about.date = object.value(QStringLiteral("date")).toString().left(10);
-    const bool control = std::any_of(about.name.begin(), about.name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    if (about.name.isEmpty() || about.name.size() > MaxNameLength || control)
+    krossword::AboutCheck check = krossword::checkAbout(about);
+    if (!check.problem)
+        return std::move(check.about);
+    switch (*check.problem) {
+    case krossword::AboutProblem::Name:
         problem = QStringLiteral("to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor");
-    else if (!krossword::subjectOfFolder(std::to_string(about.subject)))
+        break;
+    case krossword::AboutProblem::Subject:
         problem = QStringLiteral("fan %1 dan %2 gacha bo'lishi kerak")
                       .arg(krossword::Subjects.front().id)
                       .arg(krossword::Subjects.back().id);
-    else if (!krossword::gradeOfFolder(std::to_string(about.grade)))
+        break;
+    case krossword::AboutProblem::Grade:
         problem = QStringLiteral("sinf %1 dan %2 gacha bo'lishi kerak")
                       .arg(krossword::Grades.front())
                       .arg(krossword::Grades.back());
-    else
-        return about;
+        break;
+    }
     return std::nullopt;
 }
 
-std::optional<SetAbout> describe(const QString& setFolder)
+QJsonObject toJson(const krossword::SetAbout& about)
 {
-    if (const std::optional<std::string> description = krossword::readSetFolder(setFolder.toStdString()).bytes.about) {
-        const std::optional<krossword::SetAbout> about = krossword::parseAbout(*description);
-        if (!about)
-            return std::nullopt;
-        return SetAbout{QString::fromStdString(about->name), about->subject, about->grade,
-                        QString::fromStdString(about->author), QString::fromStdString(about->date)};
-    }
+    return QJsonObject{{QStringLiteral("name"), QString::fromStdString(about.name)},
+                       {QStringLiteral("subject"), about.subject},
+                       {QStringLiteral("grade"), about.grade},
+                       {QStringLiteral("author"), QString::fromStdString(about.author)},
+                       {QStringLiteral("date"), QString::fromStdString(about.date)}};
+}
+
+std::optional<krossword::SetAbout> fromJson(const QJsonObject& object, QString& problem)
+{
+    const auto text = [&object](const char* name) { return object.value(QLatin1String(name)).toString().toStdString(); };
+    return checkedAbout({text("name"), object.value(QStringLiteral("subject")).toInt(),
+                         object.value(QStringLiteral("grade")).toInt(), text("author"), text("date")},
+                        problem);
+}
+
+std::optional<krossword::SetAbout> describe(const QString& setFolder)
+{
+    if (const std::optional<std::string> description = krossword::readSetFolder(setFolder.toStdString()).bytes.about)
+        return krossword::parseAbout(*description);
     const QFileInfo folder(QDir::cleanPath(QDir(setFolder).absolutePath()));
     const QFileInfo subjectFolder(folder.absolutePath());
     const std::optional<int> grade = krossword::gradeOfFolder(folder.fileName().toStdString());
@@ -114,7 +114,7 @@ std::optional<SetAbout> describe(const QString& setFolder)
     if (!grade || !subject
         || QFileInfo(subjectFolder.absolutePath()).fileName().toStdString() != krossword::SetsRoot)
         return std::nullopt;
-    return SetAbout{gradeSetName(*subject, *grade), *subject, *grade, {}, {}};
+    return krossword::SetAbout{gradeSetName(*subject, *grade).toStdString(), *subject, *grade, {}, {}};
 }
 
 std::vector<NamedSet> list(const QString& dataFolder)
@@ -128,13 +128,13 @@ std::vector<NamedSet> list(const QString& dataFolder)
         const QString folder = library.filePath(name);
         if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(DescriptionFileName)))
             continue;
-        if (const std::optional<SetAbout> about = describe(folder))
+        if (const std::optional<krossword::SetAbout> about = describe(folder))
             found.push_back({folder, *about});
     }
-    std::sort(found.begin(), found.end(), [](const NamedSet& a, const NamedSet& b) {
-        return std::tuple(a.about.subject, a.about.grade, a.about.name.toLower())
-            < std::tuple(b.about.subject, b.about.grade, b.about.name.toLower());
-    });
+    const auto order = [](const NamedSet& set) {
+        return std::tuple(set.about.subject, set.about.grade, QString::fromStdString(set.about.name).toLower());
+    };
+    std::sort(found.begin(), found.end(), [&order](const NamedSet& a, const NamedSet& b) { return order(a) < order(b); });
     return found;
 }
 
@@ -142,24 +142,27 @@ QString uniqueName(const QString& dataFolder, const QString& wanted)
 {
     const std::vector<NamedSet> sets = list(dataFolder);
     const auto taken = [&sets](const QString& name) {
-        return std::any_of(sets.begin(), sets.end(),
-                           [&name](const NamedSet& set) { return set.about.name.compare(name, Qt::CaseInsensitive) == 0; });
+        return std::any_of(sets.begin(), sets.end(), [&name](const NamedSet& set) {
+            return QString::fromStdString(set.about.name).compare(name, Qt::CaseInsensitive) == 0;
+        });
     };
     QString name = wanted;
     // The number goes in place of the name's end where the name is as long as a name may be.
     for (int n = 2; taken(name); ++n)
-        name = QStringLiteral("%1 (%2)").arg(wanted.left(MaxNameLength - 7).trimmed()).arg(n);
+        name = QStringLiteral("%1 (%2)").arg(wanted.left(qsizetype(krossword::MaxAboutNameUnits) - 7).trimmed()).arg(n);
     return name;
 }
 
-bool create(const QString& dataFolder, SetAbout about, const krossword::SetBytes& files, NamedSet& made, QString& problem)
+bool create(const QString& dataFolder, krossword::SetAbout wanted, const krossword::SetBytes& files, NamedSet& made, QString& problem)
 {
-    about.name = uniqueName(dataFolder, about.name.trimmed());
-    if (about.date.isEmpty())
-        about.date = QDate::currentDate().toString(Qt::ISODate);
-    if (!fromJson(toJson(about), problem))
+    wanted.name = uniqueName(dataFolder, QString::fromStdString(wanted.name).trimmed()).toStdString();
+    if (wanted.date.empty())
+        wanted.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::optional<krossword::SetAbout> about = checkedAbout(wanted, problem);
+    if (!about)
         return false;
-    const QString base = libraryOf(dataFolder) + QLatin1Char('/') + folderNameFor(about.name);
+    const QString name = QString::fromStdString(about->name);
+    const QString base = libraryOf(dataFolder) + QLatin1Char('/') + folderNameFor(name);
     QString folder = base;
     for (int n = 2; QFileInfo::exists(folder); ++n)
         folder = base + QStringLiteral("-%1").arg(n);
@@ -170,35 +173,38 @@ bool create(const QString& dataFolder, SetAbout about, const krossword::SetBytes
         }
     }
     krossword::SetBytes named = files;
-    named.about = descriptionBytes(about).toStdString();
-    if (!SetWriter::replace(folder, named, about.name, problem))
+    named.about = descriptionBytes(*about).toStdString();
+    if (!SetWriter::replace(folder, named, name, problem))
         return false;
-    made = {folder, about};
+    made = {folder, *about};
     return true;
 }
 
 bool rename(const NamedSet& set, const QString& name, QString& problem)
 {
-    SetAbout about = set.about;
-    about.name = name.trimmed();
-    if (!fromJson(toJson(about), problem))
+    krossword::SetAbout wanted = set.about;
+    wanted.name = name.trimmed().toStdString();
+    const std::optional<krossword::SetAbout> about = checkedAbout(wanted, problem);
+    if (!about)
         return false;
-    if (about.name.compare(set.about.name, Qt::CaseInsensitive) != 0
-        && uniqueName(QFileInfo(QFileInfo(set.folder).absolutePath()).absolutePath(), about.name) != about.name) {
-        problem = QStringLiteral("\"%1\" nomli to'plam bor").arg(about.name);
+    const QString newName = QString::fromStdString(about->name);
+    const QString oldName = QString::fromStdString(set.about.name);
+    if (newName.compare(oldName, Qt::CaseInsensitive) != 0
+        && uniqueName(QFileInfo(QFileInfo(set.folder).absolutePath()).absolutePath(), newName) != newName) {
+        problem = QStringLiteral("\"%1\" nomli to'plam bor").arg(newName);
         return false;
     }
     // Only the description changes, but the set is replaced whole like any other write of it.
     krossword::SetBytes files;
     if (!SetFolder::read(set.folder, files, problem))
         return false;
-    files.about = descriptionBytes(about).toStdString();
-    return SetWriter::replace(set.folder, files, set.about.name, problem);
+    files.about = descriptionBytes(*about).toStdString();
+    return SetWriter::replace(set.folder, files, oldName, problem);
 }
 
 bool remove(const NamedSet& set, QString& problem)
 {
-    return SetWriter::remove(set.folder, set.about.name, problem);
+    return SetWriter::remove(set.folder, QString::fromStdString(set.about.name), problem);
 }
 
 bool giveToGrade(const QString& dataFolder, int subject, int grade, const krossword::SetBytes& files,
@@ -226,11 +232,11 @@ bool giveToGrade(const QString& dataFolder, int subject, int grade, const krossw
                 named = true;
         }
         NamedSet made;
-        const SetAbout old{QStringLiteral("%1 (oldingi)").arg(gradeSetName(subject, grade)), subject, grade, {}, {}};
+        const krossword::SetAbout old{QStringLiteral("%1 (oldingi)").arg(gradeSetName(subject, grade)).toStdString(), subject, grade, {}, {}};
         if (!named && !create(dataFolder, old, current, made, problem))
             return false;
         if (!named)
-            kept = made.about.name;
+            kept = QString::fromStdString(made.about.name);
     }
     // A grade's set has no description: the grade names it.
     krossword::SetBytes setFiles = files;

@@ -2,6 +2,7 @@
 // small description file beside the set files; and the sets the game's menu plays, one per grade.
 #pragma once
 
+#include "crossword/PuzzleSet.h"
 #include "editor/sets/SetFolder.h"
 
 #include <QJsonObject>
@@ -10,19 +11,9 @@
 #include <optional>
 #include <vector>
 
-// What a set is: its name, the subject and grade of the catalogue it is for, who made it and when.
-struct SetAbout {
-    QString name;
-    int subject = 0;
-    int grade = 0;
-    QString author;
-    QString date; // yyyy-MM-dd
-    bool operator==(const SetAbout&) const = default;
-};
-
 struct NamedSet {
     QString folder;
-    SetAbout about;
+    krossword::SetAbout about;
 };
 
 namespace NamedSets {
@@ -38,13 +29,17 @@ QString gradeFolder(const QString& dataFolder, int subject, int grade);
 QString gradeTitle(int subject, int grade);
 QString gradeSetName(int subject, int grade);
 
-// A description as JSON and back; fromJson checks every field (a name of at most 80 characters without
-// control characters, a subject and a grade of the catalogue) and says what is wrong.
-QJsonObject toJson(const SetAbout& about);
-std::optional<SetAbout> fromJson(const QJsonObject& object, QString& problem);
+// A description held to the rules of every description (krossword::checkAbout): as it is kept (the name
+// trimmed, the author and the date cut), or nothing with what is wrong in the teacher's words.
+std::optional<krossword::SetAbout> checkedAbout(const krossword::SetAbout& about, QString& problem);
+
+// A description as JSON (toplam.json, a pack's list of sets) and back from a pack's entry, which fromJson
+// holds to the same rules.
+QJsonObject toJson(const krossword::SetAbout& about);
+std::optional<krossword::SetAbout> fromJson(const QJsonObject& object, QString& problem);
 
 // What a set folder is: a named set's description, or for savollar/<subject>/<grade> the grade's set.
-std::optional<SetAbout> describe(const QString& setFolder);
+std::optional<krossword::SetAbout> describe(const QString& setFolder);
 
 // The named sets below a data folder, by subject, grade and name.
 std::vector<NamedSet> list(const QString& dataFolder);
@@ -53,7 +48,7 @@ std::vector<NamedSet> list(const QString& dataFolder);
 QString uniqueName(const QString& dataFolder, const QString& wanted);
 
 // A new named set of these files, under a folder named after it; its name is made unique first.
-bool create(const QString& dataFolder, SetAbout about, const krossword::SetBytes& files, NamedSet& made, QString& problem);
+bool create(const QString& dataFolder, krossword::SetAbout about, const krossword::SetBytes& files, NamedSet& made, QString& problem);
 bool rename(const NamedSet& set, const QString& name, QString& problem);
 bool remove(const NamedSet& set, QString& problem);
 

@@ -38,7 +38,7 @@ int exportSets(const QString& fileName, const QStringList& folders, QTextStream&
     }
     for (const PackedSet& set : sets)
         out << QStringLiteral("Yozildi: \"%1\" (%2)%3")
-                   .arg(set.about.name, NamedSets::gradeTitle(set.about.subject, set.about.grade),
+                   .arg(QString::fromStdString(set.about.name), NamedSets::gradeTitle(set.about.subject, set.about.grade),
                         set.forGrade ? QStringLiteral(", sinfga beriladi") : QString())
             << Qt::endl;
     out << QDir::toNativeSeparators(QDir(fileName).absolutePath()) << Qt::endl;

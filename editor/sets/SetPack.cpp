@@ -173,7 +173,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
             problem = QStringLiteral("ro'yxatda noto'g'ri papka nomi: %1").arg(folder.left(40));
             return false;
         }
-        const std::optional<SetAbout> about = NamedSets::fromJson(object, problem);
+        const std::optional<krossword::SetAbout> about = NamedSets::fromJson(object, problem);
         if (!about) {
             problem = QStringLiteral("%1-to'plam: %2").arg(folder, problem);
             return false;
@@ -200,7 +200,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
     }
     for (PackedSet& set : read) {
         if (!SetFolder::isWholeSet(set.files, problem)) {
-            problem = QStringLiteral("\"%1\" to'plami: %2").arg(set.about.name, problem);
+            problem = QStringLiteral("\"%1\" to'plami: %2").arg(QString::fromStdString(set.about.name), problem);
             return false;
         }
     }
@@ -212,7 +212,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
 
 bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
 {
-    const std::optional<SetAbout> about = NamedSets::describe(setFolder);
+    const std::optional<krossword::SetAbout> about = NamedSets::describe(setFolder);
     if (!about) {
         problem = QStringLiteral("%1 to'plam papkasi emas (savollar/<fan>/<sinf> yoki nomli to'plam)")
                       .arg(QDir::toNativeSeparators(setFolder));
@@ -220,10 +220,10 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
     }
     set.about = *about;
     set.forGrade = !QFileInfo::exists(setFolder + QLatin1Char('/') + QLatin1String(NamedSets::DescriptionFileName));
-    if (set.about.author.isEmpty())
-        set.about.author = userName();
-    if (set.about.date.isEmpty())
-        set.about.date = QDate::currentDate().toString(Qt::ISODate);
+    if (set.about.author.empty())
+        set.about.author = userName().toStdString();
+    if (set.about.date.empty())
+        set.about.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     // The reader reads no set file larger than a pack's entry may be.
     if (!SetFolder::read(setFolder, set.files, problem))
         return false;
@@ -328,24 +328,25 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
     Installed done;
     for (const PackedSet& set : sets) {
         const QString grade = NamedSets::gradeTitle(set.about.subject, set.about.grade);
+        const QString name = QString::fromStdString(set.about.name);
         // A grade's own set goes to the grade only: a named copy of it would be one more of the same.
-        const bool gradeSetOnly = set.forGrade && set.about.name == NamedSets::gradeSetName(set.about.subject, set.about.grade);
+        const bool gradeSetOnly = set.forGrade && name == NamedSets::gradeSetName(set.about.subject, set.about.grade);
         QString folder;
         if (!machine && !gradeSetOnly) {
             for (const NamedSet& named : NamedSets::list(dataFolder)) {
                 krossword::SetBytes files;
                 QString unreadable;
-                if (folder.isEmpty() && named.about.name.compare(set.about.name, Qt::CaseInsensitive) == 0
+                if (folder.isEmpty() && QString::fromStdString(named.about.name).compare(name, Qt::CaseInsensitive) == 0
                     && named.about.subject == set.about.subject && named.about.grade == set.about.grade
                     && SetFolder::read(named.folder, files, unreadable) && SetFolder::sameFiles(files, set.files))
                     folder = named.folder;
             }
             NamedSet made;
             if (!folder.isEmpty()) {
-                done.report << QStringLiteral("Allaqachon bor, o'zgarmadi: \"%1\" (%2)").arg(set.about.name, grade);
+                done.report << QStringLiteral("Allaqachon bor, o'zgarmadi: \"%1\" (%2)").arg(name, grade);
             } else if (NamedSets::create(dataFolder, set.about, set.files, made, problem)) {
                 folder = made.folder;
-                done.report << QStringLiteral("O'rnatildi: \"%1\" (%2; papkasi: %3)").arg(made.about.name, grade, QDir::toNativeSeparators(made.folder));
+                done.report << QStringLiteral("O'rnatildi: \"%1\" (%2; papkasi: %3)").arg(QString::fromStdString(made.about.name), grade, QDir::toNativeSeparators(made.folder));
             } else {
                 return done;
             }
@@ -357,7 +358,7 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
             && SetFolder::sameFiles(played, set.files)) {
             // The grade plays these files already: nothing is replaced, so nothing is kept aside again.
             done.report << (gradeSetOnly ? QStringLiteral("Allaqachon bor, o'zgarmadi: %1 to'plami").arg(grade)
-                                         : QStringLiteral("Allaqachon bor, o'zgarmadi: %1 \"%2\" to'plamini o'ynaydi").arg(grade, set.about.name));
+                                         : QStringLiteral("Allaqachon bor, o'zgarmadi: %1 \"%2\" to'plamini o'ynaydi").arg(grade, name));
             done.folders << gradeFolder;
         } else if (set.forGrade) {
             QString kept;
@@ -368,11 +369,11 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
                 done.report << QStringLiteral("Saqlab qo'yildi: oldingi to'plam \"%1\" nomi bilan").arg(kept);
             const QString where = QDir::toNativeSeparators(gradeFolder);
             done.report << (gradeSetOnly ? QStringLiteral("%1ga berildi (papkasi: %2)").arg(grade, where)
-                                         : QStringLiteral("%1ga berildi: \"%2\" (papkasi: %3)").arg(grade, set.about.name, where));
+                                         : QStringLiteral("%1ga berildi: \"%2\" (papkasi: %3)").arg(grade, name, where));
             done.folders << gradeFolder;
         } else if (machine) {
             done.report << QStringLiteral("O'tkazib yuborildi: \"%1\" (%2): nomli to'plam faqat o'qituvchi papkasiga o'rnatiladi")
-                               .arg(set.about.name, grade);
+                               .arg(name, grade);
         } else {
             done.folders << folder;
         }

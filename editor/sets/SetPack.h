@@ -9,7 +9,7 @@
 #include <vector>
 
 struct PackedSet {
-    SetAbout about;
+    krossword::SetAbout about;
     // The set its grade plays where it comes from: installing it makes it the grade's set there too.
     bool forGrade = false;
     krossword::SetBytes files; // the four set files; the description is about

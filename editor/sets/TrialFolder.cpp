@@ -28,7 +28,7 @@ QString firstHolding(const QStringList& dataFolders, const QString& inside)
 QString playFolderFor(const QString& setFolder, const QString& trialRoot, const QStringList& dataFolders,
                       QString& problem)
 {
-    const std::optional<SetAbout> about = NamedSets::describe(setFolder);
+    const std::optional<krossword::SetAbout> about = NamedSets::describe(setFolder);
     if (!about) {
         problem = QStringLiteral("O'yin faqat %1/<fan %2-%3>/<sinf %4-%5> papkalaridagi va nomli to'plamlarni "
                                  "o'ynaydi; bu papka ulardan emas:\n%6")

@@ -78,7 +78,7 @@ std::optional<QString> linkedSet(int subject, int grade)
 QString follow(const QString& namedFolder, const krossword::SetBytes& before, const krossword::SetBytes& after,
                QString& problem)
 {
-    const std::optional<SetAbout> about = NamedSets::describe(namedFolder);
+    const std::optional<krossword::SetAbout> about = NamedSets::describe(namedFolder);
     if (!about)
         return {};
     const std::optional<QString> given = givenFolder(about->subject, about->grade);
@@ -101,8 +101,8 @@ std::optional<QString> givenName(const DataFolders::SetSource& source, int subje
 {
     if (source.kind == DataFolders::FolderKind::Teacher)
         if (const std::optional<QString> given = linkedSet(subject, grade))
-            if (const std::optional<SetAbout> about = NamedSets::describe(*given))
-                return about->name;
+            if (const std::optional<krossword::SetAbout> about = NamedSets::describe(*given))
+                return QString::fromStdString(about->name);
     return std::nullopt;
 }
 

@@ -50,13 +50,14 @@ QString askPackFile(QWidget* parent, bool saving)
 QString describe(const PackedSet& set)
 {
     const QString grade = NamedSets::gradeTitle(set.about.subject, set.about.grade);
-    QString line = set.about.name == NamedSets::gradeSetName(set.about.subject, set.about.grade)
+    const QString name = QString::fromStdString(set.about.name);
+    QString line = name == NamedSets::gradeSetName(set.about.subject, set.about.grade)
         ? QStringLiteral("• %1").arg(grade)
-        : QStringLiteral("• %1 — %2").arg(set.about.name, grade);
+        : QStringLiteral("• %1 — %2").arg(name, grade);
     QStringList who;
-    for (const QString& part : {set.about.author, set.about.date})
-        if (!part.isEmpty())
-            who << part;
+    for (const std::string& part : {set.about.author, set.about.date})
+        if (!part.empty())
+            who << QString::fromStdString(part);
     if (!who.isEmpty())
         line += QStringLiteral(" (%1)").arg(who.join(QStringLiteral(", ")));
     if (set.forGrade)
@@ -65,9 +66,9 @@ QString describe(const PackedSet& set)
 }
 
 // A set of no known grade starts as the catalogue's first subject and grade.
-SetAbout firstGrade()
+krossword::SetAbout firstGrade()
 {
-    return SetAbout{QString(), krossword::Subjects.front().id, krossword::Grades.front(), {}, {}};
+    return krossword::SetAbout{{}, krossword::Subjects.front().id, krossword::Grades.front(), {}, {}};
 }
 
 } // namespace
@@ -82,12 +83,13 @@ QString shippedFolder()
     return DataFolders::installedFolder();
 }
 
-std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const SetAbout& initial, bool nameOnly)
+std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial,
+                                           bool nameOnly)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
     auto* form = new QFormLayout(&dialog);
-    auto* name = new QLineEdit(initial.name);
+    auto* name = new QLineEdit(QString::fromStdString(initial.name));
     name->setAccessibleName(QStringLiteral("To'plam nomi"));
     auto* subject = new QComboBox;
     auto* grade = new QComboBox;
@@ -110,12 +112,12 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     while (dialog.exec() == QDialog::Accepted) {
-        SetAbout about = initial;
-        about.name = name->text().trimmed();
+        krossword::SetAbout about = initial;
+        about.name = name->text().trimmed().toStdString();
         about.subject = subject->currentData().toInt();
         about.grade = grade->currentData().toInt();
         QString problem;
-        if (NamedSets::fromJson(NamedSets::toJson(about), problem))
+        if (NamedSets::checkedAbout(about, problem))
             return about;
         QMessageBox::warning(&dialog, title, QStringLiteral("To'plamni saqlab bo'lmaydi: %1").arg(problem));
     }
@@ -124,11 +126,11 @@ std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const Se
 
 QString newSet(QWidget* parent, const QString& copyFrom)
 {
-    const std::optional<SetAbout> current = NamedSets::describe(copyFrom);
+    const std::optional<krossword::SetAbout> current = NamedSets::describe(copyFrom);
     // The set a copy is made of by its name: the picker's selected set, or the one the window has open.
     QMessageBox question(QMessageBox::Question, QStringLiteral("Yangi to'plam"),
                          current ? QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki \"%1\" to'plamining nusxasi bo'lsinmi?")
-                                       .arg(current->name)
+                                       .arg(QString::fromStdString(current->name))
                                  : QStringLiteral("Yangi to'plam bo'sh bo'lsinmi?"),
                          QMessageBox::NoButton, parent);
     QPushButton* blank = question.addButton(QStringLiteral("&Bo'sh"), QMessageBox::AcceptRole);
@@ -138,11 +140,11 @@ QString newSet(QWidget* parent, const QString& copyFrom)
     question.exec();
     if (question.clickedButton() != blank && question.clickedButton() != copy)
         return {};
-    SetAbout initial = current.value_or(firstGrade());
+    krossword::SetAbout initial = current.value_or(firstGrade());
     initial.name.clear();
     initial.author.clear();
     initial.date.clear();
-    const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
+    const std::optional<krossword::SetAbout> about = askAbout(parent, QStringLiteral("Yangi to'plam"), initial);
     if (!about)
         return {};
     krossword::SetBytes files = krossword::draftBytes(krossword::SetDraft{});
@@ -158,16 +160,17 @@ QString newSet(QWidget* parent, const QString& copyFrom)
 
 QString saveAs(QWidget* parent, const QString& setFolder, const krossword::SetDraft& draft)
 {
-    SetAbout initial = NamedSets::describe(setFolder).value_or(firstGrade());
+    krossword::SetAbout initial = NamedSets::describe(setFolder).value_or(firstGrade());
     // A grade's set is named after its grade, which a named set keeps for the grade's own (an import gives
     // such a set to the grade only): its copy is called a copy.
-    if (initial.name.isEmpty())
-        initial.name = QStringLiteral("Yangi to'plam");
-    else if (initial.name == NamedSets::gradeSetName(initial.subject, initial.grade))
-        initial.name += QStringLiteral(" nusxa");
-    initial.name = NamedSets::uniqueName(teacherFolder(), initial.name);
+    QString name = QString::fromStdString(initial.name);
+    if (name.isEmpty())
+        name = QStringLiteral("Yangi to'plam");
+    else if (name == NamedSets::gradeSetName(initial.subject, initial.grade))
+        name += QStringLiteral(" nusxa");
+    initial.name = NamedSets::uniqueName(teacherFolder(), name).toStdString();
     initial.date.clear();
-    const std::optional<SetAbout> about = askAbout(parent, QStringLiteral("Boshqa nom bilan saqlash"), initial);
+    const std::optional<krossword::SetAbout> about = askAbout(parent, QStringLiteral("Boshqa nom bilan saqlash"), initial);
     if (!about)
         return {};
     QString problem;

@@ -18,7 +18,8 @@ QString shippedFolder();
 
 // Asks for a set's name, subject and grade, starting from initial; with nameOnly the subject and grade are
 // shown as they are and only the name is asked.
-std::optional<SetAbout> askAbout(QWidget* parent, const QString& title, const SetAbout& initial, bool nameOnly = false);
+std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial,
+                                           bool nameOnly = false);
 
 // "Yangi to'plam": blank or a copy of the set in copyFrom; the new named set's folder, empty if none.
 QString newSet(QWidget* parent, const QString& copyFrom);

@@ -150,7 +150,7 @@ void SetPicker::fill(const QString& select)
             for (const NamedSet& set : named) {
                 if (set.about.subject != subject || set.about.grade != grade)
                     continue;
-                auto* item = new QTreeWidgetItem(top, {set.about.name});
+                auto* item = new QTreeWidgetItem(top, {QString::fromStdString(set.about.name)});
                 item->setData(0, FolderRole, set.folder);
                 item->setData(0, NamedRole, true);
                 item->setData(0, SubjectRole, subject);
@@ -189,14 +189,14 @@ void SetPicker::selectionChanged()
 
 void SetPicker::rename()
 {
-    const std::optional<SetAbout> about = NamedSets::describe(selectedFolder());
+    const std::optional<krossword::SetAbout> about = NamedSets::describe(selectedFolder());
     if (!about)
         return;
-    const std::optional<SetAbout> renamed = SetDialogs::askAbout(this, QStringLiteral("Nomini o'zgartirish"), *about, true);
+    const std::optional<krossword::SetAbout> renamed = SetDialogs::askAbout(this, QStringLiteral("Nomini o'zgartirish"), *about, true);
     if (!renamed)
         return;
     QString problem;
-    NamedSets::rename({selectedFolder(), *about}, renamed->name, problem);
+    NamedSets::rename({selectedFolder(), *about}, QString::fromStdString(renamed->name), problem);
     finished(problem, {}, {});
 }
 
@@ -220,7 +220,7 @@ void SetPicker::remove()
 void SetPicker::giveToGrade()
 {
     const QString folder = selectedFolder();
-    const std::optional<SetAbout> about = NamedSets::describe(folder);
+    const std::optional<krossword::SetAbout> about = NamedSets::describe(folder);
     krossword::SetBytes files;
     QString problem, kept;
     if (about && SetFolder::read(folder, files, problem)
@@ -234,7 +234,7 @@ void SetPicker::giveToGrade()
     finished(problem, kept,
              about ? QStringLiteral("Endi o'yinda \"%1\" tanlansa, \"%2\" o'ynaladi. Bu to'plamni keyin saqlasangiz, "
                                     "o'quvchilar ham yangisini o'ynaydi.")
-                         .arg(NamedSets::gradeTitle(about->subject, about->grade), about->name)
+                         .arg(NamedSets::gradeTitle(about->subject, about->grade), QString::fromStdString(about->name))
                    : QString());
 }
 

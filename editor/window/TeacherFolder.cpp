@@ -24,7 +24,7 @@ QString prepare(QString& problem)
 
 QString saveTarget(const QString& setFolder)
 {
-    const std::optional<SetAbout> about = NamedSets::describe(setFolder);
+    const std::optional<krossword::SetAbout> about = NamedSets::describe(setFolder);
     const bool named = QFileInfo::exists(setFolder + QLatin1Char('/') + QLatin1String(NamedSets::DescriptionFileName));
     if (!about || named)
         return setFolder;

@@ -27,7 +27,7 @@ Started start(const QString& setFolder, int stage)
     if (!QProcess::startDetached(game, {QStringLiteral("--krossvord=%1").arg(stage)}, root))
         return {Started::Result::NoGame, QStringLiteral("O'yinni ochib bo'lmadi: %1").arg(game)};
     // The menu's words for the grade: a named set's title also carries its name.
-    const SetAbout about = NamedSets::describe(setFolder).value();
+    const krossword::SetAbout about = NamedSets::describe(setFolder).value();
     const krossword::SetTitle grade = krossword::gradeSetTitle(about.subject, about.grade);
     return {Started::Result::Started,
             QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, %3-krossvord ochiladi")
