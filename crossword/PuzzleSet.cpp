@@ -164,8 +164,13 @@ AboutCheck checkAbout(SetAbout about)
     about.name = utf8Text(points, first, last);
     about.author = leftUnits(about.author, MaxAboutNameUnits);
     about.date = leftUnits(about.date, MaxAboutDateUnits);
-    if (units == 0 || units > MaxAboutNameUnits || control)
-        check.problem = AboutProblem::Name;
+    check.nameUnits = units;
+    if (units == 0)
+        check.problem = AboutProblem::EmptyName;
+    else if (units > MaxAboutNameUnits)
+        check.problem = AboutProblem::LongName;
+    else if (control)
+        check.problem = AboutProblem::ControlInName;
     else if (!subjectOfFolder(std::to_string(about.subject)))
         check.problem = AboutProblem::Subject;
     else if (!gradeOfFolder(std::to_string(about.grade)))

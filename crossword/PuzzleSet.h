@@ -106,12 +106,13 @@ struct SetAbout {
 inline constexpr std::size_t MaxAboutNameUnits = 80;
 inline constexpr std::size_t MaxAboutDateUnits = 10;
 
-// The field that breaks its rule, the first in this order.
-enum class AboutProblem { Name, Subject, Grade };
+// The field that breaks its rule, the first in this order; a name by the first of its rules it breaks.
+enum class AboutProblem { EmptyName, LongName, ControlInName, Subject, Grade };
 
 struct AboutCheck {
     SetAbout about; // the name trimmed, the author and the date cut to their lengths
     std::optional<AboutProblem> problem;
+    std::size_t nameUnits = 0; // the trimmed name's length, in UTF-16 units
 };
 AboutCheck checkAbout(SetAbout about);
 

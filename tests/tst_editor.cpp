@@ -577,9 +577,9 @@ private slots:
         QVERIFY(window.openFolder(m_set));
         retype(field(window, "2-krossvord, 1-savol"), "1. Qaytgan izoh");
         QVERIFY(QDir(m_set).removeRecursively());
-        Answers answers({"Ustiga yozish"});
+        Answers answers({"Qayta saqlash"});
         QVERIFY(window.save());
-        QCOMPARE(answers.asked.size(), 1);
+        QCOMPARE(answers.asked, QStringList{"Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur o'chirgan. Nima qilamiz?"});
         QVERIFY(bytesOf(m_set + "/krs2.txt").contains("1. Qaytgan izoh"));
         for (const char* name : {"krs1.txt", "krs3.txt", "hikmat.txt"})
             QCOMPARE(bytesOf(m_set + '/' + name), bytesOf(QStringLiteral(DATA_DIR "/savollar/3/6/") + name));

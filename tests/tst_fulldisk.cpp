@@ -89,8 +89,8 @@ private slots:
 
         const int status = import(QStringLiteral("second.krossword"), out, err);
         QVERIFY2(status == 1, qPrintable(QString::number(status) + out + err));
-        QVERIFY2(!out.contains(QStringLiteral("Sinfga berildi")), qPrintable(out));
-        QVERIFY2(err.contains(QStringLiteral("diskda joy qolmadi")) && err.contains(QStringLiteral("Diskdagi to'plam o'zgarmadi")),
+        QVERIFY2(!out.contains(QStringLiteral("sinfga berildi")), qPrintable(out));
+        QVERIFY2(err.contains(QStringLiteral("diskda joy qolmadi")) && err.contains(QStringLiteral("To'plam diskka yozilmadi")),
                  qPrintable(err));
         QCOMPARE(setOf(grade), first.files);
         QDirIterator all(m_mount + QStringLiteral("/krossword"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -80,10 +80,15 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<int>("grade");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a blank name") << " " << 3 << 6 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+        // One reason at a time, and for a long name the limit and the length now.
+        QTest::newRow("a blank name") << " " << 3 << 6 << "to'plam nomi bo'sh";
         QTest::newRow("a name of 81 characters") << QString(81, QChar(0x0493)) << 3 << 6
-                                                 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
-        QTest::newRow("a line end in the name") << "a\nb" << 3 << 6 << "to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor";
+                                                 << "to'plam nomi 80 harfdan oshmasin (hozir 81)";
+        QTest::newRow("a name of 200 characters, one a tab") << QStringLiteral("a\t") + QString(198, QLatin1Char('b')) << 3 << 6
+                                                             << "to'plam nomi 80 harfdan oshmasin (hozir 200)";
+        QTest::newRow("a line end in the name") << "a\nb" << 3 << 6
+                                                << "to'plam nomida ko'rinmaydigan belgi bor (tabulyatsiya yoki qator oxiri kabi): "
+                                                   "uni olib tashlang";
         QTest::newRow("a subject the game lacks") << "Tabiat" << 4 << 6 << "fan 1 dan 3 gacha bo'lishi kerak";
         QTest::newRow("a grade the game lacks") << "Tabiat" << 3 << 4 << "sinf 5 dan 7 gacha bo'lishi kerak";
     }

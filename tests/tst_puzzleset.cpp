@@ -262,13 +262,13 @@ private slots:
         QTest::newRow("kept as it is") << "Tabiat" << 3 << 6 << "Nodira" << -1 << "Tabiat" << "Nodira";
         QTest::newRow("name trimmed") << " \u00A0Tabiat\t " << 3 << 6 << "" << -1 << "Tabiat" << "";
         QTest::newRow("80 units past U+FFFF") << star.repeated(40) << 1 << 5 << "" << -1 << star.repeated(40) << "";
-        QTest::newRow("81 units") << QStringLiteral("a") + star.repeated(40) << 1 << 5 << "" << int(AboutProblem::Name)
+        QTest::newRow("81 units") << QStringLiteral("a") + star.repeated(40) << 1 << 5 << "" << int(AboutProblem::LongName)
                                   << QStringLiteral("a") + star.repeated(40) << "";
-        QTest::newRow("blank name") << "   " << 1 << 5 << "" << int(AboutProblem::Name) << "" << "";
-        QTest::newRow("a control character") << "a\u0085b" << 1 << 5 << "" << int(AboutProblem::Name) << "a\u0085b" << "";
+        QTest::newRow("blank name") << "   " << 1 << 5 << "" << int(AboutProblem::EmptyName) << "" << "";
+        QTest::newRow("a control character") << "a\u0085b" << 1 << 5 << "" << int(AboutProblem::ControlInName) << "a\u0085b" << "";
         QTest::newRow("a subject the game lacks") << "T" << 4 << 5 << "" << int(AboutProblem::Subject) << "T" << "";
         QTest::newRow("a grade the game lacks") << "T" << 1 << 8 << "" << int(AboutProblem::Grade) << "T" << "";
-        QTest::newRow("the name first") << "" << 0 << 0 << "" << int(AboutProblem::Name) << "" << "";
+        QTest::newRow("the name first") << "" << 0 << 0 << "" << int(AboutProblem::EmptyName) << "" << "";
         QTest::newRow("the author cut, never within a character")
             << "T" << 1 << 5 << QString(79, QLatin1Char('a')) + star << -1 << "T" << QString(79, QLatin1Char('a'));
     }

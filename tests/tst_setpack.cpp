@@ -65,6 +65,28 @@ QList<QPair<QString, QByteArray>> oneSet(const QJsonArray& sets = {declared(QStr
     return entries;
 }
 
+// The geography 6 set with one of its files changed by edit (the file's bytes in, its new bytes out).
+template <typename Edit>
+QByteArray packWithFile(const QString& file, Edit edit)
+{
+    auto entries = oneSet();
+    for (auto& entry : entries)
+        if (entry.first == QStringLiteral("1/") + file)
+            entry.second = edit(entry.second);
+    return zipOf(entries);
+}
+
+// A stage file with the first open cell of a row (a word's letter, counted from 1) holding another byte.
+QByteArray withLetter(QByteArray stageFile, int row, char byte, int& letter)
+{
+    QList<QByteArray> lines = stageFile.split('\n');
+    QByteArray& answers = lines[row];
+    const QByteArray& mask = lines[krossword::RowCount + row];
+    letter = int(mask.indexOf('0', 1));
+    answers[letter] = byte;
+    return lines.join('\n');
+}
+
 QByteArray packWith(const QList<QPair<QString, QByteArray>>& extra)
 {
     return zipOf(oneSet() + extra);
@@ -143,18 +165,29 @@ private slots:
             if (entry.first == QStringLiteral("1/krs1.txt"))
                 entry.second = huge;
         QTest::newRow("an oversized set file") << zipOf(oversized) << 0 << "juda katta";
-        auto damagedSet = oneSet();
-        for (auto& entry : damagedSet)
-            if (entry.first == QStringLiteral("1/krs2.txt"))
-                entry.second.prepend("\xEF\xBB\xBF");
-        // Refused as it is, in words that do not say it was mended.
-        QTest::newRow("a set file not in the game's format") << zipOf(damagedSet) << 0
-                                                              << "o'yin formatida emas, muharrir o'qiganda: \u00abkrs2.txt";
+        // Refused as it is, in words that say what is wrong in the file, not what mending it would do.
+        QTest::newRow("a set file with a byte-order mark")
+            << packWithFile(QStringLiteral("krs2.txt"), [](QByteArray file) { return file.prepend("\xEF\xBB\xBF"); }) << 0
+            << "\"Tabiat\" to'plami: krs2.txt boshida BOM bor (fayl UTF-8 da saqlangan)";
+        QTest::newRow("a set file's row cut short")
+            << packWithFile(QStringLiteral("krs3.txt"), [](QByteArray file) { return file.remove(9, 1); }) << 0
+            << "krs3.txt, 1-qator qisqa: 10 ta emas, 9 ta belgi";
+        // A letter no key gives, in a cell the pupil fills: the crossword could never be solved.
+        int letter = 0;
+        const QByteArray curly = withLetter(fileOf(shippedSet(3, 6), krossword::SetRole::Stage2), 2, '\x92', letter);
+        QTest::newRow("a curly apostrophe in a word")
+            << packWithFile(QStringLiteral("krs2.txt"), [&](const QByteArray&) { return curly; }) << 0
+            << QStringLiteral("\"Tabiat\" to'plami: 2-krossvord, 3-qator so'zida klaviaturadan yozib bo'lmaydigan belgi bor: "
+                              "%1-harf \"\u2019\" (0x92); o'quvchi krossvordni yecha olmaydi").arg(letter);
+        const QByteArray tab = withLetter(fileOf(shippedSet(3, 6), krossword::SetRole::Stage1), 6, '\t', letter);
+        QTest::newRow("a control character in a word")
+            << packWithFile(QStringLiteral("krs1.txt"), [&](const QByteArray&) { return tab; }) << 0
+            << QStringLiteral("1-krossvord, 7-qator so'zida klaviaturadan yozib bo'lmaydigan belgi bor: %1-harf (0x09)").arg(letter);
         QJsonArray tooMany;
         for (int i = 1; i <= 101; ++i)
             tooMany.append(declared(QString::number(i), QStringLiteral("To'plam %1").arg(i)));
         QTest::newRow("101 sets") << zipOf({{QString::fromLatin1(SetPack::ManifestName), manifest(tooMany)}}) << 0
-                                  << "ko'pi bilan 100 ta to'plam bo'ladi, bu faylda 101 ta";
+                                  << "faylda 101 ta to'plam bor; bir faylga ko'pi bilan 100 ta sig'adi";
         QTest::newRow("a grade outside 5..7")
             << zipOf(oneSet({QJsonObject{{QStringLiteral("folder"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("X")},
                                           {QStringLiteral("subject"), 3}, {QStringLiteral("grade"), 9}}}))
@@ -180,6 +213,18 @@ private slots:
             QVERIFY(reason.contains(QStringLiteral("Hech narsa o'rnatilmadi")));
         for (const PackedSet& set : read)
             QCOMPARE(set.files, shippedSet(set.about.subject, set.about.grade));
+
+        // The technician's command says the same and fails; the teacher's folder stays as it was.
+        if (sets == 0) {
+            QString output, errors;
+            QTextStream out(&output), err(&errors);
+            const SetCommands::Folders folders{folder.filePath(QStringLiteral("teacher")), folder.filePath(QStringLiteral("machine")),
+                                               Shipped};
+            QCOMPARE(SetCommands::run({QStringLiteral("--import"), file}, folders, out, err), 1);
+            err.flush();
+            QVERIFY2(errors.contains(problem), qPrintable(errors));
+            QVERIFY(!QFileInfo::exists(folders.teacher));
+        }
     }
 
     // One teacher's folder through the imports a school year brings: new sets, the same pack again, a
@@ -196,7 +241,7 @@ private slots:
         QStringList done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(done.filter(QStringLiteral("O'rnatildi")).size(), 2);
-        QCOMPARE(done.filter(QStringLiteral("Sinfga berildi")).size(), 1);
+        QCOMPARE(done.filter(QStringLiteral("sinfga berildi")).size(), 1);
         std::vector<NamedSet> named = NamedSets::list(home);
         QCOMPARE(int(named.size()), 2);
         QCOMPARE(named[0].about.name, std::string("1-chorak takrorlash"));
@@ -206,7 +251,7 @@ private slots:
 
         done = SetPack::install({nature, review}, home, false, Shipped, problem).report;
         // The two named sets, and the grade that plays "Tabiat hodisalari" already.
-        QCOMPARE(done.filter(QStringLiteral("Bor edi")).size(), 3);
+        QCOMPARE(done.filter(QStringLiteral("Allaqachon bor, o'zgarmadi")).size(), 3);
         QCOMPARE(int(NamedSets::list(home).size()), 2);
 
         PackedSet clash = nature;
@@ -233,10 +278,10 @@ private slots:
         krossword::SetBytes ownFive = shippedSet(3, 5);
         ownFive[krossword::SetRole::Saying] = std::string("1. O'qituvchining hikmati\r\n2. Ikki\r\n3. Uch\r\n");
         const PackedSet gradeOnly{{"Geografiya 5-sinf", 3, 5, {}, {}}, true, ownFive};
-        QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("Sinfga berildi")).size() == 1);
+        QVERIFY(SetPack::install({gradeOnly}, home, false, Shipped, problem).report.filter(QStringLiteral("sinfga berildi")).size() == 1);
         const std::size_t before = NamedSets::list(home).size();
         done = SetPack::install({gradeOnly}, home, false, Shipped, problem).report;
-        QVERIFY2(problem.isEmpty() && done.filter(QStringLiteral("Bor edi")).size() == 1, qPrintable(done.join('\n')));
+        QVERIFY2(problem.isEmpty() && done.filter(QStringLiteral("Allaqachon bor, o'zgarmadi")).size() == 1, qPrintable(done.join('\n')));
         QCOMPARE(NamedSets::list(home).size(), before);
 
         // Nothing staged or moved aside is left behind.
@@ -254,7 +299,8 @@ private slots:
         const QStringList done = SetPack::install({nature, review}, machine.path(), true, Shipped, problem).report;
         QVERIFY(problem.isEmpty());
         QCOMPARE(done.size(), 2);
-        QVERIFY(done[0].startsWith(QStringLiteral("Sinfga berildi")));
+        QCOMPARE(done[0], QStringLiteral("Geografiya \u00b7 6-sinfga berildi: \"Tabiat hodisalari\" (papkasi: %1)")
+                              .arg(QDir::toNativeSeparators(NamedSets::gradeFolder(machine.path(), 3, 6))));
         QVERIFY(done[1].startsWith(QStringLiteral("O'tkazib yuborildi")));
         QCOMPARE(QDir(machine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"savollar"});
         QCOMPARE(bytesOf(NamedSets::gradeFolder(machine.path(), 3, 6) + QStringLiteral("/hikmat.txt")),

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -125,7 +126,7 @@ private slots:
         whilePicking([&](QDialog* picker) {
             auto* tree = picker->findChild<QTreeWidget*>();
             // The picker opens on the set the editor has open.
-            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): o'z papkangizda"));
+            QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Sinfdagi to'plam: \"Geografiya 6-sinf\" (o'yin shuni o'ynaydi) — o'z papkangizda"));
             tree->setCurrentItem(itemNamed(tree, QStringLiteral("Tabiat hodisalari")));
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -135,8 +136,8 @@ private slots:
             });
             buttonOf(picker, QStringLiteral("Sinfga berish"))->click();
             // The grade's line names the set it was given.
-            QVERIFY(itemNamed(tree, QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): o'z papkangizda — "
-                                                   "\"Tabiat hodisalari\"")));
+            QVERIFY(itemNamed(tree, QStringLiteral("Sinfdagi to'plam: \"Tabiat hodisalari\" (o'yin shuni o'ynaydi) — "
+                                                   "o'z papkangizda")));
             picker->grab().save(QDir::temp().filePath(QStringLiteral("krossword-picker.png")));
             buttonOf(picker, QStringLiteral("Yopish"))->click();
         });
@@ -312,6 +313,46 @@ private slots:
         QVERIFY(greyed);
         QCOMPARE(answer.value_or(-1), chosen);
         QCOMPARE(choice.checked, !untick);
+    }
+
+    // "Yangi to'plam" from the picker offers a copy of the set selected there, by its name; renaming asks
+    // the name only, the subject and grade shown as they stay.
+    void newSetNamesTheSelectedSetAndRenameAsksTheName()
+    {
+        QString problem;
+        NamedSet made;
+        QVERIFY(NamedSets::create(teacher(), {"Kasrlar", 1, 5, {}, {}},
+                                  setOf(NamedSets::gradeFolder(Shipped, 1, 5)), made, problem));
+        QString question, reported;
+        bool subjectOffered = true, gradeOffered = true;
+        whilePicking([&](QDialog* picker) {
+            auto* tree = picker->findChild<QTreeWidget*>();
+            tree->setCurrentItem(itemNamed(tree, QStringLiteral("Kasrlar")));
+            answerNextBox(QStringLiteral("Bekor qilish"), question);
+            buttonOf(picker, QStringLiteral("Yangi to'plam..."))->click();
+
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                const QList<QComboBox*> combos = dialog->findChildren<QComboBox*>();
+                QCOMPARE(combos.size(), 2);
+                subjectOffered = combos[0]->isEnabled();
+                gradeOffered = combos[1]->isEnabled();
+                QLineEdit* name = dialog->findChild<QLineEdit*>();
+                name->setText(QStringLiteral("Oddiy kasrlar"));
+                QTimer::singleShot(50, [&] { answerNextBox(QStringLiteral("OK"), reported); });
+                buttonOf(dialog, QStringLiteral("Saqlash"))->click();
+            });
+            buttonOf(picker, QStringLiteral("Nomini o'zgartirish..."))->click();
+            buttonOf(picker, QStringLiteral("Yopish"))->click();
+        });
+        SetPicker::choose(nullptr, NamedSets::gradeFolder(teacher(), 3, 6));
+        QCOMPARE(question, QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki \"Kasrlar\" to'plamining nusxasi bo'lsinmi?"));
+        QVERIFY(!subjectOffered);
+        QVERIFY(!gradeOffered);
+        const std::optional<krossword::SetAbout> renamed = NamedSets::describe(made.folder);
+        QVERIFY(renamed);
+        QCOMPARE(renamed->name, std::string("Oddiy kasrlar"));
     }
 };
 

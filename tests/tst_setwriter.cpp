@@ -75,13 +75,17 @@ private slots:
                 for (const QString& folder : onTheWay)
                     if (after.count(folder + QLatin1Char('/')))
                         QCOMPARE(only(after, {folder}), only(done, {folder}));
-                // It names the set it was writing: the one asked for, or the grade's set it was keeping.
+                // It names the set it was writing: the one asked for, or the grade's set it was keeping. A set
+                // that was on the disk is unchanged; a new one (here named with a number, or as the kept
+                // grade set) was not written at all.
                 static const QRegularExpression said(QStringLiteral("^\"([^\"]+)\" to'plamini (yozib|o'chirib) bo'lmadi: "
-                                                                    "diskda joy qolmadi\\.\nDiskdagi to'plam o'zgarmadi\\."));
+                                                                    "diskda joy qolmadi\\.\n([^\n]+)\\."));
                 const QRegularExpressionMatch match = said.match(problem);
                 QVERIFY2(match.hasMatch(), qPrintable(problem));
                 QVERIFY2(match.captured(1).startsWith(setName) || match.captured(1).startsWith(QStringLiteral("Geografiya 6-sinf")),
                          qPrintable(problem));
+                const bool newSet = match.captured(1).endsWith(QStringLiteral(" (2)")) || match.captured(1).endsWith(QStringLiteral("(oldingi)"));
+                QCOMPARE(match.captured(3), newSet ? QStringLiteral("To'plam diskka yozilmadi") : QStringLiteral("Diskdagi to'plam o'zgarmadi"));
             }
             // The next start finds nothing to finish.
             NamedSets::recover(home);

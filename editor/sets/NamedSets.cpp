@@ -69,8 +69,14 @@ std::optional<krossword::SetAbout> checkedAbout(const krossword::SetAbout& about
     if (!check.problem)
         return std::move(check.about);
     switch (*check.problem) {
-    case krossword::AboutProblem::Name:
-        problem = QStringLiteral("to'plam nomi bo'sh, juda uzun yoki boshqaruv belgisi bor");
+    case krossword::AboutProblem::EmptyName:
+        problem = QStringLiteral("to'plam nomi bo'sh");
+        break;
+    case krossword::AboutProblem::LongName:
+        problem = QStringLiteral("to'plam nomi %1 harfdan oshmasin (hozir %2)").arg(krossword::MaxAboutNameUnits).arg(check.nameUnits);
+        break;
+    case krossword::AboutProblem::ControlInName:
+        problem = QStringLiteral("to'plam nomida ko'rinmaydigan belgi bor (tabulyatsiya yoki qator oxiri kabi): uni olib tashlang");
         break;
     case krossword::AboutProblem::Subject:
         problem = QStringLiteral("fan %1 dan %2 gacha bo'lishi kerak")

@@ -2,6 +2,7 @@
 #include "SetCommands.h"
 
 #include "editor/sets/SetPack.h"
+#include "editor/sets/SetWriter.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -51,6 +52,14 @@ int importSets(const QString& fileName, const QString& dataFolder, bool machine,
     QString problem;
     if (!SetPack::read(fileName, sets, problem)) {
         err << problem << Qt::endl;
+        return 1;
+    }
+    // Without the rights the writer would name a folder it failed to make; the technician needs the cause.
+    if (machine && !SetWriter::mayWrite(dataFolder)) {
+        err << QStringLiteral("Kompyuter papkasiga (%1) yozishga ruxsat yo'q: buyruqni administrator sifatida "
+                              "ishga tushiring (Linuxda sudo bilan). Hech narsa o'zgarmadi.")
+                   .arg(QDir::toNativeSeparators(dataFolder))
+            << Qt::endl;
         return 1;
     }
     const SetPack::Installed done = SetPack::install(sets, dataFolder, machine, shipped, problem);

@@ -15,9 +15,9 @@ bool read(const QString& folder, krossword::SetBytes& bytes, QString& problem);
 // Why a file of a set could not be read, for the teacher: "krs1.txt faylini boshqa dastur ushlab turibdi".
 QString faultText(const krossword::FileFault& fault);
 
-// Whether the bytes are a set in the game's format as they stand: all four files, nothing the editor's
-// reading would repair.
-// Where not, problem says the first thing that would have to be repaired.
+// Whether the bytes are a set in the game's format as they stand and a pupil can solve it: all four files,
+// nothing the editor's reading would repair, no open cell whose letter no key gives. Where not, problem says
+// the first thing that is wrong, as it is in the files.
 bool isWholeSet(const krossword::SetBytes& bytes, QString& problem);
 
 // Whether two sets have the same four files (their descriptions aside).

@@ -153,7 +153,7 @@ bool readSets(const QByteArray& zip, std::vector<PackedSet>& sets, QString& prob
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
     const QJsonArray declared = manifest.value(QStringLiteral("sets")).toArray();
     if (declared.size() > MaxSets && manifest.value(QStringLiteral("krossword")).toInt() == PackFormat) {
-        problem = QStringLiteral("bir faylda ko'pi bilan %1 ta to'plam bo'ladi, bu faylda %2 ta").arg(MaxSets).arg(declared.size());
+        problem = QStringLiteral("faylda %1 ta to'plam bor; bir faylga ko'pi bilan %2 ta sig'adi").arg(declared.size()).arg(MaxSets);
         return false;
     }
     if (manifest.value(QStringLiteral("krossword")).toInt() != PackFormat || declared.isEmpty()) {
@@ -229,7 +229,7 @@ bool fromFolder(const QString& setFolder, PackedSet& set, QString& problem)
         return false;
     set.files.about.reset();
     if (!SetFolder::isWholeSet(set.files, problem)) {
-        problem = QStringLiteral("%1: %2 (muharrirda ochib saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
+        problem = QStringLiteral("%1: %2 (muharrirda oching, tuzating va saqlang)").arg(QDir::toNativeSeparators(setFolder), problem);
         return false;
     }
     return true;
@@ -343,10 +343,10 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
             }
             NamedSet made;
             if (!folder.isEmpty()) {
-                done.report << QStringLiteral("Bor edi: \"%1\" (%2)").arg(name, grade);
+                done.report << QStringLiteral("Allaqachon bor, o'zgarmadi: \"%1\" (%2)").arg(name, grade);
             } else if (NamedSets::create(dataFolder, set.about, set.files, made, problem)) {
                 folder = made.folder;
-                done.report << QStringLiteral("O'rnatildi: \"%1\" (%2) -> %3").arg(QString::fromStdString(made.about.name), grade, QDir::toNativeSeparators(made.folder));
+                done.report << QStringLiteral("O'rnatildi: \"%1\" (%2; papkasi: %3)").arg(QString::fromStdString(made.about.name), grade, QDir::toNativeSeparators(made.folder));
             } else {
                 return done;
             }
@@ -357,7 +357,8 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
         if (set.forGrade && QFileInfo(gradeFolder).isDir() && SetFolder::read(gradeFolder, played, unreadable)
             && SetFolder::sameFiles(played, set.files)) {
             // The grade plays these files already: nothing is replaced, so nothing is kept aside again.
-            done.report << QStringLiteral("Bor edi: \"%1\" sinfda -> %2").arg(name, QDir::toNativeSeparators(gradeFolder));
+            done.report << (gradeSetOnly ? QStringLiteral("Allaqachon bor, o'zgarmadi: %1 to'plami").arg(grade)
+                                         : QStringLiteral("Allaqachon bor, o'zgarmadi: %1 \"%2\" to'plamini o'ynaydi").arg(grade, name));
             done.folders << gradeFolder;
         } else if (set.forGrade) {
             QString kept;
@@ -366,7 +367,9 @@ Installed install(const std::vector<PackedSet>& sets, const QString& dataFolder,
                 return done;
             if (!kept.isEmpty())
                 done.report << QStringLiteral("Saqlab qo'yildi: oldingi to'plam \"%1\" nomi bilan").arg(kept);
-            done.report << QStringLiteral("Sinfga berildi: \"%1\" -> %2").arg(name, QDir::toNativeSeparators(gradeFolder));
+            const QString where = QDir::toNativeSeparators(gradeFolder);
+            done.report << (gradeSetOnly ? QStringLiteral("%1ga berildi (papkasi: %2)").arg(grade, where)
+                                         : QStringLiteral("%1ga berildi: \"%2\" (papkasi: %3)").arg(grade, name, where));
             done.folders << gradeFolder;
         } else if (machine) {
             done.report << QStringLiteral("O'tkazib yuborildi: \"%1\" (%2): nomli to'plam faqat o'qituvchi papkasiga o'rnatiladi")

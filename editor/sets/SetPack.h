@@ -38,8 +38,8 @@ bool write(const QString& fileName, const std::vector<PackedSet>& sets, QString&
 
 // Reads a pack made elsewhere. Everything is checked before anything is used: a zip whose central
 // directory is whole, the manifest, every entry a set file of a folder the manifest declares (no other
-// name, no link, no folder outside), each within MaxEntryBytes, each set a set in the game's format.
-// Any breach gives no sets and the reason.
+// name, no link, no folder outside), each within MaxEntryBytes, each set a set in the game's format that a
+// pupil can solve. Any breach gives no sets and the reason: the set, the file or crossword, the row.
 bool read(const QString& fileName, std::vector<PackedSet>& sets, QString& problem);
 
 // Installs read sets into a data folder, one set at a time, each whole or not at all. Into a teacher's

@@ -113,18 +113,30 @@ QString causeText(SetDisk::Cause cause)
 }
 
 // The system's own reason (English on Linux, the user's language on Windows) comes last, for whoever helps.
-QString failureText(const QString& what, const QString& setName, const QString& why, const QString& path, const QString& reason)
+// A set that was on the disk is said to be unchanged; where there was none, nothing was written.
+QString failureText(const QString& what, const QString& setName, bool hadOld, const QString& why, const QString& path,
+                    const QString& reason)
 {
-    QString text = QStringLiteral("\"%1\" to'plamini %2 bo'lmadi: %3.\nDiskdagi to'plam o'zgarmadi.\n\n%4")
-                       .arg(setName, what, why, QDir::toNativeSeparators(path));
+    QString text = QStringLiteral("\"%1\" to'plamini %2 bo'lmadi: %3.\n%4\n\n%5")
+                       .arg(setName, what, why,
+                            hadOld ? QStringLiteral("Diskdagi to'plam o'zgarmadi.") : QStringLiteral("To'plam diskka yozilmadi."),
+                            QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
         text += QStringLiteral(": ") + reason;
     return text;
 }
 
-QString failureText(const QString& what, const QString& setName, const SetDisk::DiskError& error)
+QString failureText(const QString& what, const QString& setName, bool hadOld, const SetDisk::DiskError& error)
 {
-    return failureText(what, setName, causeText(error.cause), QString::fromStdString(error.path), QString::fromUtf8(error.what()));
+    return failureText(what, setName, hadOld, causeText(error.cause), QString::fromStdString(error.path),
+                       QString::fromUtf8(error.what()));
+}
+
+// Why a folder cannot be made: where its nearest existing parent is a folder this user may not write to, no
+// permission; otherwise the system gives no cause.
+QString unmadeFolderText(const QString& folder)
+{
+    return mayWrite(folder) ? QStringLiteral("papka yaratib bo'lmadi") : causeText(SetDisk::Cause::NoPermission);
 }
 
 QString newId()
@@ -171,17 +183,20 @@ bool replace(const QString& given, const SetBytes& set, const QString& setName, 
     const QString old = beside(target, Old, id);
     bool committed = false;
     QString leftOver; // the old set, by then under a staging name
+    // A folder that cannot be made holds no set.
     if (!QDir().mkpath(parent)) {
-        problem = failureText(QStringLiteral("yozib"), setName, QStringLiteral("papka yaratib bo'lmadi"), parent, {});
+        problem = failureText(QStringLiteral("yozib"), setName, false, unmadeFolderText(parent), parent, {});
         return false;
     }
     const FolderLock lock(parent, WriteWait);
     if (lock.heldByAnother()) {
-        problem = failureText(QStringLiteral("yozib"), setName, QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"), parent, {});
+        problem = failureText(QStringLiteral("yozib"), setName, QFileInfo(target).isDir(),
+                              QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"), parent, {});
         return false;
     }
+    bool hadOld = false;
     try {
-        const bool hadOld = QFileInfo(target).isDir();
+        hadOld = QFileInfo(target).isDir();
         const std::vector<Carried> carried = hadOld ? carriedFiles(target) : std::vector<Carried>{};
 
         // Each file keeps the permissions the old one had, the folder the old folder's.
@@ -219,13 +234,13 @@ bool replace(const QString& given, const SetBytes& set, const QString& setName, 
         }
         SetDisk::syncFolder(pathOf(parent));
     } catch (const Refused& refused) {
-        problem = failureText(QStringLiteral("yozib"), setName, refused.why, refused.path, {});
+        problem = failureText(QStringLiteral("yozib"), setName, hadOld, refused.why, refused.path, {});
         return false;
     } catch (const SetDisk::DiskError& error) {
         if (!committed) {
             SetDisk::removeFolder(pathOf(writing));
             SetDisk::removeFolder(pathOf(ready));
-            problem = failureText(QStringLiteral("yozib"), setName, error);
+            problem = failureText(QStringLiteral("yozib"), setName, hadOld, error);
             return false;
         }
         // Once the new set is in its place it is saved, flushed or not: the system orders the rename
@@ -243,14 +258,14 @@ bool remove(const QString& target, const QString& setName, QString& problem)
     const bool link = QFileInfo(target).isSymLink();
     const FolderLock lock(QFileInfo(target).absolutePath(), WriteWait);
     if (lock.heldByAnother()) {
-        problem = failureText(QStringLiteral("o'chirib"), setName, QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"),
+        problem = failureText(QStringLiteral("o'chirib"), setName, true, QStringLiteral("boshqa oyna yoki dastur hozir shu yerga yozmoqda"),
                               target, {});
         return false;
     }
     try {
         SetDisk::moveFolder(pathOf(target), pathOf(gone));
     } catch (const SetDisk::DiskError& error) {
-        problem = failureText(QStringLiteral("o'chirib"), setName, error);
+        problem = failureText(QStringLiteral("o'chirib"), setName, true, error);
         return false;
     }
     try {
@@ -263,6 +278,14 @@ bool remove(const QString& target, const QString& setName, QString& problem)
     else
         SetDisk::removeFolder(pathOf(gone));
     return true;
+}
+
+bool mayWrite(const QString& folder)
+{
+    QFileInfo place(folder);
+    while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
+        place = QFileInfo(place.absolutePath());
+    return place.isDir() && place.isWritable();
 }
 
 bool isStaging(const QString& folderName)

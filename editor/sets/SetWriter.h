@@ -18,6 +18,10 @@ bool replace(const QString& target, const krossword::SetBytes& set, const QStrin
 // Removes a set folder in one step: renamed aside, then deleted.
 bool remove(const QString& target, const QString& setName, QString& problem);
 
+// Whether this user may write a set into folder: the folder, or where it does not exist yet, its nearest
+// existing parent, is a folder this user may write to.
+bool mayWrite(const QString& folder);
+
 // Whether a folder's name is one the writer gives a folder while it writes: never a set, in any list.
 bool isStaging(const QString& folderName);
 

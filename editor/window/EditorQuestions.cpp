@@ -57,20 +57,26 @@ bool saveDespiteErrors(QWidget* parent, int errors)
     return question.clickedButton() == anyway;
 }
 
-OnDiskChange changedOnDisk(QWidget* parent, const QStringList& changed)
+OnDiskChange changedOnDisk(QWidget* parent, const QStringList& changed, bool removed)
 {
-    QMessageBox question(QMessageBox::Warning, QStringLiteral("Fayllar o'zgargan"),
-                         QStringLiteral("Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur "
-                                        "o'zgartirgan (%1). Nima qilamiz?")
-                             .arg(changed.join(QStringLiteral(", "))),
+    // A removed set has nothing on the disk to open, and saving puts it back whole.
+    QMessageBox question(QMessageBox::Warning,
+                         removed ? QStringLiteral("To'plam o'chirilgan") : QStringLiteral("Fayllar o'zgargan"),
+                         removed ? QStringLiteral("Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur o'chirgan. "
+                                                  "Nima qilamiz?")
+                                 : QStringLiteral("Siz ochganingizdan keyin bu to'plamni boshqa oyna yoki dastur "
+                                                  "o'zgartirgan (%1). Nima qilamiz?")
+                                       .arg(changed.join(QStringLiteral(", "))),
                          QMessageBox::NoButton, parent);
-    QPushButton* reload = question.addButton(QStringLiteral("&Diskdagisini ochish"), QMessageBox::DestructiveRole);
-    QPushButton* overwrite = question.addButton(QStringLiteral("&Ustiga yozish"), QMessageBox::AcceptRole);
+    QPushButton* reload = removed ? nullptr
+                                  : question.addButton(QStringLiteral("&Diskdagisini ochish"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = question.addButton(removed ? QStringLiteral("&Qayta saqlash") : QStringLiteral("&Ustiga yozish"),
+                                                QMessageBox::AcceptRole);
     QPushButton* other = question.addButton(QStringLiteral("Boshqa &nom bilan saqlash..."), QMessageBox::ActionRole);
     QPushButton* cancel = question.addButton(QStringLiteral("&Bekor qilish"), QMessageBox::RejectRole);
     question.setDefaultButton(cancel);
     question.exec();
-    if (question.clickedButton() == reload)
+    if (reload && question.clickedButton() == reload)
         return OnDiskChange::Reload;
     if (question.clickedButton() == overwrite)
         return OnDiskChange::Overwrite;

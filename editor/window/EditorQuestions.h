@@ -27,9 +27,9 @@ std::optional<int> choose(QWidget* parent, const QString& title, const QString& 
 // The checker found errors: save anyway?
 bool saveDespiteErrors(QWidget* parent, int errors);
 
-// Another window or program changed these files of the set since it was read.
+// Another window or program changed these files of the set since it was read, or (removed) removed the set.
 enum class OnDiskChange { Reload, Overwrite, SaveAs, Cancel };
-OnDiskChange changedOnDisk(QWidget* parent, const QStringList& changed);
+OnDiskChange changedOnDisk(QWidget* parent, const QStringList& changed, bool removed);
 
 // Changes not saved, before the set is left.
 enum class Unsaved { Save, Discard, Cancel };

@@ -416,7 +416,9 @@ bool EditorWindow::save()
     // without asking, and then only in the crosswords this window changed.
     const QStringList changed = changedFiles(m_onDisk, now.bytes);
     if (!changed.isEmpty()) {
-        switch (EditorQuestions::changedOnDisk(this, changed)) {
+        const bool removed = std::none_of(now.bytes.files.begin(), now.bytes.files.end(),
+                                          [](const std::optional<std::string>& file) { return file.has_value(); });
+        switch (EditorQuestions::changedOnDisk(this, changed, removed)) {
         case EditorQuestions::OnDiskChange::Reload:
             openFolder(m_folder);
             return false;

@@ -97,13 +97,20 @@ QString follow(const QString& namedFolder, const krossword::SetBytes& before, co
     return title;
 }
 
-QString playedFrom(const DataFolders::SetSource& source, int subject, int grade)
+std::optional<QString> givenName(const DataFolders::SetSource& source, int subject, int grade)
 {
-    QString text = DataFolders::sourceText(source);
     if (source.kind == DataFolders::FolderKind::Teacher)
         if (const std::optional<QString> given = linkedSet(subject, grade))
             if (const std::optional<krossword::SetAbout> about = NamedSets::describe(*given))
-                text += QStringLiteral(" — \"%1\"").arg(QString::fromStdString(about->name));
+                return QString::fromStdString(about->name);
+    return std::nullopt;
+}
+
+QString playedFrom(const DataFolders::SetSource& source, int subject, int grade)
+{
+    QString text = DataFolders::sourceText(source);
+    if (const std::optional<QString> name = givenName(source, subject, grade))
+        text += QStringLiteral(" — \"%1\"").arg(*name);
     return text;
 }
 

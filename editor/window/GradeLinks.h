@@ -25,6 +25,10 @@ std::optional<QString> linkedSet(int subject, int grade);
 QString follow(const QString& namedFolder, const krossword::SetBytes& before, const krossword::SetBytes& after,
                QString& problem);
 
+// The name of the named set the grade was given, where the game plays it from the teacher's folder and the
+// grade still holds exactly its files.
+std::optional<QString> givenName(const DataFolders::SetSource& source, int subject, int grade);
+
 // Where the game plays the grade's set from, and the named set it was given while it still plays it:
 // "o'z papkangizda — "Tabiat hodisalari"", "kompyuterning umumiy papkasida, /var/lib/krossword".
 QString playedFrom(const DataFolders::SetSource& source, int subject, int grade);

@@ -3,6 +3,7 @@
 
 #include "editor/sets/SetPack.h"
 #include "editor/window/EditorQuestions.h"
+#include "editor/sets/SetWriter.h"
 #include "editor/worksheet/Worksheet.h"
 
 #include "crossword/Catalogue.h"
@@ -46,15 +47,6 @@ QString askPackFile(QWidget* parent, bool saving)
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
 }
 
-// Whether this user may write the machine-wide folder: the folder or its nearest existing parent.
-bool mayWriteMachineFolder()
-{
-    QFileInfo place(DataFolders::machineFolder());
-    while (!place.exists() && place.absolutePath() != place.absoluteFilePath())
-        place = QFileInfo(place.absolutePath());
-    return place.isDir() && place.isWritable();
-}
-
 QString describe(const PackedSet& set)
 {
     const QString grade = NamedSets::gradeTitle(set.about.subject, set.about.grade);
@@ -91,7 +83,8 @@ QString shippedFolder()
     return DataFolders::installedFolder();
 }
 
-std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial)
+std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial,
+                                           bool nameOnly)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -106,6 +99,9 @@ std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& titl
         grade->addItem(QStringLiteral("%1-sinf").arg(g), g);
     subject->setCurrentIndex(std::max(0, subject->findData(initial.subject)));
     grade->setCurrentIndex(std::max(0, grade->findData(initial.grade)));
+    // A set keeps its subject and grade: they are shown, not offered.
+    subject->setEnabled(!nameOnly);
+    grade->setEnabled(!nameOnly);
     form->addRow(QStringLiteral("&Nomi:"), name);
     form->addRow(QStringLiteral("&Fan:"), subject);
     form->addRow(QStringLiteral("&Sinf:"), grade);
@@ -131,13 +127,18 @@ std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& titl
 QString newSet(QWidget* parent, const QString& copyFrom)
 {
     const std::optional<krossword::SetAbout> current = NamedSets::describe(copyFrom);
+    // The set a copy is made of by its name: the picker's selected set, or the one the window has open.
     constexpr int Copy = 1;
     EditorQuestions::Choice start;
     start.answers = {QStringLiteral("&Bo'sh"), QStringLiteral("&Nusxa")};
     if (!current)
         start.unavailable = Copy;
     const std::optional<int> chosen = EditorQuestions::choose(
-        parent, QStringLiteral("Yangi to'plam"), QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki ochiq to'plamning nusxasi?"), start);
+        parent, QStringLiteral("Yangi to'plam"),
+        current ? QStringLiteral("Yangi to'plam bo'sh bo'lsinmi yoki \"%1\" to'plamining nusxasi bo'lsinmi?")
+                      .arg(QString::fromStdString(current->name))
+                : QStringLiteral("Yangi to'plam bo'sh bo'lsinmi?"),
+        start);
     if (!chosen)
         return {};
     krossword::SetAbout initial = current.value_or(firstGrade());
@@ -248,7 +249,7 @@ QString importPack(QWidget* parent, QString fileName)
         lines << describe(set);
     EditorQuestions::Choice install;
     install.answers = {QStringLiteral("&O'rnatish")};
-    if (mayWriteMachineFolder())
+    if (SetWriter::mayWrite(DataFolders::machineFolder()))
         install.checkBox = QStringLiteral("Kompyuterdagi barcha foydalanuvchilar uchun (%1)")
                                .arg(QDir::toNativeSeparators(DataFolders::machineFolder()));
     if (!EditorQuestions::choose(parent, QStringLiteral("Import"),

@@ -16,8 +16,10 @@ namespace SetDialogs {
 QString teacherFolder();
 QString shippedFolder();
 
-// Asks for a set's name, subject and grade, starting from initial.
-std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial);
+// Asks for a set's name, subject and grade, starting from initial; with nameOnly the subject and grade are
+// shown as they are and only the name is asked.
+std::optional<krossword::SetAbout> askAbout(QWidget* parent, const QString& title, const krossword::SetAbout& initial,
+                                           bool nameOnly = false);
 
 // "Yangi to'plam": blank or a copy of the set in copyFrom; the new named set's folder, empty if none.
 QString newSet(QWidget* parent, const QString& copyFrom);

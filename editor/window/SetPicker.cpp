@@ -39,10 +39,13 @@ QString same(const QString& folder)
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
 
-// The grade's set and where it comes from, as the game will play it on this account.
+// The grade's set by its name and where it comes from, as the game will play it on this account: the named
+// set it was given, or the grade's own.
 QString playedText(const DataFolders::SetSource& source, int subject, int grade)
 {
-    return QStringLiteral("Sinfdagi to'plam (o'yin shuni o'ynaydi): ") + GradeLinks::playedFrom(source, subject, grade);
+    return QStringLiteral("Sinfdagi to'plam: \"%1\" (o'yin shuni o'ynaydi) — %2")
+        .arg(GradeLinks::givenName(source, subject, grade).value_or(NamedSets::gradeSetName(subject, grade)),
+             DataFolders::sourceText(source));
 }
 
 } // namespace
@@ -189,14 +192,11 @@ void SetPicker::rename()
     const std::optional<krossword::SetAbout> about = NamedSets::describe(selectedFolder());
     if (!about)
         return;
-    const std::optional<krossword::SetAbout> renamed = SetDialogs::askAbout(this, QStringLiteral("Nomini o'zgartirish"), *about);
+    const std::optional<krossword::SetAbout> renamed = SetDialogs::askAbout(this, QStringLiteral("Nomini o'zgartirish"), *about, true);
     if (!renamed)
         return;
     QString problem;
-    if (renamed->subject != about->subject || renamed->grade != about->grade)
-        problem = QStringLiteral("Fan va sinfni o'zgartirib bo'lmaydi: \"Yangi to'plam\" bilan nusxa oling");
-    else
-        NamedSets::rename({selectedFolder(), *about}, QString::fromStdString(renamed->name), problem);
+    NamedSets::rename({selectedFolder(), *about}, QString::fromStdString(renamed->name), problem);
     finished(problem, {}, {});
 }
 

@@ -30,7 +30,7 @@ Started start(const QString& setFolder, int stage)
     const krossword::SetAbout about = NamedSets::describe(setFolder).value();
     const krossword::SetTitle grade = krossword::gradeSetTitle(about.subject, about.grade);
     return {Started::Result::Started,
-            QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\" ni tanlang, %3-krossvord ochiladi")
+            QStringLiteral("O'yin ochildi: menyuda \"%1\" ustunidagi \"%2\"ni tanlang, %3-krossvord ochiladi")
                 .arg(QString::fromStdString(grade.subject).toLower(), QString::fromStdString(grade.grade))
                 .arg(stage)};
 }

@@ -89,7 +89,7 @@ def scenario_sets(scenario, source_dir, build_dir):
     teacher = os.path.join(second_home, "krossword")
     shutil.copytree(os.path.join(source_dir, "data", "savollar"), os.path.join(teacher, "savollar"))
     imported = run_editor(second_home, "--import", pack)
-    scenario.expect(imported.returncode == 0 and "O'rnatildi" in imported.stdout and "Sinfga berildi" in imported.stdout,
+    scenario.expect(imported.returncode == 0 and "O'rnatildi" in imported.stdout and "sinfga berildi" in imported.stdout,
                     "exit 0, installed and given to its grade", (imported.returncode, imported.stdout, imported.stderr))
     grade = os.path.join(teacher, "savollar", "1", "5")
     for name, data in files.items():
@@ -101,7 +101,7 @@ def scenario_sets(scenario, source_dir, build_dir):
     scenario.expect(not any(name.startswith(".") for name in every_file(teacher)), "nothing staged left behind",
                     every_file(teacher))
     again = run_editor(second_home, "--import", pack)
-    scenario.expect(again.returncode == 0 and "Bor edi" in again.stdout and
+    scenario.expect(again.returncode == 0 and "Allaqachon bor, o'zgarmadi" in again.stdout and
                     len(os.listdir(os.path.join(teacher, "toplamlar"))) == 1,
                     "the same file again changes nothing", (again.returncode, again.stdout, again.stderr))
 
@@ -111,11 +111,31 @@ def scenario_sets(scenario, source_dir, build_dir):
                    if key not in ("DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_DIRS")}
     machine = subprocess.run([editor, "--import", pack, "--machine"], env=env_machine, capture_output=True, text=True,
                              timeout=60)
-    scenario.expect(machine.returncode == 0 and "Sinfga berildi" in machine.stdout and machine_folder in machine.stdout,
+    scenario.expect(machine.returncode == 0 and "sinfga berildi" in machine.stdout and machine_folder in machine.stdout,
                     "exit 0, given to its grade in the fixed folder", (machine.returncode, machine.stdout, machine.stderr))
     scenario.expect(every_file(machine_folder) ==
                     ["savollar", "savollar/1", "savollar/1/5"] + [f"savollar/1/5/{name}" for name in sorted(files)],
                     "only the grade's set, whole", every_file(machine_folder))
+
+    scenario.step("--machine without administrator rights names the cause and changes nothing")
+    listed = every_file(machine_folder)
+    before = {name: read(os.path.join(machine_folder, name)) for name in listed
+              if os.path.isfile(os.path.join(machine_folder, name))}
+    os.chmod(base, 0o755)
+    nobody_home = os.path.join(base, "nobody-home")
+    os.mkdir(nobody_home)
+    os.chown(nobody_home, 65534, 65534)
+    os.chmod(pack, 0o644)
+    unprivileged = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", editor, "--import", pack,
+                                   "--machine"], cwd=nobody_home, capture_output=True, text=True, timeout=60,
+                                  env={"HOME": nobody_home, "XDG_DATA_HOME": nobody_home, "LC_ALL": "C.UTF-8",
+                                       "PATH": "/usr/bin:/bin"})
+    scenario.expect(unprivileged.returncode == 1 and "Kompyuter papkasiga" in unprivileged.stderr
+                    and "yozishga ruxsat yo'q" in unprivileged.stderr and "sudo" in unprivileged.stderr,
+                    "exit 1, no rights and what to do", (unprivileged.returncode, unprivileged.stdout, unprivileged.stderr))
+    scenario.expect(every_file(machine_folder) == listed
+                    and {name: read(os.path.join(machine_folder, name)) for name in before} == before,
+                    "the machine folder as it was", every_file(machine_folder))
 
     scenario.step("a pupil's GNOME session, where the editor was opened once, plays the machine-wide set")
     pupil_home = os.path.join(base, "pupil-home")
