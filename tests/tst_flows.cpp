@@ -21,6 +21,7 @@
 #include "HeldKey.h"
 #include "LayoutInvariants.h"
 #include "Recorders.h"
+#include "TimedClick.h"
 
 #include <QtTest>
 
@@ -283,76 +284,47 @@ private slots:
     // that the first one opened under the pointer.
     void doubleClickOnAGrade_data()
     {
-        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        QTest::addColumn<int>("after"); // ms from the grade click's release to the next press
-        QTest::addColumn<bool>("takesEffect");
-        QTest::newRow("second click of a double-click") << 150 << false;
-        QTest::newRow("last moment of the double-click interval") << interval - 1 << false;
-        QTest::newRow("once the interval is over") << interval << true;
+        nextPressRows();
     }
     void doubleClickOnAGrade()
     {
         QFETCH(int, after);
         QFETCH(bool, takesEffect);
         start(FIXTURES_DIR "/play");
-        // Through the windows, as the window system hands clicks over, at times of the test's choosing.
-        const auto click = [](QWidget* widget, QPoint at, int time) {
-            QWindow* window = widget->window()->windowHandle();
-            const QPointF local = widget->mapTo(widget->window(), at);
-            const QPointF global = window->mapToGlobal(local);
-            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
-                                time);
-            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
-                                time + 40);
-        };
         const int gradeClick = QTest::lastMouseTimestamp + 10000;
         QTest::lastMouseTimestamp = gradeClick + 10000;
-        click(menu().Label3, QPoint(5, 5), gradeClick);
+        timedClick(menu().Label3, QPoint(5, 5), gradeClick);
         QVERIFY(crossword().isVisible());
         const QPoint cell = crossword().StringGrid1->cellRect(3, 2).center();
-        click(crossword().StringGrid1, cell, gradeClick + 40 + after);
+        timedClick(crossword().StringGrid1, cell, gradeClick + 40 + after);
 
         // The greeting stays up to be read unless the press came later; a click never moves the cursor.
         QCOMPARE(crossword().Shape1->isHidden(), takesEffect);
         QCOMPARE(crossword().StringGrid1->col(), 1);
         QCOMPARE(crossword().StringGrid1->row(), 0);
         // Whatever was swallowed, the next click works.
-        click(crossword().StringGrid1, crossword().StringGrid1->cellRect(4, 2).center(), gradeClick + 5000);
+        timedClick(crossword().StringGrid1, crossword().StringGrid1->cellRect(4, 2).center(), gradeClick + 5000);
         QVERIFY(crossword().Shape1->isHidden());
     }
 
     // And back: the second click of a double-click on "Chiqish" comes down on the menu, on a grade perhaps.
     void doubleClickOnChiqish_data()
     {
-        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        QTest::addColumn<int>("after"); // ms from the Chiqish click's release to the next press
-        QTest::addColumn<bool>("takesEffect");
-        QTest::newRow("second click of a double-click") << 150 << false;
-        QTest::newRow("last moment of the double-click interval") << interval - 1 << false;
-        QTest::newRow("once the interval is over") << interval << true;
+        nextPressRows();
     }
     void doubleClickOnChiqish()
     {
         QFETCH(int, after);
         QFETCH(bool, takesEffect);
         start(FIXTURES_DIR "/play");
-        const auto click = [](QWidget* widget, QPoint at, int time) {
-            QWindow* window = widget->window()->windowHandle();
-            const QPointF local = widget->mapTo(widget->window(), at);
-            const QPointF global = window->mapToGlobal(local);
-            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
-                                time);
-            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
-                                time + 40);
-        };
         const int start = QTest::lastMouseTimestamp + 10000;
         QTest::lastMouseTimestamp = start + 20000;
-        click(menu().Label2, QPoint(5, 5), start);
+        timedClick(menu().Label2, QPoint(5, 5), start);
         QVERIFY(crossword().isVisible());
         const int chiqish = start + 5000;
-        click(crossword().BitBtn1, crossword().BitBtn1->rect().center(), chiqish);
+        timedClick(crossword().BitBtn1, crossword().BitBtn1->rect().center(), chiqish);
         QVERIFY(menu().isVisible());
-        click(menu().Label3, QPoint(5, 5), chiqish + 40 + after);
+        timedClick(menu().Label3, QPoint(5, 5), chiqish + 40 + after);
 
         QCOMPARE(crossword().isVisible(), takesEffect);
         QCOMPARE(menu().isVisible(), !takesEffect);

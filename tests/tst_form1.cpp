@@ -18,6 +18,7 @@
 #include "HeldKey.h"
 #include "LayoutInvariants.h"
 #include "Recorders.h"
+#include "TimedClick.h"
 #include "BoardSetUp.h"
 #include "SolveBoard.h"
 
@@ -419,16 +420,7 @@ private slots:
         if (solved)
             solve();
         m_recorded.sounds.clear();
-        // Through the window, as the window system hands clicks over, at times of the test's choosing.
-        const auto click = [this](int time) {
-            QWindow* window = form().windowHandle();
-            const QPointF local = form().BitBtn2->mapTo(&form(), form().BitBtn2->rect().center());
-            const QPointF global = window->mapToGlobal(local);
-            qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
-                                time);
-            qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
-                                time + 40);
-        };
+        const auto click = [this](int time) { timedClick(form().BitBtn2, form().BitBtn2->rect().center(), time); };
         const int first = QTest::lastMouseTimestamp + 10000;
         QTest::lastMouseTimestamp = first + 10000;
         click(first);
