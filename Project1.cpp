@@ -20,16 +20,17 @@ namespace {
 // The editor's try-out, `krossword --krossvord=N`: each grade the teacher picks opens on crossword N.
 class TrialStage : public QObject {
 public:
-    explicit TrialStage(int stage) : m_stage(stage) {}
+    TrialStage(TForm1& crossword, int stage) : m_crossword(crossword), m_stage(stage) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // After the set started with the show, which loads crossword 1.
         if (event->type() == QEvent::Show && !event->spontaneous())
-            QTimer::singleShot(0, watched, [stage = m_stage] { Form1->Tanlash(stage); });
+            QTimer::singleShot(0, watched, [this] { m_crossword.Tanlash(m_stage); });
         return false;
     }
 
 private:
+    TForm1& m_crossword;
     int m_stage;
 };
 
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
 
     const Program program(DataFolders::playRoots());
     const int trialStage = application.arguments().value(1).remove(QStringLiteral("--krossvord=")).toInt();
-    TrialStage trial(trialStage);
+    TrialStage trial(program.crossword(), trialStage);
     if (trialStage == 2 || trialStage == 3)
         program.crossword().installEventFilter(&trial);
 
