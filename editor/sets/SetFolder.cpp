@@ -104,16 +104,23 @@ QString faultText(const FileFault& fault)
     return QStringLiteral("%1 faylini o'qib bo'lmadi (%2)").arg(file, QString::fromStdString(fault.reason));
 }
 
+QStringList faultTexts(const SetFolderRead& read, bool missingCounts)
+{
+    QStringList texts;
+    for (const FileFault& fault : read.faults)
+        if (missingCounts || fault.fault != ReadFault::Missing)
+            texts << faultText(fault);
+    if (read.aboutFault)
+        texts << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
+    return texts;
+}
+
 bool read(const QString& folder, SetBytes& bytes, QString& problem)
 {
     const SetFolderRead reading = readSetFolder(QDir::cleanPath(folder).toStdString());
     if (!reading.whole()) {
-        QStringList faults;
-        for (const FileFault& fault : reading.faults)
-            faults << faultText(fault);
-        if (reading.aboutFault)
-            faults << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
-        problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), faults.join(QStringLiteral("; ")));
+        problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder),
+                                              faultTexts(reading, true).join(QStringLiteral("; ")));
         return false;
     }
     bytes = reading.bytes;

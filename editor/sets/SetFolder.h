@@ -5,6 +5,7 @@
 #include "editor/model/SetDraft.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace SetFolder {
 
@@ -14,6 +15,9 @@ bool read(const QString& folder, krossword::SetBytes& bytes, QString& problem);
 
 // Why a file of a set could not be read, for the teacher: "krs1.txt faylini boshqa dastur ushlab turibdi".
 QString faultText(const krossword::FileFault& fault);
+// A text as above for each file of the set as read that could not be read, toplam.json too; a missing set
+// file only where missingCounts.
+QStringList faultTexts(const krossword::SetFolderRead& read, bool missingCounts);
 
 // Whether the bytes are a set in the game's format as they stand and a pupil can solve it: all four files,
 // nothing the editor's reading would repair, no open cell whose letter no key gives. Where not, problem says

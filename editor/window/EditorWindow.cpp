@@ -45,13 +45,7 @@ namespace {
 // that the teacher fills in is what it is.
 QStringList unreadableFiles(const SetFolderRead& read)
 {
-    QStringList unreadable;
-    for (const FileFault& fault : read.faults)
-        if (fault.fault != ReadFault::Missing)
-            unreadable << SetFolder::faultText(fault);
-    if (read.aboutFault)
-        unreadable << QStringLiteral("%1 faylini o'qib bo'lmadi").arg(QString::fromLatin1(AboutFileName));
-    return unreadable;
+    return SetFolder::faultTexts(read, false);
 }
 
 } // namespace

@@ -27,12 +27,6 @@ QString key(int subject, int grade)
     return QStringLiteral("sinf/%1-%2").arg(subject).arg(grade);
 }
 
-// The four files the game plays; a named set's description is not one of them.
-bool samePlay(const krossword::SetBytes& a, const krossword::SetBytes& b)
-{
-    return a.files == b.files;
-}
-
 std::optional<krossword::SetBytes> readBytes(const QString& folder)
 {
     krossword::SetBytes bytes;
@@ -70,7 +64,7 @@ std::optional<QString> linkedSet(int subject, int grade)
         return std::nullopt;
     const std::optional<krossword::SetBytes> set = readBytes(*named);
     const std::optional<krossword::SetBytes> played = readBytes(gradeFolder(subject, grade));
-    if (!set || !played || !samePlay(*set, *played))
+    if (!set || !played || !SetFolder::sameFiles(*set, *played))
         return std::nullopt;
     return named;
 }
@@ -87,7 +81,7 @@ QString follow(const QString& namedFolder, const krossword::SetBytes& before, co
     const QString grade = gradeFolder(about->subject, about->grade);
     // The grade changed some other way since (restored, given another set, edited): it is left as it is.
     const std::optional<krossword::SetBytes> played = readBytes(grade);
-    if (!played || !samePlay(*played, before))
+    if (!played || !SetFolder::sameFiles(*played, before))
         return {};
     krossword::SetBytes files = after;
     files.about.reset();
