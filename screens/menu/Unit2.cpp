@@ -166,9 +166,16 @@ void TForm2::createControls()
 
     connect(Image1, &Picture::mouseMoved, this, &TForm2::Image1MouseMove);
     connect(Label11, &Label::mouseMoved, this, &TForm2::Label11MouseMove);
+    using Handler = void (TForm2::*)();
+    const std::array<Handler, 9> moves{&TForm2::Label2MouseMove, &TForm2::Label3MouseMove, &TForm2::Label4MouseMove,
+                                       &TForm2::Label5MouseMove, &TForm2::Label6MouseMove, &TForm2::Label7MouseMove,
+                                       &TForm2::Label8MouseMove, &TForm2::Label9MouseMove, &TForm2::Label10MouseMove};
+    const std::array<Handler, 9> clicks{&TForm2::Label2Click, &TForm2::Label3Click, &TForm2::Label4Click,
+                                        &TForm2::Label5Click, &TForm2::Label6Click, &TForm2::Label7Click,
+                                        &TForm2::Label8Click, &TForm2::Label9Click, &TForm2::Label10Click};
     for (std::size_t i = 0; i < m_gradeLabels.size(); ++i) {
-        connect(m_gradeLabels[i], &CaptionButton::mouseMoved, this, [this, i] { pointAtGrade(i); });
-        connect(m_gradeLabels[i], &CaptionButton::clicked, this, [this, i] { chooseGrade(i); });
+        connect(m_gradeLabels[i], &CaptionButton::mouseMoved, this, moves[i]);
+        connect(m_gradeLabels[i], &CaptionButton::clicked, this, clicks[i]);
     }
     connect(BitBtn1, &GlyphButton::clicked, this, &TForm2::BitBtn1Click);
 }
