@@ -1,4 +1,4 @@
-// What the tests share for files: a scoped working directory, and writing a file whole.
+// What the tests share for files: a scoped working directory, writing a file whole, a folder's entries.
 #pragma once
 
 #include <QDir>
@@ -48,3 +48,8 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Every entry of a folder, hidden ones too, by name: what a write left beside or in a set.
+inline QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
