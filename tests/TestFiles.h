@@ -1,4 +1,4 @@
-// What the tests share for files: a scoped working directory, writing a file whole, a folder's entries.
+// What the tests share for files: a scoped working directory, a file read or written whole, a folder's entries.
 #pragma once
 
 #include <QDir>
@@ -38,6 +38,13 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// The bytes of a file; empty where it cannot be read, which every comparison then shows.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Writes the bytes to the file, making its folder first. False when either cannot be done.
 inline bool writeFile(const QString& path, const QByteArray& bytes)
