@@ -34,16 +34,15 @@ std::string firstRoot(const DataRoots& roots, Holds holds)
 
 } // namespace
 
+bool holdsWholeSet(const std::string& folder, const FileExists& exists)
+{
+    return std::all_of(SetRoles.begin(), SetRoles.end(),
+                       [&](const SetRole role) { return exists(setFilePath(folder, setFileName(role))); });
+}
+
 std::string rootHoldingSet(const DataRoots& roots, const std::string& setFolder, const FileExists& exists)
 {
-    // A partial set folder (one file copied, or an unrelated savollar/) does not count: all four files or none.
-    return firstRoot(roots, [&](const std::string& root) {
-        const std::string folder = underRoot(root, setFolder);
-        for (const SetRole role : SetRoles)
-            if (!exists(setFilePath(folder, setFileName(role))))
-                return false;
-        return true;
-    });
+    return firstRoot(roots, [&](const std::string& root) { return holdsWholeSet(underRoot(root, setFolder), exists); });
 }
 
 std::string rootHoldingFile(const DataRoots& roots, const std::string& relativeFile, const FileExists& exists)

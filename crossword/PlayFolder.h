@@ -20,6 +20,10 @@ bool regularFileExists(const std::string& path);
 // root + "/" + relative, or relative alone below the empty root.
 std::string underRoot(const std::string& root, const std::string& relative);
 
+// Whether the set folder (with its root) holds every file of a set: a partial one (one file copied, or an
+// unrelated savollar/) does not count.
+bool holdsWholeSet(const std::string& folder, const FileExists& exists);
+
 // The first root below which the set folder ("savollar/1/5") holds every file of a set. Where none does,
 // the first root, so the missing set is reported where the game was started.
 std::string rootHoldingSet(const DataRoots& roots, const std::string& setFolder, const FileExists& exists);

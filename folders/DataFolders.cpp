@@ -1,8 +1,6 @@
 // Where the game's sets live on this machine.
 #include "DataFolders.h"
 
-#include "crossword/PuzzleSet.h"
-#include "crossword/SetFiles.h"
 #include "platform/MachineFolder.h"
 
 #include <QCoreApplication>
@@ -74,9 +72,8 @@ std::optional<SetSource> sourceOfSet(const QString& setFolder, const std::vector
     const std::string found = krossword::rootHoldingSet(roots, setFolder.toStdString(), krossword::regularFileExists);
     // Where no folder holds the set, the first is named: it is taken only if it holds the set itself.
     const std::string folder = krossword::underRoot(found, setFolder.toStdString());
-    for (const krossword::SetRole role : krossword::SetRoles)
-        if (!krossword::regularFileExists(krossword::setFilePath(folder, krossword::setFileName(role))))
-            return std::nullopt;
+    if (!krossword::holdsWholeSet(folder, krossword::regularFileExists))
+        return std::nullopt;
     return sources[static_cast<std::size_t>(std::find(roots.begin(), roots.end(), found) - roots.begin())];
 }
 

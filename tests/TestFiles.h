@@ -1,4 +1,4 @@
-// What the tests share for files: a scoped working directory, and writing a file whole.
+// What the tests share for files: a scoped working directory, a file read or written whole, a folder's entries.
 #pragma once
 
 #include <QDir>
@@ -39,6 +39,13 @@ private:
     QString m_previous;
 };
 
+// The bytes of a file; empty where it cannot be read, which every comparison then shows.
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Writes the bytes to the file, making its folder first. False when either cannot be done.
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -48,3 +55,8 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Every entry of a folder, hidden ones too, by name: what a write left beside or in a set.
+inline QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}

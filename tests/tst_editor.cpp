@@ -39,12 +39,6 @@ using namespace krossword;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool copySet(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))

@@ -34,11 +34,6 @@ QString systemText(DWORD error)
     return QString::fromWCharArray(text, int(length)).trimmed();
 }
 
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class TestFileSystemWin32 : public QObject {

@@ -19,12 +19,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Retypes the saying's first line in the window and saves, answering no question.
 bool saveWithSaying(EditorWindow& window, const QString& line, QStringList& asked)
 {

@@ -22,12 +22,6 @@ namespace {
 const QString Machine = "/var/lib/krossword";
 const QByteArray AdminSaying = "1. Ma'mur o'rnatgan hikmat\r\n2. Ikkinchi qator\r\n3. Uchinchi qator\r\n";
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The editor's command, as a technician runs it: through sudo or ssh, so without XDG_DATA_DIRS.
 QProcess::ExitStatus runEditor(const QStringList& arguments, int& exitCode, QByteArray& output)
 {

@@ -25,12 +25,6 @@ const QString CleanSet = QStringLiteral(FIXTURES_DIR "/check/clean/savollar/1/5"
 
 QString fileName(SetRole role) { return QString::fromLatin1(setFileName(role)); }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void copySet(const QString& to)
 {
     for (const SetRole role : SetRoles)

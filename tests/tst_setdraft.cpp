@@ -18,12 +18,6 @@ using namespace krossword;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The draft's files put in a folder as plain files: the editor's writer is tst_setwriter's.
 bool putDraft(const QString& folder, const SetDraft& draft)
 {

@@ -104,12 +104,6 @@ QByteArray written(const std::vector<PackedSet>& sets)
     return read.readAll();
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestSetPack : public QObject {

@@ -17,11 +17,6 @@ krossword::SetBytes shipped()
     return setOf(QStringLiteral(DATA_DIR "/savollar/1/5"));
 }
 
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class TestWriterPaths : public QObject {
