@@ -1,6 +1,8 @@
 // The Uzbek Latin alphabet's order, letter by letter with its digraphs as single letters.
 #include "UzbekAlphabet.h"
 
+#include "editor/model/WordRules.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -8,11 +10,6 @@
 namespace krossword {
 
 namespace {
-
-bool isMark(QChar c)
-{
-    return c == u'\'' || c == u'`' || c == u'\u02BB' || c == u'\u02BC' || c == u'\u2018' || c == u'\u2019';
-}
 
 // Each letter's place: the 24 single letters in order, then c and w, then oʻ gʻ sh ch ng and the sign;
 // anything else after them, by its code.
@@ -25,7 +22,7 @@ QList<int> places(const QString& word)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if ((c == u'o' || c == u'g') && isMark(next)) {
+        if ((c == u'o' || c == u'g') && apostropheMark(next)) {
             result << digraphs + (c == u'o' ? 0 : 1);
             ++i;
         } else if ((c == u's' || c == u'c') && next == u'h') {
@@ -34,7 +31,7 @@ QList<int> places(const QString& word)
         } else if (c == u'n' && next == u'g') {
             result << digraphs + 4;
             ++i;
-        } else if (isMark(c)) {
+        } else if (apostropheMark(c)) {
             result << digraphs + 5;
         } else if (const qsizetype at = singles.indexOf(c); at >= 0) {
             result << int(at);

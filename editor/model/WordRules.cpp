@@ -7,13 +7,13 @@
 
 namespace krossword {
 
-namespace {
-
 bool apostropheMark(QChar typed)
 {
     const char16_t code = typed.unicode();
     return code == u'\'' || code == u'`' || code == 0x02BB || code == 0x02BC || code == 0x2018 || code == 0x2019;
 }
+
+namespace {
 
 // Why a character cannot be kept, in the teacher's words: a Cyrillic letter (a keyboard left on the
 // Cyrillic layout) names its Latin letter; anything else the game cannot show.

@@ -18,6 +18,9 @@ struct Typed {
     QString problem; // empty where the text can be saved
 };
 
+// A mark typed for the apostrophe of oʻ, gʻ and the sign: ' ` ʻ ʼ ‘ ’.
+bool apostropheMark(QChar typed);
+
 // A word as cells: surrounding spaces dropped; the marks of oʻ and gʻ (ʻ ʼ ‘ ’ `) become the sets'
 // apostrophe, a cell of its own. Refused: more than nine cells, spaces, '#', and what Windows-1252 lacks.
 Typed wordFromTyped(const QString& typed);

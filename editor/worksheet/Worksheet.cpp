@@ -63,12 +63,14 @@ void paintStageBoard(QPainter& painter, const StageDraft& stage, QPointF origin,
     krossword::paintBoard(painter, shown, origin, cell, Qt::black, paperStyle(cell));
 }
 
-QString titleText(const SetTitle& title, int stage)
+// "Matematika · 5-sinf", then the page's own part where there is one: "· 1-krossvord".
+QString titleText(const SetTitle& title, const QString& page = {})
 {
     QStringList parts{QString::fromStdString(title.subject)};
     if (!title.grade.empty())
         parts << QString::fromStdString(title.grade);
-    parts << QStringLiteral("%1-krossvord").arg(stage + 1);
+    if (!page.isEmpty())
+        parts << page;
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -128,7 +130,7 @@ QString wordBankText(const StageDraft& stage)
 void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& stage, const SetTitle& title, int index,
                     const PrintOptions& options)
 {
-    paintHeading(painter, page, titleText(title, index), options.topic);
+    paintHeading(painter, page, titleText(title, QStringLiteral("%1-krossvord").arg(index + 1)), options.topic);
 
     painter.setFont(printFont(11));
     const QString fields[] = {QStringLiteral("Ism, familiya:"), QStringLiteral("Sinf:"), QStringLiteral("Sana:")};
@@ -175,11 +177,7 @@ void paintStagePage(QPainter& painter, const QSizeF& page, const StageDraft& sta
 void paintKeyPage(QPainter& painter, const QSizeF& page, const SetDraft& draft, const SetTitle& title,
                   const PrintOptions& options)
 {
-    QStringList heading{QString::fromStdString(title.subject)};
-    if (!title.grade.empty())
-        heading << QString::fromStdString(title.grade);
-    heading << QStringLiteral("javoblar (o'qituvchi uchun)");
-    paintHeading(painter, page, heading.join(QStringLiteral(" · ")), options.topic);
+    paintHeading(painter, page, titleText(title, QStringLiteral("javoblar (o'qituvchi uchun)")), options.topic);
     qreal y = TitleBand;
 
     const qreal cell = 22;
@@ -290,7 +288,7 @@ bool writeWorksheetPdf(const QString& fileName, const SetDraft& draft, const Set
     QPdfWriter writer(fileName);
     writer.setPageLayout(worksheetPageLayout(options));
     writer.setResolution(600);
-    writer.setTitle(titleText(title, 0).section(QStringLiteral(" · "), 0, -2));
+    writer.setTitle(titleText(title));
     writer.setCreator(QStringLiteral("krossword-print"));
     if (!paintWorksheets(writer, draft, title, options)) {
         problem = QStringLiteral("PDF faylini yozib bo'lmadi: %1").arg(fileName);
