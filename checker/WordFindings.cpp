@@ -90,8 +90,6 @@ std::optional<QString> holdingWord(const QString& answer, bool name, const QStri
     return std::nullopt;
 }
 
-bool cyrillic(char16_t c) { return (c >= 0x0400 && c <= 0x052F); }
-
 // "3-belgi 'о' — kirill harfi: lotin 'o' harfini yozing" for one letter and the Latin to write for it.
 std::string namedCyrillic(qsizetype position, QChar letter, const QString& latin)
 {
@@ -224,7 +222,7 @@ void checkLookAlikes(const LineBuffer& lines, std::size_t wanted, bool utf8, con
         if (utf8) {
             const QString line = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
             for (qsizetype k = 0; k < line.size(); ++k)
-                if (cyrillic(line.at(k).unicode()))
+                if (isCyrillic(line.at(k)))
                     add(namedCyrillic(k, line.at(k), latinForLetter(line, k)));
             if (!named.empty())
                 warn(FindingKind::CyrillicLetter, folder, placeOfLine(stage, int(i) + 1), named, findings);

@@ -9,9 +9,12 @@
 
 namespace krossword {
 
-namespace {
+bool isCyrillic(QChar c)
+{
+    return c.unicode() >= 0x0400 && c.unicode() <= 0x052F;
+}
 
-bool isCyrillic(QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x052F; }
+namespace {
 
 bool isVowelOrSign(QChar c)
 {

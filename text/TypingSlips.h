@@ -6,6 +6,8 @@
 
 namespace krossword {
 
+// Whether a character is of the Cyrillic blocks (Russian, Uzbek Cyrillic and their supplement).
+bool isCyrillic(QChar c);
 // Whether the text holds any Cyrillic letter.
 bool hasCyrillic(const QString& text);
 
